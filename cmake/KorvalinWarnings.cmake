@@ -1,0 +1,12 @@
+# Warning and sanitizer flags shared by every target of the project.
+add_library(korvalin_options INTERFACE)
+add_library(korvalin::options ALIAS korvalin_options)
+target_compile_options(korvalin_options INTERFACE -Wall -Wextra -Wpedantic)
+if(KORVALIN_WERROR)
+  target_compile_options(korvalin_options INTERFACE -Werror)
+endif()
+if(KORVALIN_SANITIZE)
+  set(_san -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_compile_options(korvalin_options INTERFACE ${_san})
+  target_link_options(korvalin_options INTERFACE ${_san})
+endif()

@@ -1,0 +1,60 @@
+// Where the definition files live, running them at start, and the lines a save writes.
+#include "definition_files.hpp"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "number_format.hpp"
+#include "service.hpp"
+#include "symbols.hpp"
+
+namespace korvalin {
+namespace {
+
+std::filesystem::path FromEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+}  // namespace
+
+std::filesystem::path DataFolder() {
+  if (const auto appdata = FromEnvironment("APPDATA"); !appdata.empty()) return appdata / "Korvalin";
+  // The per-user data folder of the freedesktop conventions, as the window toolkit finds it too.
+  if (const auto xdg = FromEnvironment("XDG_DATA_HOME"); xdg.is_absolute()) return xdg / "Korvalin";
+  return FromEnvironment("HOME") / ".local" / "share" / "Korvalin";
+}
+
+LoadResult ExecuteDefinitionFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in.is_open()) return LoadResult::Missing;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    (void)EvaluateToValue(line);  // a faulty line simply has no effect
+  }
+  return in.bad() ? LoadResult::ReadError : LoadResult::Executed;
+}
+
+LoadResult ReloadDefinitions(const std::filesystem::path& folder) {
+  const LoadResult functions = ExecuteDefinitionFile(folder / kFunctionFile);
+  const LoadResult variables = ExecuteDefinitionFile(folder / kVariableFile);
+  return functions == LoadResult::ReadError ? functions : variables == LoadResult::ReadError ? variables
+                                                                                               : LoadResult::Executed;
+}
+
+std::vector<std::string> FunctionFileLines() {
+  std::vector<std::string> lines;
+  for (const FunctionNode* function : Functions().Functions()) lines.push_back("function " + function->Text());
+  return lines;
+}
+
+std::vector<std::string> VariableFileLines() {
+  std::vector<std::string> lines;
+  for (const auto& variable : Variables().Records()) {
+    lines.push_back("set " + variable->Name() + ":=" + FormatStandard(variable->Value()));
+  }
+  return lines;
+}
+
+}  // namespace korvalin

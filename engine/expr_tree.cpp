@@ -1,0 +1,244 @@
+// Evaluation, result formatting and source text of the expression tree's node kinds.
+#include "expr_tree.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace korvalin {
+namespace {
+
+Status evalStatus;
+AngleMode angleMode = AngleMode::Radian;
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kLn10 = 2.302585092994046;
+
+// Angles in degree mode are converted dividing first, as the sines of round angles depend on it.
+double ToRadians(double angle) { return angleMode == AngleMode::Degree ? (angle / 180) * kPi : angle; }
+
+std::string FormatIn(NumberFormat format, double value) {
+  switch (format) {
+    case NumberFormat::Engineering: return FormatEngineering(value);
+    case NumberFormat::Hexadecimal: return FormatBase(value, 16, "0x");
+    case NumberFormat::Octal: return FormatBase(value, 8, "0o");
+    case NumberFormat::Binary: return FormatBase(value, 2, "0b");
+    default: return FormatStandard(value);
+  }
+}
+
+double Missing() {
+  RecordEvalError(1);
+  return 0;
+}
+
+double DomainError(std::int32_t code) {
+  RecordEvalError(code);
+  return 0;
+}
+
+double ApplyBuiltin(Builtin kind, double e) {
+  switch (kind) {
+    case Builtin::Sin: return std::sin(ToRadians(e));
+    case Builtin::Cos: return std::cos(ToRadians(e));
+    case Builtin::Tan: {
+      const double a = ToRadians(e);
+      const double c = std::cos(a);
+      return c == 0 ? DomainError(2) : std::sin(a) / c;
+    }
+    case Builtin::Sqrt: return (e < 0 || std::isnan(e)) ? DomainError(4) : std::sqrt(e);
+    case Builtin::ArcSin:
+    case Builtin::ArcCos: {
+      if (e < -1 || e > 1) return DomainError(6);
+      const double r = kind == Builtin::ArcSin ? std::asin(e) : std::acos(e);
+      return angleMode == AngleMode::Degree ? (r * 180) / kPi : r;
+    }
+    case Builtin::ArcTan: {
+      const double r = std::atan(e);
+      return angleMode == AngleMode::Degree ? (r / kPi) * 180 : r;
+    }
+    case Builtin::Exp: return std::exp(e);
+    case Builtin::Ln: return (e <= 0 || std::isnan(e)) ? DomainError(3) : std::log(e);
+    case Builtin::Log: return (e <= 0 || std::isnan(e)) ? DomainError(3) : std::log(e) / kLn10;
+    case Builtin::Hex:
+    case Builtin::Bin:
+    case Builtin::Oct:
+    case Builtin::Eng:
+    case Builtin::Std: return e;
+  }
+  return e;
+}
+
+constexpr std::array<std::string_view, 15> kBuiltinNames{
+    "Sin", "Cos", "Tan", "Sqrt", "ArcSin", "ArcCos", "ArcTan", "Exp", "Ln", "Log", "Hex", "Bin", "Oct", "Eng", "Std"};
+
+int HeightOf(const NodePtr& node) { return node ? node->Height() : 0; }
+
+void AppendBracketed(std::string& out, const ExprNode& node, bool bracket) {
+  if (bracket) out += '(';
+  node.AppendText(out);
+  if (bracket) out += ')';
+}
+
+}  // namespace
+
+Status& EvalStatus() { return evalStatus; }
+void ClearEvalStatus() { evalStatus = Status{}; }
+void RecordEvalError(std::int32_t code) {
+  if (evalStatus.code == 0) evalStatus = Status{code, 0};
+}
+AngleMode CurrentAngleMode() { return angleMode; }
+void SetCurrentAngleMode(AngleMode mode) { angleMode = mode; }
+
+void NodeDeleter::operator()(ExprNode* node) const noexcept {
+  if (node != nullptr && node->IsOwnedByTree()) delete node;
+}
+
+std::string CutName(std::string_view name) { return std::string(name.substr(0, kNameLength)); }
+
+// --- base kinds -------------------------------------------------------------------------------
+
+double ExprNode::Evaluate() const { return evalStatus.code != 0 ? 0 : Compute(); }
+std::string ExprNode::FormatResult(NumberFormat format) const { return FormatIn(format, Evaluate()); }
+void ExprNode::AppendText(std::string&) const {}
+std::string ExprNode::Text() const {
+  std::string out;
+  AppendText(out);
+  return out;
+}
+
+UnaryNode::UnaryNode(NodePtr operand) : operand_(std::move(operand)), height_(1 + HeightOf(operand_)) {}
+
+BinaryNode::BinaryNode(NodePtr left, NodePtr right)
+    : left_(std::move(left)), right_(std::move(right)), height_(1 + std::max(HeightOf(left_), HeightOf(right_))) {}
+
+void BinaryNode::TextWithBrackets(std::string& out, char op, bool bracketLeft, bool bracketRight) const {
+  if (!left_ || !right_) {
+    out += '?';
+    out += op;
+    out += '?';
+    return;
+  }
+  AppendBracketed(out, *left_, bracketLeft);
+  out += op;
+  AppendBracketed(out, *right_, bracketRight);
+}
+
+// --- operators --------------------------------------------------------------------------------
+
+double SumNode::Compute() const {
+  if (!left_ || !right_) return Missing();
+  const double l = left_->Evaluate();
+  return l + right_->Evaluate();
+}
+void SumNode::AppendText(std::string& out) const { TextWithBrackets(out, '+', false, false); }
+
+double DifferenceNode::Compute() const {
+  if (!left_ || !right_) return Missing();
+  const double l = left_->Evaluate();
+  return l - right_->Evaluate();
+}
+void DifferenceNode::AppendText(std::string& out) const {
+  TextWithBrackets(out, '-', false, right_ && right_->Rank() >= 3);
+}
+
+double ProductNode::Compute() const {
+  if (!left_ || !right_) return Missing();
+  const double l = left_->Evaluate();
+  return l * right_->Evaluate();
+}
+void ProductNode::AppendText(std::string& out) const {
+  TextWithBrackets(out, '*', left_ && left_->Rank() > 2, right_ && right_->Rank() > 2);
+}
+
+double QuotientNode::Compute() const {
+  if (!left_ || !right_) return Missing();
+  const double r = right_->Evaluate();  // the divisor first: a zero divisor is reported before the dividend's errors
+  if (r == 0) return DomainError(2);
+  return left_->Evaluate() / r;
+}
+void QuotientNode::AppendText(std::string& out) const {
+  TextWithBrackets(out, '/', left_ && left_->Rank() > 2, right_ && right_->Rank() >= 2);
+}
+
+double PowerNode::Compute() const {
+  if (!left_ || !right_) return Missing();
+  const double a = left_->Evaluate();
+  const double b = right_->Evaluate();
+  if (b == 2) return a * a;
+  if (a > 0) return std::exp(std::log(a) * b);
+  // A negative or zero base needs a positive whole exponent.
+  if (std::trunc(b) == b && b > 0) {
+    if (a == 0) return 0;
+    const double sign = 1 - 2 * std::fmod(std::trunc(b), 2.0);
+    return std::exp(std::log(std::fabs(a)) * b) * sign;
+  }
+  return DomainError(5);
+}
+void PowerNode::AppendText(std::string& out) const {
+  TextWithBrackets(out, '^', left_ && left_->Rank() > 1, right_ && right_->Rank() >= 1);
+}
+
+double NegationNode::Compute() const {
+  if (!operand_) return Missing();
+  return -operand_->Evaluate();
+}
+void NegationNode::AppendText(std::string& out) const {
+  if (!operand_) {
+    out += "-?";
+    return;
+  }
+  out += '-';
+  AppendBracketed(out, *operand_, operand_->Rank() >= 1);
+}
+
+// --- built-in functions -----------------------------------------------------------------------
+
+BuiltinNode::BuiltinNode(Builtin kind, NodePtr operand) : UnaryNode(std::move(operand)), kind_(kind) {}
+
+double BuiltinNode::Compute() const {
+  if (!operand_) return Missing();
+  return ApplyBuiltin(kind_, operand_->Evaluate());
+}
+
+std::string BuiltinNode::FormatResult(NumberFormat format) const {
+  switch (kind_) {
+    case Builtin::Hex: format = NumberFormat::Hexadecimal; break;
+    case Builtin::Oct: format = NumberFormat::Octal; break;
+    case Builtin::Bin: format = NumberFormat::Binary; break;
+    case Builtin::Eng: format = NumberFormat::Engineering; break;
+    case Builtin::Std: format = NumberFormat::Standard; break;
+    default: break;
+  }
+  return FormatIn(format, Evaluate());
+}
+
+void BuiltinNode::AppendText(std::string& out) const {
+  out += kBuiltinNames[static_cast<std::size_t>(kind_)];
+  out += '(';
+  if (operand_) {
+    operand_->AppendText(out);
+  } else {
+    out += '?';
+  }
+  out += ')';
+}
+
+// --- leaves -----------------------------------------------------------------------------------
+
+double NumberNode::Compute() const { return value_; }
+void NumberNode::AppendText(std::string& out) const { out += FormatStandard(value_); }
+
+PiNode::PiNode() : NumberNode(kPi) {}
+void PiNode::AppendText(std::string& out) const { out += "Pi"; }
+
+double VariableRecord::Compute() const { return value_; }
+void VariableRecord::AppendText(std::string& out) const { out += name_; }
+
+double ParameterNode::Compute() const {
+  if (argument_ == nullptr) return DomainError(106);
+  return argument_->Evaluate();
+}
+void ParameterNode::AppendText(std::string& out) const { out += name_; }
+
+}  // namespace korvalin

@@ -1,0 +1,399 @@
+// Reading and writing numbers in the five notations.
+//
+// Every text goes through std::to_chars / std::from_chars, which never consult the locale, so the
+// point stays the decimal separator whatever LC_NUMERIC says.
+#include "number_format.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+namespace korvalin {
+
+namespace {
+
+constexpr std::string_view kDigitAlphabet = "0123456789ABCDEF";
+
+// The text of a value that is not finite, shared by every writing operation.
+std::string NonFiniteText(double x) {
+  if (std::isnan(x)) {
+    return "nan";
+  }
+  return std::signbit(x) ? "-inf" : "+inf";
+}
+
+// x in scientific notation with precision digits after the point: the digits (without sign,
+// "d.ddd...") go to mantissa, the decimal exponent of the rounded value to exponent.
+// x must be finite; its sign is left to the caller.
+void WriteScientific(double x, int precision, std::string& mantissa, int& exponent) {
+  std::array<char, 64> buffer{};
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x), std::chars_format::scientific, precision);
+  const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+  const std::size_t e_pos = text.find('e');
+  mantissa.assign(text.substr(0, e_pos));
+  std::string_view exponent_text = text.substr(e_pos + 1);
+  if (!exponent_text.empty() && exponent_text.front() == '+') {
+    exponent_text.remove_prefix(1);  // from_chars takes a minus sign but no plus sign
+  }
+  exponent = 0;
+  std::from_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), exponent);
+}
+
+// Removes trailing zeros after the point and then a point that is left last.
+// Texts without a point are left alone.
+void TrimFraction(std::string& digits) {
+  if (digits.find('.') == std::string::npos) {
+    return;
+  }
+  while (!digits.empty() && digits.back() == '0') {
+    digits.pop_back();
+  }
+  if (!digits.empty() && digits.back() == '.') {
+    digits.pop_back();
+  }
+}
+
+// Removes the run of leading zeros; one is kept when the point follows it (or nothing would be left).
+void TrimLeadingZeros(std::string& digits) {
+  std::size_t zeros = 0;
+  while (zeros < digits.size() && digits[zeros] == '0') {
+    ++zeros;
+  }
+  if (zeros > 0 && (zeros == digits.size() || digits[zeros] == '.')) {
+    --zeros;
+  }
+  digits.erase(0, zeros);
+}
+
+void AppendInteger(std::string& text, int value) {
+  std::array<char, 16> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  text.append(buffer.data(), result.ptr);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The letters that may end an engineering number: the power of ten they stand for, and the factor
+// a number is multiplied by when read (written out, so reading gives the nearest double of each).
+struct Prefix {
+  char letter;
+  int exponent;
+  double factor;
+};
+constexpr std::array<Prefix, 19> kPrefixes{{
+    {'y', -24, 1e-24}, {'z', -21, 1e-21}, {'a', -18, 1e-18}, {'f', -15, 1e-15}, {'p', -12, 1e-12},
+    {'n', -9, 1e-9},   {'u', -6, 1e-6},   {'m', -3, 0.001},  {'c', -2, 0.01},   {'d', -1, 0.1},
+    {'h', 2, 100},     {'k', 3, 1000},    {'M', 6, 1e6},     {'G', 9, 1e9},     {'T', 12, 1e12},
+    {'P', 15, 1e15},   {'E', 18, 1e18},   {'Z', 21, 1e21},   {'Y', 24, 1e24},
+}};
+
+const Prefix* FindPrefix(char letter) {
+  for (const Prefix& prefix : kPrefixes) {
+    if (prefix.letter == letter) return &prefix;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// Results are formatted once per calculation, so this works in one buffer and allocates once.
+std::string FormatStandard(double x) {
+  if (!std::isfinite(x)) {
+    return NonFiniteText(x);
+  }
+  // "d.ddddddddddddde-XX": 14 significant digits, rounded half to even on exact ties.
+  std::array<char, 32> scientific{};
+  const auto written = std::to_chars(scientific.data(), scientific.data() + scientific.size(), std::fabs(x),
+                                     std::chars_format::scientific, 13);
+  std::array<char, 14> digits{};
+  digits[0] = scientific[0];
+  std::copy(scientific.begin() + 2, scientific.begin() + 15, digits.begin() + 1);
+  int e = 0;
+  const char* exponent = scientific.data() + 16;
+  if (*exponent == '+') ++exponent;
+  std::from_chars(exponent, written.ptr, e);
+
+  std::size_t used = digits.size();  // significant digits left once trailing zeros are dropped
+  while (used > 1 && digits[used - 1] == '0') --used;
+
+  std::array<char, 48> out{};
+  std::size_t n = 0;
+  if (x < 0) out[n++] = '-';  // negative zero is not below zero, so "-0" never appears
+  if (e < -5 || e >= 14) {
+    out[n++] = digits[0];
+    if (used > 1) {
+      out[n++] = '.';
+      for (std::size_t i = 1; i < used; ++i) out[n++] = digits[i];
+    }
+    out[n++] = 'e';
+    n = static_cast<std::size_t>(std::to_chars(out.data() + n, out.data() + out.size(), e).ptr - out.data());
+  } else if (e >= 0) {
+    const auto integerDigits = static_cast<std::size_t>(e) + 1;
+    for (std::size_t i = 0; i < integerDigits; ++i) out[n++] = digits[i];
+    if (used > integerDigits) {
+      out[n++] = '.';
+      for (std::size_t i = integerDigits; i < used; ++i) out[n++] = digits[i];
+    }
+  } else {
+    out[n++] = '0';
+    out[n++] = '.';
+    for (int i = 0; i < -e - 1; ++i) out[n++] = '0';
+    for (std::size_t i = 0; i < used; ++i) out[n++] = digits[i];
+  }
+  return std::string(out.data(), n);
+}
+
+std::string FormatEngineering(double x) {
+  if (!std::isfinite(x)) {
+    return NonFiniteText(x);
+  }
+  std::string mantissa;  // "d.dddddddddddddddd": 17 significant digits
+  int e = 0;
+  WriteScientific(x, 16, mantissa, e);
+
+  const int k = ((e % 3) + 3) % 3;
+  const int big_e = e - k;
+  int point = 2;  // 1-based position of the point in "d.ddd..."
+  for (int i = 0; i < k; ++i) {
+    MovePointRight(mantissa, point);
+  }
+
+  std::string suffix;
+  if (big_e != 0) {
+    if (big_e >= -24 && big_e <= 15) {
+      suffix += PrefixLetters[static_cast<std::size_t>(big_e / 3 + 8)];
+    } else {
+      suffix += 'e';
+      AppendInteger(suffix, big_e);
+    }
+  }
+
+  TrimLeadingZeros(mantissa);
+  TrimFraction(mantissa);
+
+  std::string text;
+  if (std::signbit(x)) {  // negative zero is written "-0" here
+    text += '-';
+  }
+  text += mantissa;
+  text += suffix;
+  return text;
+}
+
+std::string FormatBase(double x, int base, std::string_view prefix) {
+  if (!std::isfinite(x)) {
+    return NonFiniteText(x);
+  }
+  if (base < 2 || base > 16) {
+    base = 16;  // the callers pass 16, 8 or 2; anything else must not index past the alphabet
+  }
+  const double b = base;
+  const double magnitude = std::fabs(x);
+
+  // Integer part: each step is exact for the powers of two, so large values keep all their digits.
+  std::string integer_digits;
+  double n = std::trunc(magnitude);
+  do {
+    const double q = std::trunc(n / b);
+    const auto digit = static_cast<std::size_t>(n - b * q);
+    integer_digits += kDigitAlphabet[digit];
+    n = q;
+  } while (n != 0);
+  std::string digits(integer_digits.rbegin(), integer_digits.rend());
+
+  // Fraction: cut after 20 digits, not rounded; only its own trailing zeros are removed.
+  double f = magnitude - std::trunc(magnitude);
+  if (f != 0) {
+    digits += '.';
+    f *= b;
+    for (int i = 0; i < 20; ++i) {
+      const double whole = std::trunc(f);
+      digits += kDigitAlphabet[static_cast<std::size_t>(whole)];
+      f = (f - whole) * b;
+    }
+    while (digits.back() == '0') {
+      digits.pop_back();
+    }
+  }
+
+  std::string text;
+  if (x < 0) {
+    text += '-';
+  }
+  text += prefix;
+  text += digits;
+  return text;
+}
+
+double ParseBase(std::string_view text, int base) {
+  const double b = base;
+  double value = 0;
+  double multiplier = b;
+  double divisor = 1;
+  double weight = 1;
+  for (std::size_t i = 2; i < text.size(); ++i) {
+    char c = text[i];
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+    if (c == '.') {
+      multiplier = 1;
+      divisor = b;
+      continue;
+    }
+    value *= multiplier;
+    weight /= divisor;
+    if (IsDigit(c)) {
+      value += (c - '0') * weight;
+    } else if (c >= 'a' && c <= 'f') {
+      value += (c - 'a' + 10) * weight;
+    }
+  }
+  return value;
+}
+
+double ParseEngineering(std::string_view text) {
+  if (text.empty()) {
+    return 0;
+  }
+  const Prefix* prefix = FindPrefix(text.back());
+  if (prefix == nullptr) {
+    return 0;
+  }
+  text.remove_suffix(1);
+  return ParseDecimal(text) * prefix->factor;
+}
+
+double ParseDecimal(std::string_view text) {
+  // Whole numbers of up to 15 digits are exact in a double: most typed numbers take this path.
+  if (!text.empty() && text.size() <= 15 &&
+      std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c); })) {
+    std::uint64_t whole = 0;
+    for (const char c : text) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+    return static_cast<double>(whole);
+  }
+  // Copy the longest leading part that fits the grammar, the separator written as a point:
+  // [sign] digits [separator digits] [e|E [sign] digits]
+  std::string number;
+  number.reserve(text.size());
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  int integer_digits = 0;          // digits before the point, leading zeros not counted
+  int leading_fraction_zeros = 0;  // zeros after the point before the first non-zero digit
+  bool any_digit = false;
+  bool nonzero_seen = false;
+  while (i < text.size() && IsDigit(text[i])) {
+    any_digit = true;
+    if (text[i] != '0' || nonzero_seen) {
+      nonzero_seen = true;
+      ++integer_digits;
+    }
+    number += text[i++];
+  }
+  if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+    number += '.';
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) {
+      any_digit = true;
+      if (text[i] != '0') {
+        nonzero_seen = true;
+      } else if (!nonzero_seen) {
+        ++leading_fraction_zeros;
+      }
+      number += text[i++];
+    }
+  }
+  if (!any_digit || !nonzero_seen) {
+    return negative ? -0.0 : 0.0;  // no digit at all (".", "e+5"), or every digit a zero
+  }
+  if (number.back() == '.') {
+    number += '0';
+  }
+  // The exponent counts only when it is complete: a letter, an optional sign and digits.
+  std::size_t exponent_start = number.size();
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    std::string exponent = "e";
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+      exponent += text[j++];
+    }
+    if (j < text.size() && IsDigit(text[j])) {
+      while (j < text.size() && IsDigit(text[j])) {
+        exponent += text[j++];
+      }
+      number += exponent;
+    }
+  }
+
+  double value = 0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Decide between overflow and underflow from the decimal exponent of the leading digit.
+    long long power = integer_digits > 0 ? integer_digits - 1 : -(leading_fraction_zeros + 1);
+    bool exponent_negative = false;
+    long long exponent_value = 0;
+    for (std::size_t k = exponent_start + 1; k < number.size(); ++k) {
+      const char c = number[k];
+      if (c == '-') {
+        exponent_negative = true;
+      } else if (IsDigit(c) && exponent_value < 1'000'000'000'000LL) {
+        exponent_value = exponent_value * 10 + (c - '0');  // saturates far beyond the double range
+      }
+    }
+    power += exponent_negative ? -exponent_value : exponent_value;
+    value = power >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  } else if (result.ec != std::errc{}) {
+    value = 0;
+  }
+  return negative ? -value : value;
+}
+
+bool PrefixExponent(char letter, int& exponent) {
+  const Prefix* prefix = FindPrefix(letter);
+  if (prefix == nullptr) {
+    return false;
+  }
+  exponent = prefix->exponent;
+  return true;
+}
+
+void MovePointLeft(std::string& digits, int& point) {
+  // The caller guarantees a character before the point; the guard only keeps memory safe.
+  if (point < 2 || static_cast<std::size_t>(point) > digits.size()) {
+    return;
+  }
+  const auto p = static_cast<std::size_t>(point) - 1;  // 0-based position of the point
+  digits[p] = digits[p - 1];
+  digits[p - 1] = '.';
+  if (point == 2) {
+    digits.insert(digits.begin(), '0');  // the point stands at position 2 again
+  } else {
+    --point;
+  }
+}
+
+void MovePointRight(std::string& digits, int& point) {
+  // The caller guarantees a character after the point; the guard only keeps memory safe.
+  if (point < 1 || static_cast<std::size_t>(point) >= digits.size()) {
+    return;
+  }
+  const auto p = static_cast<std::size_t>(point) - 1;  // 0-based position of the point
+  digits[p] = digits[p + 1];
+  digits[p + 1] = '.';
+  if (p + 2 == digits.size()) {
+    digits += '0';
+  }
+  ++point;
+}
+
+}  // namespace korvalin

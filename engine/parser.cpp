@@ -1,0 +1,355 @@
+// Recursive descent over the scanner's tokens: one function per grammar rule, one token of look-ahead.
+#include "parser.hpp"
+
+#include <array>
+#include <vector>
+
+#include "scanner.hpp"
+#include "symbols.hpp"
+
+namespace korvalin {
+namespace {
+
+constexpr std::int32_t kMissingParameter = 1;
+constexpr std::int32_t kParenExpected = 100;
+constexpr std::int32_t kFactorExpected = 102;
+constexpr std::int32_t kEndExpected = 103;
+constexpr std::int32_t kIdentifierExpected = 104;
+constexpr std::int32_t kDuplicateIdentifier = 105;
+constexpr std::int32_t kUndefinedVariable = 107;
+constexpr std::int32_t kDefinitionStored = 108;
+constexpr std::int32_t kAssignExpected = 110;
+constexpr std::int32_t kTooDeep = 200;
+
+struct BuiltinWord {
+  TokenCode code;
+  NodePtr (*make)(NodePtr operand);
+};
+
+template <class Node>
+NodePtr Make(NodePtr operand) {
+  return MakeNode<Node>(std::move(operand));
+}
+
+constexpr BuiltinWord kBuiltinWords[] = {
+    {TokenCode::SinWord, Make<SinNode>},       {TokenCode::CosWord, Make<CosNode>},
+    {TokenCode::TanWord, Make<TanNode>},       {TokenCode::SqrtWord, Make<SqrtNode>},
+    {TokenCode::ArcSinWord, Make<ArcSinNode>}, {TokenCode::ArcCosWord, Make<ArcCosNode>},
+    {TokenCode::ArcTanWord, Make<ArcTanNode>}, {TokenCode::ExpWord, Make<ExpNode>},
+    {TokenCode::LnWord, Make<LnNode>},         {TokenCode::LogWord, Make<LogNode>},
+    {TokenCode::HexWord, Make<HexNode>},       {TokenCode::BinWord, Make<BinNode>},
+    {TokenCode::OctWord, Make<OctNode>},       {TokenCode::EngWord, Make<EngNode>},
+    {TokenCode::StdWord, Make<StdNode>},
+};
+
+// The maker of each function word's node, indexed by token code (none for other codes).
+constexpr auto kMakerByCode = [] {
+  std::array<NodePtr (*)(NodePtr), static_cast<std::size_t>(TokenCode::NoToken) + 1> makers{};
+  for (const auto& word : kBuiltinWords) makers[static_cast<std::size_t>(word.code)] = word.make;
+  return makers;
+}();
+
+constexpr bool IsNumber(TokenCode code) {
+  return code == TokenCode::DecimalNumber || code == TokenCode::HexNumber || code == TokenCode::BinNumber ||
+         code == TokenCode::OctNumber || code == TokenCode::EngNumber;
+}
+
+class Parser {
+ public:
+  explicit Parser(std::string_view text) : text_(text.substr(0, text.find('\0'))) {}
+
+  ParseResult Run() {
+    ClearEvalStatus();
+    if (!Scan(text_)) {
+      position_ = lookahead_.length;
+      Record(kFactorExpected);
+      return {nullptr, status_};
+    }
+    cursor_ = static_cast<std::size_t>(lookahead_.length);
+    position_ = lookahead_.length;
+    NodePtr tree = Statement();
+    // A statement complete before the end still took effect; this replaces even "definition ok.".
+    if ((status_.code == 0 || status_.code == kDefinitionStored) && !Check(TokenCode::EndMarker)) {
+      status_ = Status{kEndExpected, position_};
+    }
+    return {std::move(tree), status_};
+  }
+
+ private:
+  // --- helpers ---
+
+  [[nodiscard]] bool Check(TokenCode code) const { return lookahead_.code == code; }
+  [[nodiscard]] bool Failed() const { return status_.code != 0; }
+
+  // The first recorded error stands.
+  void Record(std::int32_t code) {
+    if (status_.code == 0) status_ = Status{code, position_};
+  }
+  // The few places where a more telling code replaces an earlier one.
+  void Replace(std::int32_t code) { status_ = Status{code, position_}; }
+
+  // Every text ends in the end marker @, as if one were appended to it (an @ typed earlier ends
+  // the statement there). Scanning the text as it is spares a copy of every line.
+  bool Scan(std::string_view rest) {
+    if (ScanToken(rest, lookahead_)) return true;
+    if (static_cast<std::size_t>(lookahead_.length) != rest.size()) return false;
+    lookahead_ = Token{TokenCode::EndMarker, lookahead_.length + 1, 0, "@"};
+    return true;
+  }
+
+  // Consumes the lookahead if it has this code and scans the next token. A failed scan records
+  // 102 and leaves NoToken as the lookahead (the consumed token stays consumed).
+  bool Take(TokenCode code) {
+    if (!Check(code)) return false;
+    consumedText_ = std::move(lookahead_.text);
+    consumedValue_ = lookahead_.value;
+    if (!Scan(text_.substr(cursor_))) {
+      lookahead_.code = TokenCode::NoToken;
+      Record(kFactorExpected);
+      return false;
+    }
+    cursor_ += static_cast<std::size_t>(lookahead_.length);
+    position_ += lookahead_.length;
+    return true;
+  }
+
+  // Refuses trees too tall to evaluate, render or release without exhausting the stack.
+  NodePtr Checked(NodePtr node) {
+    if (node && node->Height() > kMaxTreeHeight) Record(kTooDeep);
+    return node;
+  }
+
+  // --- statements ---
+
+  NodePtr Statement() {
+    if (Check(TokenCode::SetWord)) {
+      Take(TokenCode::SetWord);
+      const VariableRecord* variable = SetStatement();
+      if (Failed() || variable == nullptr) return nullptr;
+      return MakeNode<NumberNode>(variable->Value());
+    }
+    if (Check(TokenCode::FunctionWord)) {
+      Take(TokenCode::FunctionWord);
+      Definition();
+      if (!Failed()) status_ = Status{kDefinitionStored, 0};
+      return nullptr;
+    }
+    return Expression();
+  }
+
+  // set NAME := EXPRESSION; the variable changes only if the expression parses and evaluates.
+  const VariableRecord* SetStatement() {
+    if (!Check(TokenCode::Identifier)) {
+      Record(kIdentifierExpected);
+      return nullptr;
+    }
+    Take(TokenCode::Identifier);
+    const std::string name = CutName(consumedText_);
+    if (Failed() || !Check(TokenCode::Assign)) {
+      Replace(kAssignExpected);
+      return nullptr;
+    }
+    const bool existed = FindVariable(name) != nullptr;
+    Take(TokenCode::Assign);
+    const NodePtr expression = Expression();
+    if (Failed()) return nullptr;
+    const double value = expression ? expression->Evaluate() : 0;
+    if (EvalStatus().code != 0) status_ = EvalStatus();
+    if (Failed()) return nullptr;
+    if (!existed) AddVariable(name);
+    VariableRecord* variable = FindVariable(name);
+    variable->SetValue(value);
+    return variable;
+  }
+
+  // function NAME [(] PARAM {; PARAM} [)] := BODY; a failed definition leaves the table as it was.
+  void Definition() {
+    if (!Check(TokenCode::Identifier)) {
+      Record(kIdentifierExpected);
+      return;
+    }
+    Take(TokenCode::Identifier);
+    const std::string name = CutName(consumedText_);
+    const bool existed = FindFunction(name) != nullptr;
+    auto function = std::make_unique<FunctionNode>(name);
+    if (Check(TokenCode::LeftParen)) Take(TokenCode::LeftParen);
+    if (!Failed()) ParameterNames(*function);
+    if (!Failed() && Check(TokenCode::RightParen)) Take(TokenCode::RightParen);
+    if (!Failed()) {
+      if (!Check(TokenCode::Assign)) {
+        Record(kAssignExpected);
+      } else {
+        Take(TokenCode::Assign);
+      }
+    }
+    currentParameters_ = function->Parameters();
+    if (!Failed()) function->SetBody(Expression());
+    currentParameters_ = nullptr;
+    if (Failed()) return;
+    if (existed) DeleteFunction(name);
+    AddFunction(std::move(function));
+  }
+
+  void ParameterNames(FunctionNode& function) {
+    if (!Check(TokenCode::Identifier)) {
+      Record(kIdentifierExpected);
+      return;
+    }
+    ParameterList& parameters = function.MakeParameters();
+    Take(TokenCode::Identifier);
+    parameters.Add(consumedText_);
+    while (Check(TokenCode::Semicolon)) {
+      Take(TokenCode::Semicolon);
+      if (!Check(TokenCode::Identifier)) {
+        Record(kIdentifierExpected);
+        return;
+      }
+      if (parameters.Find(lookahead_.text) != nullptr) {
+        Record(kDuplicateIdentifier);
+        return;
+      }
+      Take(TokenCode::Identifier);
+      parameters.Add(consumedText_);
+    }
+  }
+
+  // --- expressions: every binary operator groups from the left ---
+
+  template <class Operand>
+  NodePtr LeftGrouped(Operand operand, std::initializer_list<TokenCode> operators) {
+    NodePtr tree = (this->*operand)();
+    while (!Failed()) {
+      TokenCode op = TokenCode::NoToken;
+      for (const TokenCode code : operators) {
+        if (Check(code)) op = code;
+      }
+      if (op == TokenCode::NoToken || !Take(op)) break;
+      NodePtr right = (this->*operand)();
+      if (Failed()) break;
+      tree = Checked(MakeBinary(op, std::move(tree), std::move(right)));
+    }
+    return tree;
+  }
+
+  static NodePtr MakeBinary(TokenCode op, NodePtr left, NodePtr right) {
+    switch (op) {
+      case TokenCode::PlusSign: return MakeNode<SumNode>(std::move(left), std::move(right));
+      case TokenCode::MinusSign: return MakeNode<DifferenceNode>(std::move(left), std::move(right));
+      case TokenCode::Star: return MakeNode<ProductNode>(std::move(left), std::move(right));
+      case TokenCode::Slash: return MakeNode<QuotientNode>(std::move(left), std::move(right));
+      default: return MakeNode<PowerNode>(std::move(left), std::move(right));
+    }
+  }
+
+  NodePtr Expression() { return LeftGrouped(&Parser::Term, {TokenCode::PlusSign, TokenCode::MinusSign}); }
+  NodePtr Term() { return LeftGrouped(&Parser::PowerChain, {TokenCode::Star, TokenCode::Slash}); }
+  NodePtr PowerChain() { return LeftGrouped(&Parser::Factor, {TokenCode::Caret}); }
+
+  // Every nested bracket, prefix, function word and call argument passes through here.
+  NodePtr Factor() {
+    if (nesting_ >= kMaxNesting) {
+      Record(kTooDeep);
+      return nullptr;
+    }
+    ++nesting_;
+    NodePtr node = Checked(FactorBody());
+    --nesting_;
+    return node;
+  }
+
+  NodePtr FactorBody() {
+    const TokenCode code = lookahead_.code;
+    if (code == TokenCode::LeftParen) {
+      Take(code);
+      NodePtr inner = Expression();
+      if (!Failed() && !Take(TokenCode::RightParen)) Replace(kParenExpected);
+      return inner;
+    }
+    if (code == TokenCode::PlusSign) {
+      Take(code);
+      return Factor();
+    }
+    if (code == TokenCode::MinusSign) {
+      Take(code);
+      NodePtr operand = Factor();
+      return Failed() ? std::move(operand) : MakeNode<NegationNode>(std::move(operand));
+    }
+    if (const auto make = kMakerByCode[static_cast<std::size_t>(code)]) {
+      Take(code);
+      NodePtr operand = Factor();
+      return Failed() ? std::move(operand) : make(std::move(operand));
+    }
+    if (IsNumber(code)) {
+      Take(code);
+      return MakeNode<NumberNode>(consumedValue_);
+    }
+    if (code == TokenCode::PiWord) {
+      Take(code);
+      return MakeNode<PiNode>();
+    }
+    if (code == TokenCode::Identifier) {
+      Take(code);
+      return Name(CutName(consumedText_));
+    }
+    Record(kFactorExpected);
+    return nullptr;
+  }
+
+  // Inside a function body a name is a parameter; elsewhere a call or a variable, resolved now.
+  NodePtr Name(const std::string& name) {
+    if (currentParameters_ != nullptr) {
+      if (ParameterNode* parameter = currentParameters_->Find(name)) return NodePtr(parameter);
+      Record(kUndefinedVariable);
+      return MakeNode<NumberNode>(-1);
+    }
+    if (FunctionNode* function = FindFunction(name)) return Call(*function);
+    if (const VariableRecord* variable = FindVariable(name)) return MakeNode<NumberNode>(variable->Value());
+    Record(kUndefinedVariable);
+    return MakeNode<NumberNode>(-1);
+  }
+
+  // A user function's call is evaluated on the spot and replaced by its value. All arguments are
+  // parsed (inner calls already replaced by numbers) before any is bound, so a nested call of the
+  // same function cannot overwrite an argument the outer call has bound.
+  NodePtr Call(const FunctionNode& function) {
+    if (Check(TokenCode::LeftParen)) Take(TokenCode::LeftParen);
+    const ParameterList* parameters = function.Parameters();
+    const std::int32_t count = parameters ? parameters->Count() : 0;
+    std::vector<NodePtr> arguments;
+    if (!Failed() && count > 0) {
+      arguments.push_back(Expression());
+      for (std::int32_t k = 1; k < count && !Failed(); ++k) {
+        if (!Check(TokenCode::Semicolon)) {
+          Record(kMissingParameter);
+          break;
+        }
+        Take(TokenCode::Semicolon);
+        arguments.push_back(Expression());
+        if (Failed()) Replace(kMissingParameter);
+      }
+    }
+    if (!Failed() && Check(TokenCode::RightParen)) Take(TokenCode::RightParen);
+    if (Failed()) return nullptr;
+    for (std::size_t k = 0; k < arguments.size(); ++k) (*parameters)[k].Bind(arguments[k].get());
+    const double value = function.Evaluate();
+    for (std::size_t k = 0; k < arguments.size(); ++k) (*parameters)[k].Bind(nullptr);
+    if (EvalStatus().code != 0) status_ = EvalStatus();
+    return MakeNode<NumberNode>(value);
+  }
+
+  std::string_view text_;
+  std::size_t cursor_ = 0;
+  std::int32_t position_ = 0;
+  Token lookahead_;
+  std::string consumedText_;
+  double consumedValue_ = 0;
+  Status status_;
+  const ParameterList* currentParameters_ = nullptr;
+  int nesting_ = 0;
+};
+
+}  // namespace
+
+ParseResult ParseText(std::string_view text) { return Parser(text).Run(); }
+
+}  // namespace korvalin

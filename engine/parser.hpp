@@ -1,0 +1,24 @@
+// The recursive-descent parser for expressions, set statements and function definitions.
+#pragma once
+
+#include <string_view>
+
+#include "expr_tree.hpp"
+
+namespace korvalin {
+
+struct ParseResult {
+  NodePtr tree;  // may be empty: definitions and most syntax errors leave none
+  Status status;  // the first syntax error, the error of an evaluation done while parsing, or 108
+};
+
+// Brackets, prefixes and function words nest at most this deep, and no tree grows taller than
+// kMaxTreeHeight; past either the parse stops with code 200 instead of exhausting the stack.
+inline constexpr int kMaxNesting = 256;
+inline constexpr int kMaxTreeHeight = 2000;
+
+// Parses one statement or expression. Variables and user-function calls are resolved to
+// numbers while parsing; set statements and definitions change the symbol tables.
+[[nodiscard]] ParseResult ParseText(std::string_view text);
+
+}  // namespace korvalin

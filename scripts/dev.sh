@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Set up a Debian 12 machine for Korvalin, then build and start it, test it or benchmark it.
+#   scripts/dev.sh run [ARGS...]   install what is missing, build, start korvalin with ARGS
+#   scripts/dev.sh test            install what is missing, build twice (plain and sanitized), run every test
+#   scripts/dev.sh bench           install what is missing, build optimised, run the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev locales-all)
+case "${1:-}" in
+  bench) packages+=(libbenchmark-dev hyperfine bc python3) ;;
+esac
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+jobs=$(nproc)
+
+case "${1:-}" in
+  run)
+    shift
+    install_missing
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j "$jobs"
+    exec build/release/bin/korvalin "$@"
+    ;;
+  test)
+    install_missing
+    export QT_QPA_PLATFORM=offscreen
+    cmake --preset ci
+    cmake --build --preset ci -j "$jobs"
+    ctest --preset ci -j "$jobs"
+    cmake --preset asan
+    cmake --build --preset asan -j "$jobs"
+    ctest --preset asan -j "$jobs"
+    ;;
+  bench)
+    install_missing
+    cmake --preset bench >/dev/null
+    cmake --build --preset bench -j "$jobs"
+    build/bench/bin/engine_bench
+    bash bench/compare_processes.sh build/bench/bin/korvalin
+    ;;
+  *)
+    echo "usage: scripts/dev.sh run [ARGS...] | test | bench" >&2
+    exit 2
+    ;;
+esac

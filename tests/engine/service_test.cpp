@@ -1,0 +1,137 @@
+#include "engine/service.hpp"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+#include "engine/symbols.hpp"
+#include "engine_fixture.hpp"
+
+namespace korvalin {
+namespace {
+
+using testing::EngineTest;
+
+class ServiceTest : public EngineTest {};
+
+TEST_F(ServiceTest, EvaluateToTextRendersTheValueOrLeavesTheResultAlone) {
+  const struct {
+    const char* text;
+    NumberFormat format;
+    const char* before;
+    const char* after;
+    std::int16_t code;
+    std::int16_t position;
+  } cases[] = {
+      {"2/sqrt(4+3.6^2)", NumberFormat::Standard, "", "0.48564293117863", 0, 0},
+      {"2/sqrt(4+3.6^2)", NumberFormat::Engineering, "", "485.64293117863211m", 0, 0},
+      {"2/sqrt(4+3.6^2)", NumberFormat::Hexadecimal, "", "0x0.7C53185AF2203", 0, 0},
+      {"255.5", NumberFormat::Hexadecimal, "", "0xFF.8", 0, 0},
+      {"1/0", NumberFormat::Standard, "", "0", 2, 0},  // the text is written, the code says ignore it
+      {"abc", NumberFormat::Standard, "untouched", "error", 107, 4},
+      {"function f(x) := x", NumberFormat::Standard, "untouched", "untouched", 108, 0},
+      {"2*(3+4", NumberFormat::Standard, "untouched", "error", 100, 7},  // the tree so far is 2
+  };
+  for (const auto& c : cases) {
+    std::string result = c.before;
+    std::int16_t code = -1;
+    std::int16_t position = -1;
+    EvaluateToText(result, c.text, code, position, c.format);
+    EXPECT_EQ(result, c.after) << "input |" << c.text << "|";
+    EXPECT_EQ(code, c.code) << "input |" << c.text << "|";
+    EXPECT_EQ(position, c.position) << "input |" << c.text << "|";
+  }
+}
+
+TEST_F(ServiceTest, EvaluateToValueGivesMinusOneWhenThereIsNoValue) {
+  const struct {
+    const char* text;
+    double value;
+    std::int16_t code;
+  } cases[] = {
+      {"set x := 2", 2, 0},
+      {"x*3", 6, 0},
+      {"abc", -1, 107},
+      {"function f(x) := x", -1, 108},
+      {")", -1, 102},
+      {"sqrt(-1)", 0, 4},
+  };
+  for (const auto& c : cases) {
+    const ValueOutcome outcome = EvaluateToValue(c.text);
+    EXPECT_EQ(outcome.value, c.value) << "input |" << c.text << "|";
+    EXPECT_EQ(outcome.code, c.code) << "input |" << c.text << "|";
+  }
+}
+
+TEST_F(ServiceTest, ErrorMessagesComeFromOneTable) {
+  const struct {
+    std::int32_t code;
+    const char* message;
+  } cases[] = {
+      {0, "OK."},
+      {1, "missing parameter."},
+      {2, "division by zero."},
+      {3, "LN,LOG of negative number."},
+      {4, "SQRT of negative number."},
+      {5, "invalid power."},
+      {6, "invalid parameter in trig. function."},
+      {100, ") expected."},
+      {101, "unexpected end of expression."},
+      {102, "(,number or function expected."},
+      {103, "end of expression expected."},
+      {104, "identifier expected."},
+      {105, "multiple identical identifiers."},
+      {107, "undefined variable."},
+      {108, "definition ok."},
+      {110, ":= expected."},
+      {200, "internal error."},
+      {106, "unchanged"},
+      {999, "unchanged"},
+      {-1, "unchanged"},
+  };
+  for (const auto& c : cases) {
+    std::string text = "unchanged";
+    ErrorMessage(text, c.code);
+    EXPECT_EQ(text, c.message) << "code " << c.code;
+  }
+  EXPECT_EQ(OutcomeLine(0, "42"), "42");
+  EXPECT_EQ(OutcomeLine(108, "42"), "definition ok.");
+  EXPECT_EQ(OutcomeLine(2, "0"), "error: division by zero.");
+  EXPECT_EQ(OutcomeLine(106, "0"), "error: ");
+}
+
+TEST_F(ServiceTest, PositionsOfVeryLongTextsStayInSixteenBits) {
+  std::string result;
+  std::int16_t code = 0;
+  std::int16_t position = 0;
+  EvaluateToText(result, std::string(40000, ' ') + ")", code, position, NumberFormat::Standard);
+  EXPECT_EQ(code, 102);
+  EXPECT_EQ(position, 32767);
+}
+
+TEST_F(ServiceTest, StartingAgainForgetsDefinitionsAndTheAngleMode) {
+  ASSERT_EQ(EvaluateToValue("set x := 1").code, 0);
+  ASSERT_EQ(EvaluateToValue("function f(x) := x").code, 108);
+  SetAngleMode(AngleMode::Degree);
+  ShutdownEngine();
+  StartEngine();
+  EXPECT_EQ(Variables().Count(), 0);
+  EXPECT_EQ(Functions().Count(), 0);
+  EXPECT_EQ(Outcome("x"), "error: undefined variable.");
+  EXPECT_EQ(Outcome("sin(pi/2)"), "1");
+}
+
+// The locale decides how the C library writes and reads numbers; the engine must not care.
+TEST_F(ServiceTest, NumbersKeepThePointUnderAGermanLocale) {
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+  EXPECT_EQ(Outcome("1,5+1"), "2.5");
+  EXPECT_EQ(Outcome("1.25*2"), "2.5");
+  EXPECT_EQ(Outcome("2/sqrt(4+3.6^2)"), "0.48564293117863");
+  EXPECT_EQ(Outcome("1.5e-10"), "1.5e-10");
+  EXPECT_EQ(Outcome("1234.5", NumberFormat::Engineering), "1.2345k");
+  std::setlocale(LC_ALL, "C");
+}
+
+}  // namespace
+}  // namespace korvalin
