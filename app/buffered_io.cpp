@@ -1,0 +1,82 @@
+#include "app/buffered_io.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace korvalin::app {
+namespace {
+
+// Large enough that a 20000-line batch needs only a handful of writes.
+constexpr std::size_t kBlockSize = 64 * 1024;
+
+}  // namespace
+
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = write(fd, text.data(), text.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+void OutputBuffer::AppendLine(std::string_view text) {
+  buffer_.append(text);
+  buffer_.push_back('\n');
+  if (buffer_.size() >= kBlockSize) {
+    failed_ = !Flush();
+  }
+}
+
+bool OutputBuffer::Flush() {
+  if (!failed_ && !WriteAll(fd_, buffer_)) failed_ = true;
+  buffer_.clear();
+  return !failed_;
+}
+
+bool LineReader::Fill() {
+  if (at_end_) return false;
+  // Drop the lines already handed out before growing the buffer.
+  buffer_.erase(0, start_);
+  start_ = 0;
+  const std::size_t old_size = buffer_.size();
+  buffer_.resize(old_size + kBlockSize);
+  ssize_t got = 0;
+  do {
+    got = read(fd_, buffer_.data() + old_size, kBlockSize);
+  } while (got < 0 && errno == EINTR);
+  buffer_.resize(old_size + (got > 0 ? static_cast<std::size_t>(got) : 0));
+  if (got <= 0) {
+    at_end_ = true;
+    if (got < 0) error_ = errno;
+    return false;
+  }
+  return true;
+}
+
+bool LineReader::Next(std::string_view& line) {
+  std::size_t scanned = start_;
+  for (;;) {
+    const std::size_t newline = buffer_.find('\n', scanned);
+    if (newline != std::string::npos) {
+      line = std::string_view(buffer_).substr(start_, newline - start_);
+      start_ = newline + 1;
+      break;
+    }
+    scanned = buffer_.size() - start_;  // Fill moves the unread rest to the front
+    if (!Fill()) {
+      if (start_ == buffer_.size()) return false;
+      line = std::string_view(buffer_).substr(start_);  // a last line without a line end
+      start_ = buffer_.size();
+      break;
+    }
+  }
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  return true;
+}
+
+}  // namespace korvalin::app

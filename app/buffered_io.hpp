@@ -1,0 +1,53 @@
+// Line input and output on raw file descriptors, buffered so a batch costs few system calls.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvalin::app {
+
+// Collects output and writes it in large blocks. Call Flush before the process ends.
+class OutputBuffer {
+ public:
+  explicit OutputBuffer(int fd) : fd_(fd) {}
+  OutputBuffer(const OutputBuffer&) = delete;
+  OutputBuffer& operator=(const OutputBuffer&) = delete;
+
+  // Appends text plus a newline; writes the buffer out once it is large.
+  void AppendLine(std::string_view text);
+  // Writes everything collected so far. False once any write has failed.
+  [[nodiscard]] bool Flush();
+
+ private:
+  int fd_;
+  std::string buffer_;
+  bool failed_ = false;
+};
+
+// Reads lines, each without its line end ("\n" or "\r\n"). The last line needs no line end.
+class LineReader {
+ public:
+  explicit LineReader(int fd) : fd_(fd) {}
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // False at the end of the input or on a read error (then error() is its errno). The view
+  // stays valid until the next call.
+  [[nodiscard]] bool Next(std::string_view& line);
+  [[nodiscard]] int error() const { return error_; }
+
+ private:
+  // Appends the next block of input; false at the end or on an error.
+  bool Fill();
+
+  int fd_;
+  std::string buffer_;
+  std::size_t start_ = 0;  // the first byte of buffer_ not yet handed out
+  bool at_end_ = false;
+  int error_ = 0;
+};
+
+// Writes all of text to fd, retrying short writes. False when a write fails.
+[[nodiscard]] bool WriteAll(int fd, std::string_view text);
+
+}  // namespace korvalin::app

@@ -1,0 +1,93 @@
+#include "app/headless_run.hpp"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "app/buffered_io.hpp"
+#include "engine/definition_files.hpp"
+#include "engine/service.hpp"
+
+namespace korvalin::app {
+namespace {
+
+constexpr std::string_view kPrompt = "> ";
+
+void LoadDefinitions() {
+  const std::filesystem::path folder = DataFolder();
+  // Functions first: variable lines may call them.
+  for (const char* name : {kFunctionFile, kVariableFile}) {
+    const std::filesystem::path file = folder / name;
+    if (ExecuteDefinitionFile(file) == LoadResult::ReadError) {
+      const std::string message =
+          "korvalin: error while reading " + file.string() + "; the lines after it were not run\n";
+      [[maybe_unused]] const bool reported = WriteAll(STDERR_FILENO, message);
+    }
+  }
+}
+
+// Evaluates one statement and appends its outcome line. True when it succeeded.
+bool Evaluate(std::string_view text, NumberFormat format, OutputBuffer& out) {
+  std::string result;
+  std::int16_t code = 0;
+  std::int16_t position = 0;
+  EvaluateToText(result, text, code, position, format);
+  out.AppendLine(OutcomeLine(code, result));
+  return code == kOk || code == kDefinitionOk;
+}
+
+// Returns the errno of a failed read of standard input, 0 when it was read to its end.
+int RunBatch(NumberFormat format, OutputBuffer& out, bool& all_succeeded) {
+  const bool interactive = isatty(STDIN_FILENO) == 1;
+  LineReader input(STDIN_FILENO);
+  std::string_view line;
+  for (;;) {
+    if (interactive) {
+      // The answer to the last line must be on screen before the next prompt.
+      if (!out.Flush()) return 0;  // the final flush reports the failed output
+      [[maybe_unused]] const bool prompted = WriteAll(STDERR_FILENO, kPrompt);
+    }
+    if (!input.Next(line)) break;
+    all_succeeded = Evaluate(line, format, out) && all_succeeded;
+  }
+  if (interactive) {
+    // Leave the shell's prompt on a line of its own after Ctrl-D.
+    [[maybe_unused]] const bool ended = WriteAll(STDERR_FILENO, "\n");
+  }
+  return input.error();
+}
+
+}  // namespace
+
+int RunHeadless(const CommandLine& line) {
+  StartEngine();
+  if (line.load_definitions) LoadDefinitions();
+  // After the definitions, so that they give the same values as when the windows load them.
+  if (line.degree) SetAngleMode(AngleMode::Degree);
+
+  OutputBuffer out(STDOUT_FILENO);
+  bool all_succeeded = true;
+  int read_error = 0;
+  if (line.mode == Mode::Batch) {
+    read_error = RunBatch(line.format, out, all_succeeded);
+  } else {
+    for (const std::string& text : line.expressions) {
+      all_succeeded = Evaluate(text, line.format, out) && all_succeeded;
+    }
+  }
+  const bool output_ok = out.Flush();
+  ShutdownEngine();
+
+  if (read_error != 0) {
+    const std::string message =
+        std::string("korvalin: cannot read standard input: ") + std::strerror(read_error) + "\n";
+    [[maybe_unused]] const bool reported = WriteAll(STDERR_FILENO, message);
+  }
+  return all_succeeded && read_error == 0 && output_ok ? kExitOk : kExitFailed;
+}
+
+}  // namespace korvalin::app

@@ -1,0 +1,12 @@
+// Running statements without windows: the -e texts or the lines of standard input, one output line each.
+#pragma once
+
+#include "app/command_line.hpp"
+
+namespace korvalin::app {
+
+// Starts the engine, loads the definition files unless told not to, evaluates the statements of
+// line (mode Expressions or Batch) and shuts the engine down. Returns the exit status.
+[[nodiscard]] int RunHeadless(const CommandLine& line);
+
+}  // namespace korvalin::app

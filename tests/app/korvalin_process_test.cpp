@@ -1,0 +1,259 @@
+// The built korvalin run as a process: output lines, exit statuses, definition files, hand-off to the GUI.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProcessResult {
+  int status = -1;  // the exit status, or 128 + the signal that ended the process
+  std::vector<std::string> out;
+  std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary);
+  file << text;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string Describe(const std::vector<std::string>& args, const std::string& input) {
+  std::string text = "korvalin";
+  for (const std::string& arg : args) text.append(" [").append(arg).append("]");
+  if (!input.empty()) text.append(" with input [").append(input).append("]");
+  return text;
+}
+
+// Each test gets its own folder: APPDATA points into it, and the process's standard streams are
+// files in it, so a test never meets the user's own definitions or another test's files.
+class KorvalinProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "korvalin-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    appdata_ = dir_ / "appdata";
+    fs::create_directories(appdata_ / "Korvalin");
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+
+  void WriteDefinitions(const std::string& file, const std::string& text) const {
+    WriteFile(appdata_ / "Korvalin" / file, text);
+  }
+
+  // extra_env holds NAME=VALUE entries that replace or add to the inherited environment.
+  ProcessResult Run(const std::vector<std::string>& args, const std::string& input = {},
+                    const std::vector<std::string>& extra_env = {},
+                    const std::string& program = KORVALIN_EXECUTABLE) {
+    WriteFile(dir_ / "stdin", input);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, (dir_ / "stdin").c_str(), O_RDONLY, 0);
+    constexpr int kOutputFlags = O_WRONLY | O_CREAT | O_TRUNC;
+    posix_spawn_file_actions_addopen(&actions, 1, (dir_ / "stdout").c_str(), kOutputFlags, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, (dir_ / "stderr").c_str(), kOutputFlags, 0600);
+
+    std::vector<std::string> env = extra_env;
+    env.push_back("APPDATA=" + appdata_.string());
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+      const std::string item = *entry;
+      const std::string name = item.substr(0, item.find('=') + 1);
+      bool replaced = false;
+      for (const std::string& own : env) replaced = replaced || own.starts_with(name);
+      if (!replaced) env.push_back(item);
+    }
+    std::vector<char*> envp;
+    for (std::string& item : env) envp.push_back(item.data());
+    envp.push_back(nullptr);
+
+    std::vector<std::string> argv_text = {program};
+    argv_text.insert(argv_text.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& item : argv_text) argv.push_back(item.data());
+    argv.push_back(nullptr);
+
+    ProcessResult result;
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+      ADD_FAILURE() << "cannot start " << program;
+      return result;
+    }
+    int wait_status = 0;
+    waitpid(pid, &wait_status, 0);
+    result.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+    result.out = Lines(ReadFile(dir_ / "stdout"));
+    result.err = ReadFile(dir_ / "stderr");
+    return result;
+  }
+
+  fs::path dir_;
+  fs::path appdata_;
+};
+
+struct StatementCase {
+  std::vector<std::string> args;
+  std::string input;
+  std::vector<std::string> out;
+  int status;
+};
+
+TEST_F(KorvalinProcess, PrintsOneLinePerStatementAndFailsWhenAnyStatementFails) {
+  const std::vector<StatementCase> cases = {
+      {{"-e", "2/sqrt(4+3.6^2)"}, "", {"0.48564293117863"}, 0},
+      {{"--format", "hexadecimal", "-e", "255.5"}, "", {"0xFF.8"}, 0},
+      {{"--no-definitions", "--batch"},
+       "function f(x;y) := x*y\nf(2;3)\n1/0\n",
+       {"definition ok.", "6", "error: division by zero."},
+       1},
+      // Variables and functions carry over from one text to the next.
+      {{"-e", "set a := 4", "-e", "a*a", "-e", "function g(x) := x*2", "-e", "g(a)+1"},
+       "",
+       {"4", "16", "definition ok.", "9"},
+       0},
+      // A failed statement does not stop the ones after it.
+      {{"-e", "abc", "-e", "1,5+1"}, "", {"error: undefined variable.", "2.5"}, 1},
+      {{"-e", "sin 90"}, "", {"0.89399666360056"}, 0},
+      {{"--degree", "-e", "sin 90", "-e", "arctan 1"}, "", {"1", "45"}, 0},
+      // CR LF line ends, and a last line without one.
+      {{"--batch"}, "set w := 2\r\nw^3\r\n0x1F.8+0b1", {"2", "8", "32.5"}, 0},
+      {{"--batch"}, "", {}, 0},
+  };
+  for (const StatementCase& c : cases) {
+    SCOPED_TRACE(Describe(c.args, c.input));
+    const ProcessResult result = Run(c.args, c.input);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.status, c.status);
+    // Standard input is not a terminal here, so there is no prompt.
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+TEST_F(KorvalinProcess, LongBatchGivesEveryLineItsOwnResultInOrder) {
+  // Far more than one read or write block in both directions.
+  constexpr int kLines = 12000;
+  std::string input;
+  for (int i = 0; i < kLines; ++i) input += std::to_string(i) + "+0,5\n";
+  const ProcessResult result = Run({"--no-definitions", "--batch"}, input);
+  ASSERT_EQ(result.status, 0) << result.err;
+  ASSERT_EQ(result.out.size(), static_cast<std::size_t>(kLines));
+  for (int i = 0; i < kLines; ++i) {
+    ASSERT_EQ(result.out[static_cast<std::size_t>(i)], std::to_string(i) + ".5") << "line " << i;
+  }
+}
+
+TEST_F(KorvalinProcess, UsageErrorsExitTwoWithTheUsageOnStandardError) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--format", "decimal", "-e", "1"}, {"--degree"}, {"-e", "1", "--batch"}, {"--bogus"}};
+  for (const std::vector<std::string>& args : cases) {
+    SCOPED_TRACE(Describe(args, ""));
+    const ProcessResult result = Run(args);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_TRUE(result.out.empty());
+    EXPECT_TRUE(result.err.starts_with("korvalin: ")) << result.err;
+    EXPECT_NE(result.err.find("usage: korvalin"), std::string::npos) << result.err;
+  }
+}
+
+TEST_F(KorvalinProcess, HelpPrintsTheUsageOnStandardOutput) {
+  const ProcessResult result = Run({"--help"});
+  EXPECT_EQ(result.status, 0);
+  ASSERT_FALSE(result.out.empty());
+  EXPECT_TRUE(result.out.front().starts_with("usage: korvalin")) << result.out.front();
+}
+
+TEST_F(KorvalinProcess, DefinitionFilesRunFunctionsFirstAndSkipFaultyLines) {
+  WriteDefinitions("function.lst", "function area(r):=pi*r^2\r\nfunction broken(x):=x+\r\n");
+  WriteDefinitions("variable.lst", "set r0:=2\r\nset bad:=(1\r\nset k:=area(r0)\r\nset s:=sin 90\r\n");
+
+  const ProcessResult loaded = Run({"-e", "k", "-e", "r0", "-e", "bad", "-e", "broken(1)"});
+  EXPECT_EQ(loaded.out, (std::vector<std::string>{"12.566370614359", "2", "error: undefined variable.",
+                                                  "error: undefined variable."}));
+  EXPECT_EQ(loaded.status, 1);
+  EXPECT_EQ(loaded.err, "");
+
+  // The definitions are run in radians, as the windows run them, even when --degree is given.
+  const ProcessResult degree = Run({"--degree", "-e", "s", "-e", "sin 90"});
+  EXPECT_EQ(degree.out, (std::vector<std::string>{"0.89399666360056", "1"}));
+
+  const ProcessResult ignored = Run({"--no-definitions", "-e", "r0"});
+  EXPECT_EQ(ignored.out, (std::vector<std::string>{"error: undefined variable."}));
+  EXPECT_EQ(ignored.status, 1);
+}
+
+TEST_F(KorvalinProcess, MissingDefinitionFolderIsSkippedSilently) {
+  fs::remove_all(appdata_);
+  const ProcessResult result = Run({"-e", "1+1"});
+  EXPECT_EQ(result.out, (std::vector<std::string>{"2"}));
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+}
+
+TEST_F(KorvalinProcess, NumbersUseAPointUnderALocaleWithADecimalComma) {
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
+  std::setlocale(LC_ALL, "C");
+  const ProcessResult result =
+      Run({"-e", "2,5*3", "-e", "1/8", "-e", "set v := 1.5e-10"}, "",
+          {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"});
+  EXPECT_EQ(result.out, (std::vector<std::string>{"7.5", "0.125", "1.5e-10"}));
+  EXPECT_EQ(result.status, 0);
+}
+
+// korvalin-gui is looked up beside the executable, so the test runs a copy of korvalin in its
+// own folder, next to a stand-in that prints the arguments it was given.
+TEST_F(KorvalinProcess, WindowModesReplaceTheProcessWithKorvalinGuiBesideIt) {
+  const fs::path front_end = dir_ / "korvalin";
+  fs::copy_file(KORVALIN_EXECUTABLE, front_end);
+  WriteFile(dir_ / "korvalin-gui", "#!/bin/sh\necho \"gui $#\"\nfor a in \"$@\"; do echo \"$a\"; done\n");
+  fs::permissions(dir_ / "korvalin-gui", fs::perms::owner_all);
+
+  const ProcessResult bare = Run({}, "", {}, front_end.string());
+  EXPECT_EQ(bare.out, (std::vector<std::string>{"gui 0"}));
+  EXPECT_EQ(bare.status, 0);
+
+  const ProcessResult window =
+      Run({"--degree", "--window", "focussing", "-e", "x"}, "", {}, front_end.string());
+  EXPECT_EQ(window.out, (std::vector<std::string>{"gui 5", "--degree", "--window", "focussing", "-e", "x"}));
+  EXPECT_EQ(window.status, 0);
+}
+
+TEST_F(KorvalinProcess, MissingKorvalinGuiIsReportedWithExitOne) {
+  const fs::path front_end = dir_ / "korvalin";
+  fs::copy_file(KORVALIN_EXECUTABLE, front_end);
+  const ProcessResult result = Run({}, "", {}, front_end.string());
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(result.out.empty());
+  EXPECT_NE(result.err.find((dir_ / "korvalin-gui").string()), std::string::npos) << result.err;
+}
+
+}  // namespace
