@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <random>
+#include <set>
 #include <string>
 
+#include "engine/decimal_shift.hpp"
 #include "engine/symbols.hpp"
 #include "engine_fixture.hpp"
 
@@ -120,6 +123,28 @@ TEST_F(ServiceTest, StartingAgainForgetsDefinitionsAndTheAngleMode) {
   EXPECT_EQ(Functions().Count(), 0);
   EXPECT_EQ(Outcome("x"), "error: undefined variable.");
   EXPECT_EQ(Outcome("sin(pi/2)"), "1");
+}
+
+// Whatever a user types, the engine answers with one of its codes and never crashes; run under
+// the sanitizers this also checks that no scan or parse reads past a text.
+TEST_F(ServiceTest, AnyTextGivesAKnownCodeAndNeverCrashes) {
+  using namespace std::string_literals;
+  const std::string alphabet = "0123456789.,eExXbBoOkmMpPsinScqrtdlgfuhaxyzSETFUNC+-*/^;:=()@ _#\t\xB5\0"s;
+  const std::set<int> known{0, 1, 2, 3, 4, 5, 6, 100, 102, 103, 104, 105, 106, 107, 108, 110, 200};
+  std::mt19937 random(2026);
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> size(0, 24);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text(static_cast<std::size_t>(size(random)), ' ');
+    for (char& c : text) c = alphabet[pick(random)];
+    std::string result;
+    std::int16_t code = 0;
+    std::int16_t position = 0;
+    EvaluateToText(result, text, code, position, static_cast<NumberFormat>(i % 6));
+    ASSERT_TRUE(known.count(code)) << "code " << code << " for |" << text << "|";
+    ASSERT_GE(position, 0) << "|" << text << "|";
+    (void)ShiftDecimalPoint(text, i % 7);
+  }
 }
 
 // The locale decides how the C library writes and reads numbers; the engine must not care.
