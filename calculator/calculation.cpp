@@ -1,0 +1,82 @@
+// The calculator's commands as plain functions over the engine, so tests can drive them directly.
+#include "calculator/calculation.hpp"
+
+#include "engine/service.hpp"
+
+namespace korvalin::calculator {
+namespace {
+
+struct TextOutcome {
+  std::string result;
+  std::int16_t code = kOk;
+};
+
+TextOutcome EvaluateText(std::string_view text, std::int32_t format) {
+  TextOutcome outcome;
+  std::int16_t position = 0;
+  EvaluateToText(outcome.result, text, outcome.code, position, static_cast<NumberFormat>(format));
+  return outcome;
+}
+
+bool IsValid(std::string_view text) { return EvaluateToValue(text).code == kOk; }
+
+}  // namespace
+
+CalculationStep Calculate(std::string_view expression, std::int32_t format) {
+  CalculationStep step;
+  step.history.emplace_back(expression);
+  const TextOutcome outcome = EvaluateText(expression, format);
+  step.history.push_back(OutcomeLine(outcome.code, outcome.result));
+  if (outcome.code == kOk) {
+    step.input = outcome.result;
+    step.refresh = Refresh::Variables;
+  } else if (outcome.code == kDefinitionOk) {
+    step.input = std::string();
+    step.refresh = Refresh::Functions;
+  }
+  return step;
+}
+
+CalculationStep StoreResult(std::string_view input) {
+  CalculationStep step;
+  if (!IsValid(input)) {
+    step.history.emplace_back(kNotValid);
+    return step;
+  }
+  std::string statement = "set t:=";
+  statement.append(input);
+  // The input was just evaluated without error, so storing it cannot fail.
+  static_cast<void>(EvaluateToValue(statement));
+  step.history.push_back(std::move(statement));
+  step.refresh = Refresh::Variables;
+  return step;
+}
+
+CalculationStep Convert(std::string_view keyword, std::string_view input, std::int32_t format) {
+  CalculationStep step;
+  if (!IsValid(input)) {
+    step.history.emplace_back(kNotValid);
+    return step;
+  }
+  std::string call(keyword);
+  call.append("(").append(input).append(")");
+  // The format function sets the notation itself, whatever the result format is.
+  TextOutcome outcome = EvaluateText(call, format);
+  step.history.push_back(std::move(call));
+  step.history.push_back(outcome.result);
+  step.input = std::move(outcome.result);
+  step.refresh = Refresh::Variables;
+  return step;
+}
+
+CalculationStep Reformat(std::string_view input, std::int32_t format) {
+  CalculationStep step;
+  if (!IsValid(input)) return step;
+  TextOutcome outcome = EvaluateText(input, format);
+  step.history.push_back(outcome.result);
+  step.input = std::move(outcome.result);
+  step.refresh = Refresh::Variables;
+  return step;
+}
+
+}  // namespace korvalin::calculator

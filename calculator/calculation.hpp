@@ -1,0 +1,39 @@
+// What Enter, the store button, the conversion menu and the format menu do with the engine.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvalin::calculator {
+
+// Which list window has to rebuild after a step.
+enum class Refresh { None, Variables, Functions };
+
+// The outcome of one command: history lines to append, in order, and the input line's new text
+// when it changes.
+struct CalculationStep {
+  std::vector<std::string> history;
+  std::optional<std::string> input;
+  Refresh refresh = Refresh::None;
+};
+
+// The calculation loop: the expression as typed, then its result, "definition ok." or an error
+// line. A faulty expression stays in the input line for correction.
+[[nodiscard]] CalculationStep Calculate(std::string_view expression, std::int32_t format);
+
+// The M button: stores the input's value in the variable t.
+[[nodiscard]] CalculationStep StoreResult(std::string_view input);
+
+// A "conv." item: keyword is the format function (hex, oct, bin, eng) wrapped around the input.
+[[nodiscard]] CalculationStep Convert(std::string_view keyword, std::string_view input, std::int32_t format);
+
+// A "numerical format" item, once the format has changed: the input's value in the new format.
+// An invalid input changes nothing.
+[[nodiscard]] CalculationStep Reformat(std::string_view input, std::int32_t format);
+
+inline constexpr std::string_view kNotValid = "not a valid expression";
+
+}  // namespace korvalin::calculator

@@ -1,0 +1,337 @@
+// The main calculator window: its controls, menus and tool bar, and the hooks of its companion windows.
+#include "calculator/rechner.hpp"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyleOptionToolButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <string_view>
+
+#include "calculator/constants_menus.hpp"
+#include "calculator/qt_text.hpp"
+#include "calculator/tool_icons.hpp"
+
+namespace korvalin::calculator {
+namespace {
+
+// The "numerical format" items; an item's Tag is the NumberFormat it selects.
+struct FormatItem {
+  const char* name;
+  const char* caption;
+};
+constexpr std::array<FormatItem, 5> kFormatItems = {{
+    {"standard1", "standard"},
+    {"scientific1", "engineering"},
+    {"hexadecimal1", "hexadecimal"},
+    {"octal1", "octal"},
+    {"binary1", "binary"},
+}};
+
+// The "conv." items; an item's name is the format function it wraps around the input.
+constexpr std::array<FormatItem, 4> kConvItems = {{
+    {"hex", "hexadecimal"},
+    {"oct", "octal"},
+    {"bin", "binary"},
+    {"eng", "engineering"},
+}};
+
+// Tool bar order of the companion buttons: the lists first, then the optics windows.
+constexpr std::array<Companion, 8> kToolBarCompanions = {
+    Companion::Functions,  Companion::Variables,   Companion::SpectralConversion, Companion::Refraction,
+    Companion::FabryPerot, Companion::Focussing, Companion::ShortPulses,        Companion::PulseTrains,
+};
+
+const QStringList kStartLines = {QStringLiteral("Welcome to Korvalin !"), QString(),
+                                 QStringLiteral("press the Korvalin button for help and more info..."), QString()};
+
+QString Text(const char* text) { return QString::fromLatin1(text); }
+
+// A tool bar button that draws its image at its own size; a plain one in a tool bar takes the
+// bar's, which would squeeze the wide help image into a square.
+class SpeedButton final : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+
+ protected:
+  void initStyleOption(QStyleOptionToolButton* option) const override {
+    QToolButton::initStyleOption(option);
+    option->iconSize = iconSize();
+  }
+};
+
+}  // namespace
+
+TRechner::TRechner(SettingsOpener openSettings, Dialogs dialogs, QWidget* parent)
+    : QMainWindow(parent), openSettings_(std::move(openSettings)), dialogs_(std::move(dialogs)) {
+  setObjectName(QStringLiteral("Rechner"));
+  setWindowTitle(QStringLiteral("Korvalin"));
+  setMinimumSize(535, 180);
+  resize(535, 360);
+
+  createCentralWidgets();
+  createActions();
+  createMenus();
+  createToolBar();
+
+  ReloadFunctions();
+  ReadSettings();
+  Edit1->setFocus();
+}
+
+TRechner::~TRechner() = default;
+
+void TRechner::createCentralWidgets() {
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(4, 2, 4, 4);
+  layout->setSpacing(4);
+
+  ListBox1 = new QListWidget(central);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->setAccessibleName(QStringLiteral("history"));
+  ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+  ListBox1->addItems(kStartLines);
+  layout->addWidget(ListBox1, 1);
+
+  Edit1 = new QLineEdit(central);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setAccessibleName(QStringLiteral("enter calculations here"));
+  Edit1->setText(QStringLiteral("enter calculations here..."));
+  CurrentExpression = Edit1->text();
+  layout->addWidget(Edit1);
+  setCentralWidget(central);
+
+  // The window sees the keys of its controls before they do.
+  Edit1->installEventFilter(this);
+  ListBox1->installEventFilter(this);
+  connect(Edit1, &QLineEdit::textChanged, this, &TRechner::Edit1Change);
+  connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TRechner::ListBox1Click);
+}
+
+void TRechner::createActions() {
+  formatGroup_ = new QActionGroup(this);
+  // A stored format outside 0..4 checks no item.
+  formatGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  for (std::size_t tag = 0; tag < kFormatItems.size(); ++tag) {
+    QAction* item = formatGroup_->addAction(Text(kFormatItems[tag].caption));
+    item->setObjectName(Text(kFormatItems[tag].name));
+    item->setCheckable(true);
+    item->setData(static_cast<int>(tag));
+    formatItems_[tag] = item;
+  }
+  connect(formatGroup_, &QActionGroup::triggered, this, &TRechner::FormatClick);
+
+  for (std::size_t i = 0; i < kConvItems.size(); ++i) {
+    convItems_[i] = new QAction(Text(kConvItems[i].caption), this);
+    convItems_[i]->setObjectName(Text(kConvItems[i].name));
+  }
+
+  AutoMarker1 = new QAction(QStringLiteral("autoselect"), this);
+  AutoMarker1->setObjectName(QStringLiteral("AutoMarker1"));
+  AutoMarker1->setCheckable(true);
+
+  Mini1 = new QAction(QStringLiteral("mini"), this);
+  Mini1->setObjectName(QStringLiteral("Mini1"));
+  Mini1->setEnabled(false);
+  connect(Mini1, &QAction::triggered, this, &TRechner::Mini1Click);
+
+  Info1 = new QAction(QStringLiteral("&help"), this);
+  Info1->setObjectName(QStringLiteral("Info1"));
+  Info1->setEnabled(false);
+  connect(Info1, &QAction::triggered, this, &TRechner::Info1Click);
+
+  for (const CompanionRow& row : kCompanionRows) {
+    QAction* item = new QAction(FromLatin1(row.menuCaption), this);
+    item->setObjectName(FromLatin1(row.menuName));
+    item->setCheckable(true);
+    item->setEnabled(false);
+    // The check mark follows the window; the handler decides whether to open or close it.
+    connect(item, &QAction::triggered, this, [this, which = row.which] { CompanionClick(which); });
+    Slot(row.which).item = item;
+  }
+
+  copyalltoclipboard1 = new QAction(QStringLiteral("copy all to clipboard"), this);
+  copyalltoclipboard1->setObjectName(QStringLiteral("copyalltoclipboard1"));
+  connect(copyalltoclipboard1, &QAction::triggered, this, &TRechner::copyalltoclipboard1Click);
+  copyselectedtoclipboard1 = new QAction(QStringLiteral("copy selected to clipboard (CTRL+C)"), this);
+  copyselectedtoclipboard1->setObjectName(QStringLiteral("copyselectedtoclipboard1"));
+  connect(copyselectedtoclipboard1, &QAction::triggered, this, &TRechner::copyselectedtoclipboard1Click);
+  defineasvariableCTRLX1 = new QAction(QStringLiteral("define as variable (CTRL+X)"), this);
+  defineasvariableCTRLX1->setObjectName(QStringLiteral("defineasvariableCTRLX1"));
+  connect(defineasvariableCTRLX1, &QAction::triggered, this, &TRechner::defineasvariableCTRLX1Click);
+}
+
+void TRechner::createMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+
+  QMenu* format = bar->addMenu(QStringLiteral("numerical format"));
+  format->setObjectName(QStringLiteral("numericalformat1"));
+  format->addActions(formatGroup_->actions());
+
+  conv1 = bar->addMenu(QStringLiteral("conv."));
+  conv1->setObjectName(QStringLiteral("conv1"));
+  for (QAction* item : convItems_) conv1->addAction(item);
+  connect(conv1, &QMenu::triggered, this, &TRechner::convClick);
+
+  // The constants menus are built from their tables; an item's Tag is its row.
+  const auto buildConstants = [bar](const QString& title, const char* name, const QString& hint, const auto& rows) {
+    QMenu* menu = bar->addMenu(title);
+    menu->setObjectName(Text(name));
+    menu->menuAction()->setToolTip(hint);
+    menu->menuAction()->setStatusTip(hint);
+    menu->setAccessibleDescription(hint);
+    for (std::size_t tag = 0; tag < rows.size(); ++tag) {
+      menu->addAction(FromLatin1(rows[tag].caption))->setData(static_cast<int>(tag));
+    }
+    return menu;
+  };
+  KonstanenSi1 = buildConstants(QStringLiteral("const. [&SI]"), "KonstanenSi1",
+                                QStringLiteral("Konstanten in SI-Einheiten"), kSiConstants);
+  connect(KonstanenSi1, &QMenu::triggered, this, &TRechner::SIconstClick);
+  Konstantenbequem1 = buildConstants(QStringLiteral("const [&lab]"), "Konstantenbequem1",
+                                     QStringLiteral("Konstanten in bequemen Einheiten"), kLabConstants);
+  connect(Konstantenbequem1, &QMenu::triggered, this, &TRechner::labConstClick);
+
+  QMenu* options = bar->addMenu(QStringLiteral("options"));
+  options->setObjectName(QStringLiteral("options1"));
+  options->addAction(AutoMarker1);
+  options->addAction(Mini1);
+
+  QMenu* windows = bar->addMenu(QStringLiteral("windows"));
+  windows->setObjectName(QStringLiteral("windows1"));
+  for (const CompanionRow& row : kCompanionRows) windows->addAction(Slot(row.which).item);
+  windows->addSeparator();
+  windows->addAction(Info1);
+
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  PopupMenu1->addAction(copyalltoclipboard1);
+  PopupMenu1->addAction(copyselectedtoclipboard1);
+  PopupMenu1->addAction(defineasvariableCTRLX1);
+  connect(ListBox1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { PopupMenu1->popup(ListBox1->viewport()->mapToGlobal(at)); });
+}
+
+QToolButton* TRechner::addToolButton(const char* name, const QString& hint, const QString& caption,
+                                     ToolImage image) {
+  // Created without a parent: a button born inside a tool bar follows the bar's icon size and
+  // style whenever they change, and the wide help image and the captions must keep their own.
+  // addWidget below hands it to the tool bar.
+  auto* button = new SpeedButton;
+  button->setObjectName(Text(name));
+  button->setToolTip(hint);
+  button->setAccessibleName(hint.isEmpty() ? caption.trimmed() : hint);
+  // Like speed buttons, they never take the focus away from the input line.
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setAutoRaise(true);
+  button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  if (caption.isEmpty()) {
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setIcon(ToolIcon(image));
+    button->setIconSize(ToolImageSize(image));
+  } else {
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setText(caption);
+  }
+  ToolBar1->addWidget(button);
+  return button;
+}
+
+void TRechner::createToolBar() {
+  ToolBar1 = addToolBar(QStringLiteral("tool bar"));
+  ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+  ToolBar1->setMovable(false);
+  ToolBar1->setFloatable(false);
+
+  connect(addToolButton("SpeedButton10", QStringLiteral("store result (variable \"T\")"), QStringLiteral(" M "),
+                        ToolImage::None),
+          &QToolButton::clicked, this, &TRechner::SpeedButton10Click);
+  connect(addToolButton("SpeedButton11", QStringLiteral("recall result (variable \"T\")"), QStringLiteral(" R "),
+                        ToolImage::None),
+          &QToolButton::clicked, this, &TRechner::SpeedButton11Click);
+  connect(addToolButton("SpeedButton12", QStringLiteral("new expression (ESC)"), QStringLiteral("C"),
+                        ToolImage::None),
+          &QToolButton::clicked, this, &TRechner::C1Click);
+  connect(addToolButton("SpeedButton9", QStringLiteral("clear history list"), QString(), ToolImage::ClearHistory),
+          &QToolButton::clicked, this, &TRechner::BitBtn3Click);
+  ToolBar1->addSeparator();
+
+  QToolButton* degree = addToolButton("SpeedButton7", QStringLiteral("angles in degree"), QString(), ToolImage::Degree);
+  QToolButton* radian = addToolButton("SpeedButton8", QStringLiteral("angles in radian"), QString(), ToolImage::Radian);
+  angleGroup_ = new QButtonGroup(this);
+  for (QToolButton* button : {degree, radian}) {
+    button->setCheckable(true);
+    angleGroup_->addButton(button);
+  }
+  radian->setChecked(true);
+  connect(degree, &QToolButton::clicked, this, &TRechner::RadioButton1Click);
+  connect(radian, &QToolButton::clicked, this, &TRechner::RadioButton2Click);
+  ToolBar1->addSeparator();
+
+  for (const Companion which : kToolBarCompanions) {
+    const CompanionRow& row = kCompanionRows[static_cast<std::size_t>(which)];
+    const std::string name(row.buttonName);
+    QToolButton* button =
+        addToolButton(name.c_str(), FromLatin1(row.buttonHint), FromLatin1(row.buttonCaption), row.image);
+    // Each is a toggle of its own; any number may be down.
+    button->setCheckable(true);
+    button->setEnabled(false);
+    connect(button, &QToolButton::clicked, this, [this, which] { CompanionClick(which); });
+    Slot(which).button = button;
+    if (which == Companion::Variables) ToolBar1->addSeparator();
+  }
+  ToolBar1->addSeparator();
+
+  SpeedButton13 = addToolButton("SpeedButton13", QStringLiteral("help"), QString(), ToolImage::Help);
+  SpeedButton13->setEnabled(false);
+  connect(SpeedButton13, &QToolButton::clicked, this, &TRechner::Info1Click);
+}
+
+QMenu* TRechner::createPopupMenu() {
+  // The tool bar is part of the window, not something to hide.
+  return nullptr;
+}
+
+// ---- Hooks for the companion windows ----
+
+TRechner::CompanionSlot& TRechner::Slot(Companion which) { return companions_[static_cast<std::size_t>(which)]; }
+
+void TRechner::AttachWindow(Companion which, QWidget* window, std::function<void()> refreshList) {
+  CompanionSlot& slot = Slot(which);
+  slot.window = window;
+  slot.refreshList = std::move(refreshList);
+  slot.item->setEnabled(window != nullptr);
+  if (slot.button != nullptr) slot.button->setEnabled(window != nullptr);
+  if (window == nullptr) return;
+  // Closing the calculator ends the program, whichever companion is still open.
+  window->setAttribute(Qt::WA_QuitOnClose, false);
+  window->installEventFilter(this);
+}
+
+void TRechner::AttachHelp(QWidget* window, std::function<void(const QString&)> scrollTo,
+                          std::function<void(const QString&)> setVersion) {
+  helpWindow_ = window;
+  scrollHelpTo_ = std::move(scrollTo);
+  setHelpVersion_ = std::move(setVersion);
+  Info1->setEnabled(window != nullptr);
+  SpeedButton13->setEnabled(window != nullptr);
+  if (window != nullptr) window->setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void TRechner::AttachMini(QWidget* window, std::function<void(const QString&)> takeInput) {
+  miniWindow_ = window;
+  miniTakeInput_ = std::move(takeInput);
+  Mini1->setEnabled(window != nullptr);
+  if (window != nullptr) window->setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+}  // namespace korvalin::calculator

@@ -1,0 +1,171 @@
+// TRechner: the main calculator window, its calculation loop, and the hooks its companion windows use.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calculator/calculation.hpp"
+#include "calculator/companions.hpp"
+#include "calculator/dialogs.hpp"
+#include "calculator/settings_store.hpp"
+
+class QAction;
+class QActionGroup;
+class QButtonGroup;
+class QKeyEvent;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QToolBar;
+class QToolButton;
+
+namespace korvalin::calculator {
+
+class TRechner final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Builds the constants menus, runs the definition files of the data folder and reads the settings.
+  explicit TRechner(SettingsOpener openSettings = OpenUserSettings, Dialogs dialogs = StandardDialogs(),
+                    QWidget* parent = nullptr);
+  ~TRechner() override;
+
+  // The input line's text as the calculation will read it; the mini window writes it.
+  QString CurrentExpression;
+
+  // Evaluates CurrentExpression and shows the outcome in the history and the input line.
+  void DoCalculation();
+  [[nodiscard]] QString InputText() const;
+  // Replaces the input line's selection (or inserts at the caret), then brings the window to the front.
+  void InsertIntoInputLine(const QString& text);
+  // Sets the whole input line, then brings the window to the front.
+  void SetInputLine(const QString& text);
+
+  // Companion windows plug in here once they exist; until then their items and buttons stay disabled.
+  // The calculator places, shows and hides the window; it notices by itself when the window is
+  // closed or hidden, and then unchecks the item and releases the button.
+  void AttachWindow(Companion which, QWidget* window, std::function<void()> refreshList = {});
+  // The help window: scrollTo brings a heading of the help text to the top; setVersion fills its
+  // version label at each activation of the calculator.
+  void AttachHelp(QWidget* window, std::function<void(const QString& heading)> scrollTo,
+                  std::function<void(const QString& version)> setVersion);
+  // The mini window: takeInput receives the input line's text when the calculator shrinks to it;
+  // the calculator hides itself and places and shows the mini window, which keeps itself on top
+  // and takes the focus.
+  void AttachMini(QWidget* window, std::function<void(const QString& text)> takeInput);
+
+  // The save buttons of the list windows.
+  void SaveFunctionFile();
+  void SaveVariableFile();
+
+  // Deletes the stored settings; closing with the maintenance number in RegClean calls it.
+  void CleanRegistry();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  QMenu* createPopupMenu() override;
+
+ private:
+  struct CompanionSlot {
+    QAction* item = nullptr;
+    QToolButton* button = nullptr;
+    QPointer<QWidget> window;
+    std::function<void()> refreshList;
+  };
+
+  void createActions();
+  void createMenus();
+  void createToolBar();
+  void createCentralWidgets();
+  QToolButton* addToolButton(const char* name, const QString& hint, const QString& caption, ToolImage image);
+
+  // Start and close.
+  void ReloadFunctions();
+  void ReadSettings();
+  void WriteSettings();
+  void FormActivate();
+  void FitWidthToToolBar();
+  [[nodiscard]] bool FormCloseQuery();
+
+  // Input line and window keys; each returns true when it consumed the key.
+  void Edit1Change();
+  [[nodiscard]] bool Edit1Complete(const QKeyEvent& key);
+  [[nodiscard]] bool Edit1KeyDown(const QKeyEvent& key);
+  [[nodiscard]] bool ListBox1Key(const QKeyEvent& key);
+
+  // Tool bar and menus.
+  void SpeedButton10Click();
+  void SpeedButton11Click();
+  void C1Click();
+  void BitBtn3Click();
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void convClick(QAction* item);
+  void FormatClick(QAction* item);
+  void SIconstClick(QAction* item);
+  void labConstClick(QAction* item);
+  void CompanionClick(Companion which);
+  void Mini1Click();
+  void Info1Click();
+
+  // History list.
+  void copyalltoclipboard1Click();
+  void copyselectedtoclipboard1Click();
+  void defineasvariableCTRLX1Click();
+  void ListBox1Click();
+
+  void ApplyStep(const CalculationStep& step);
+  void AppendHistory(const std::vector<std::string>& lines);
+  void ScrollHistoryToEnd();
+  void BrowseHistory(bool up);
+  void ShiftPoint(int mode);
+  void InsertCurrentLine();
+  void ShowHelpAt(const QString& heading);
+  void SaveDefinitions(const char* fileName, const std::vector<std::string>& lines);
+  [[nodiscard]] CompanionSlot& Slot(Companion which);
+
+  SettingsOpener openSettings_;
+  Dialogs dialogs_;
+
+  std::int32_t ResultFormat = 0;
+  bool ShowHelpOnActivate = false;
+
+  QLineEdit* Edit1 = nullptr;
+  QListWidget* ListBox1 = nullptr;
+  QToolBar* ToolBar1 = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  QMenu* KonstanenSi1 = nullptr;
+  QMenu* Konstantenbequem1 = nullptr;
+  QMenu* conv1 = nullptr;
+  QActionGroup* formatGroup_ = nullptr;
+  std::array<QAction*, 5> formatItems_{};
+  std::array<QAction*, 4> convItems_{};
+  QAction* AutoMarker1 = nullptr;
+  QAction* Mini1 = nullptr;
+  QAction* Info1 = nullptr;
+  QAction* copyalltoclipboard1 = nullptr;
+  QAction* copyselectedtoclipboard1 = nullptr;
+  QAction* defineasvariableCTRLX1 = nullptr;
+  QToolButton* SpeedButton13 = nullptr;
+  QButtonGroup* angleGroup_ = nullptr;
+
+  std::array<CompanionSlot, kCompanionRows.size()> companions_{};
+  QPointer<QWidget> helpWindow_;
+  std::function<void(const QString&)> scrollHelpTo_;
+  std::function<void(const QString&)> setHelpVersion_;
+  QPointer<QWidget> miniWindow_;
+  std::function<void(const QString&)> miniTakeInput_;
+};
+
+}  // namespace korvalin::calculator

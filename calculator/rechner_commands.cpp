@@ -1,0 +1,285 @@
+// The calculator window's commands: the calculation loop, its keys, menus and history list.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+
+#include "calculator/constants_menus.hpp"
+#include "calculator/input_rules.hpp"
+#include "calculator/qt_text.hpp"
+#include "calculator/rechner.hpp"
+#include "engine/decimal_shift.hpp"
+#include "engine/service.hpp"
+
+namespace korvalin::calculator {
+namespace {
+
+constexpr QPoint kCompanionOffset(60, 200);
+constexpr QPoint kMiniOffset(60, 0);
+
+}  // namespace
+
+// ---- The calculation loop ----
+
+QString TRechner::InputText() const { return Edit1->text(); }
+
+void TRechner::Edit1Change() { CurrentExpression = Edit1->text(); }
+
+void TRechner::DoCalculation() {
+  const CalculationStep step = Calculate(CurrentExpression.toStdString(), ResultFormat);
+  AppendHistory(step.history);
+  if (step.input) CurrentExpression = FromEngine(*step.input);
+  if (step.refresh == Refresh::Variables && Slot(Companion::Variables).refreshList) {
+    Slot(Companion::Variables).refreshList();
+  }
+  if (step.refresh == Refresh::Functions && Slot(Companion::Functions).refreshList) {
+    Slot(Companion::Functions).refreshList();
+  }
+  ScrollHistoryToEnd();
+  Edit1->setText(CurrentExpression);
+  if (AutoMarker1->isChecked()) {
+    Edit1->selectAll();
+  } else {
+    Edit1->end(false);
+  }
+}
+
+void TRechner::ApplyStep(const CalculationStep& step) {
+  AppendHistory(step.history);
+  if (step.input) Edit1->setText(FromEngine(*step.input));
+  if (step.refresh == Refresh::Variables && Slot(Companion::Variables).refreshList) {
+    Slot(Companion::Variables).refreshList();
+  }
+  ScrollHistoryToEnd();
+}
+
+void TRechner::AppendHistory(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) ListBox1->addItem(FromEngine(line));
+}
+
+void TRechner::ScrollHistoryToEnd() { ListBox1->scrollToBottom(); }
+
+bool TRechner::Edit1Complete(const QKeyEvent& key) {
+  switch (InputKeyCommand(key.key(), key.modifiers())) {
+    case InputCommand::Calculate:
+      DoCalculation();
+      Edit1->setFocus();
+      ListBox1->clearSelection();
+      ListBox1->setCurrentRow(ListBox1->count() - 1, QItemSelectionModel::ClearAndSelect);
+      return true;
+    case InputCommand::Clear:
+      Edit1->clear();
+      return true;
+    case InputCommand::DefineVariable:
+      Edit1->setText(DefineAsVariable(Edit1->text()));
+      Edit1->setSelection(kVariableStart, kVariableLength);
+      Edit1->setFocus();
+      return true;
+    case InputCommand::None:
+      return false;
+  }
+  return false;
+}
+
+bool TRechner::Edit1KeyDown(const QKeyEvent& key) {
+  const WindowKey command = WindowKeyCommand(key.key(), key.modifiers());
+  switch (command.command) {
+    case WindowCommand::Store:
+      SpeedButton10Click();
+      return true;
+    case WindowCommand::Recall:
+      SpeedButton11Click();
+      return true;
+    case WindowCommand::ShiftPoint:
+      ShiftPoint(command.shiftMode);
+      return true;
+    case WindowCommand::BrowseUp:
+    case WindowCommand::BrowseDown:
+      BrowseHistory(command.command == WindowCommand::BrowseUp);
+      return true;
+    case WindowCommand::None:
+      return false;
+  }
+  return false;
+}
+
+bool TRechner::ListBox1Key(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  if (key.key() == Qt::Key_Space && modifiers == Qt::NoModifier) {
+    ListBox1Click();
+    return true;
+  }
+  if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_C) {
+    copyselectedtoclipboard1Click();
+    return true;
+  }
+  if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_X) {
+    defineasvariableCTRLX1Click();
+    return true;
+  }
+  return false;
+}
+
+bool TRechner::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Edit1 || watched == ListBox1) {
+    if (event->type() == QEvent::KeyPress) {
+      const auto& key = static_cast<const QKeyEvent&>(*event);
+      if (Edit1KeyDown(key)) return true;
+      if (watched == Edit1 ? Edit1Complete(key) : ListBox1Key(key)) return true;
+    } else if (watched == Edit1 && event->type() == QEvent::FocusOut) {
+      Edit1Change();
+    }
+    return QMainWindow::eventFilter(watched, event);
+  }
+  // A companion that shows or hides by any means, its own close box included, is mirrored by
+  // its menu item and button. Minimising is a spontaneous hide and leaves them alone.
+  if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && !event->spontaneous()) {
+    for (CompanionSlot& slot : companions_) {
+      if (slot.window != watched) continue;
+      const bool open = event->type() == QEvent::Show;
+      slot.item->setChecked(open);
+      if (slot.button != nullptr) slot.button->setChecked(open);
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TRechner::BrowseHistory(bool up) {
+  const int row = BrowseTarget(ListBox1->currentRow(), !ListBox1->selectedItems().isEmpty(), ListBox1->count(), up);
+  if (row < 0) return;
+  ListBox1->clearSelection();
+  ListBox1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+  const QString line = ListBox1->item(row)->text();
+  const int start = Edit1->hasSelectedText() ? Edit1->selectionStart() : Edit1->cursorPosition();
+  Edit1->insert(line);
+  // The inserted line stays selected, so the next Up or Down replaces it.
+  Edit1->setSelection(start, static_cast<int>(line.size()));
+  Edit1->setFocus();
+}
+
+void TRechner::ShiftPoint(int mode) {
+  Edit1->setText(FromEngine(ShiftDecimalPoint(Edit1->text().toStdString(), mode)));
+}
+
+// ---- Tool bar and menus ----
+
+void TRechner::SpeedButton10Click() { ApplyStep(StoreResult(Edit1->text().toStdString())); }
+
+void TRechner::SpeedButton11Click() { Edit1->insert(QStringLiteral("t")); }
+
+void TRechner::C1Click() {
+  Edit1->clear();
+  Edit1->setFocus();
+}
+
+void TRechner::BitBtn3Click() { ListBox1->clear(); }
+
+void TRechner::RadioButton1Click() { SetAngleMode(AngleMode::Degree); }
+
+void TRechner::RadioButton2Click() { SetAngleMode(AngleMode::Radian); }
+
+void TRechner::convClick(QAction* item) {
+  ApplyStep(Convert(item->objectName().toStdString(), Edit1->text().toStdString(), ResultFormat));
+}
+
+void TRechner::FormatClick(QAction* item) {
+  ResultFormat = item->data().toInt();
+  item->setChecked(true);
+  ApplyStep(Reformat(Edit1->text().toStdString(), ResultFormat));
+}
+
+void TRechner::SIconstClick(QAction* item) {
+  Edit1->insert(FromLatin1(kSiConstants.at(static_cast<std::size_t>(item->data().toInt())).value));
+}
+
+void TRechner::labConstClick(QAction* item) {
+  Edit1->insert(FromLatin1(kLabConstants.at(static_cast<std::size_t>(item->data().toInt())).value));
+}
+
+void TRechner::CompanionClick(Companion which) {
+  CompanionSlot& slot = Slot(which);
+  if (!slot.window) return;
+  // The item was checked before this click when the window was open.
+  const bool wasOpen = slot.window->isVisible();
+  if (wasOpen) {
+    slot.window->close();
+  } else {
+    slot.window->move(pos() + kCompanionOffset);
+    slot.window->show();
+    slot.window->raise();
+  }
+  slot.item->setChecked(!wasOpen);
+  if (slot.button != nullptr) slot.button->setChecked(!wasOpen);
+}
+
+void TRechner::Mini1Click() {
+  if (!miniWindow_) return;
+  hide();
+  if (miniTakeInput_) miniTakeInput_(Edit1->text());
+  miniWindow_->move(pos() + kMiniOffset);
+  miniWindow_->show();
+  miniWindow_->raise();
+  miniWindow_->activateWindow();
+}
+
+void TRechner::Info1Click() { ShowHelpAt(QStringLiteral("The special")); }
+
+void TRechner::ShowHelpAt(const QString& heading) {
+  if (!helpWindow_) return;
+  helpWindow_->show();
+  helpWindow_->raise();
+  helpWindow_->activateWindow();
+  if (scrollHelpTo_) scrollHelpTo_(heading);
+}
+
+void TRechner::InsertIntoInputLine(const QString& text) {
+  Edit1->insert(text);
+  show();
+  raise();
+  activateWindow();
+}
+
+void TRechner::SetInputLine(const QString& text) {
+  Edit1->setText(text);
+  show();
+  raise();
+  activateWindow();
+}
+
+// ---- History list ----
+
+void TRechner::copyalltoclipboard1Click() {
+  QStringList lines;
+  for (int row = 0; row < ListBox1->count(); ++row) lines << ListBox1->item(row)->text();
+  QGuiApplication::clipboard()->setText(JoinLines(lines, true));
+}
+
+void TRechner::copyselectedtoclipboard1Click() {
+  QStringList lines;
+  for (int row = 0; row < ListBox1->count(); ++row) {
+    if (ListBox1->item(row)->isSelected()) lines << ListBox1->item(row)->text();
+  }
+  QGuiApplication::clipboard()->setText(JoinLines(lines, false));
+}
+
+void TRechner::defineasvariableCTRLX1Click() {
+  const QListWidgetItem* current = ListBox1->currentItem();
+  if (current == nullptr) return;
+  Edit1->setText(DefineAsVariable(current->text()));
+  Edit1->setSelection(kVariableStart, kVariableLength);
+  Edit1->setFocus();
+}
+
+void TRechner::ListBox1Click() { InsertCurrentLine(); }
+
+void TRechner::InsertCurrentLine() {
+  const QListWidgetItem* current = ListBox1->currentItem();
+  if (current == nullptr) return;
+  Edit1->insert(current->text());
+  Edit1->setFocus();
+}
+
+}  // namespace korvalin::calculator

@@ -1,0 +1,114 @@
+// The calculator window's start, activation and close, and the definition files it reads and writes.
+#include <QAction>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QShowEvent>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+
+#include "calculator/definition_writer.hpp"
+#include "calculator/rechner.hpp"
+#include "calculator/tool_icons.hpp"
+#include "engine/definition_files.hpp"
+#include "engine/service.hpp"
+
+namespace korvalin::calculator {
+
+// ---- Start, activation and close ----
+
+void TRechner::ReloadFunctions() {
+  Edit1->selectAll();
+  const std::filesystem::path folder = DataFolder();
+  for (const char* name : {kFunctionFile, kVariableFile}) {
+    const std::filesystem::path file = folder / name;
+    if (ExecuteDefinitionFile(file) == LoadResult::ReadError) dialogs_.reportError(this, FileErrorMessage(file));
+  }
+}
+
+void TRechner::ReadSettings() {
+  const std::unique_ptr<QSettings> settings = openSettings_();
+  const StartSettings start = LoadSettings(*settings);
+  ShowHelpOnActivate = start.showHelp;
+  ResultFormat = start.resultFormat;
+  AutoMarker1->setChecked(start.autoselect);
+  if (ResultFormat >= 0 && ResultFormat < static_cast<std::int32_t>(formatItems_.size())) {
+    formatItems_[static_cast<std::size_t>(ResultFormat)]->setChecked(true);
+  }
+}
+
+void TRechner::WriteSettings() {
+  const ValueOutcome clean = EvaluateToValue("RegClean");
+  if (clean.code == kOk && clean.value == kMaintenanceNumber) {
+    CleanRegistry();
+    return;
+  }
+  const std::unique_ptr<QSettings> settings = openSettings_();
+  SaveSettings(*settings, ResultFormat, AutoMarker1->isChecked());
+}
+
+void TRechner::CleanRegistry() {
+  const std::unique_ptr<QSettings> settings = openSettings_();
+  EraseSettings(*settings);
+}
+
+void TRechner::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TRechner::FormActivate() {
+  if (setHelpVersion_) setHelpVersion_(QString::fromLatin1(kVersionText));
+  if (ShowHelpOnActivate) {
+    ShowHelpOnActivate = false;
+    ShowHelpAt(QStringLiteral("GENERAL"));
+  }
+  FitWidthToToolBar();
+}
+
+void TRechner::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Also on showing: a desktop without a window manager never activates the window.
+  if (!event->spontaneous()) FitWidthToToolBar();
+}
+
+void TRechner::FitWidthToToolBar() {
+  // The window is exactly as wide as its tool bar (or its menu, should that be wider), so no
+  // button is ever folded away.
+  ToolBar1->setMinimumHeight(ToolImageSize(ToolImage::Degree).height() + 12);
+  const int toolBarRight = ToolBar1->geometry().left() + ToolBar1->sizeHint().width();
+  const int width = std::max(toolBarRight, menuBar()->sizeHint().width()) + 3;
+  setMinimumWidth(width);
+  resize(width, height());
+}
+
+bool TRechner::FormCloseQuery() {
+  bool othersOpen = std::any_of(companions_.begin(), companions_.end(),
+                                [](const CompanionSlot& slot) { return slot.window && slot.window->isVisible(); });
+  othersOpen = othersOpen || (helpWindow_ && helpWindow_->isVisible()) || (miniWindow_ && miniWindow_->isVisible());
+  if (!othersOpen) return true;
+  return dialogs_.confirm(this, QStringLiteral("There are other Korvalin windows open. Do you really want to quit?"));
+}
+
+void TRechner::closeEvent(QCloseEvent* event) {
+  if (!FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  WriteSettings();
+  event->accept();
+}
+
+// ---- Definition files ----
+
+void TRechner::SaveFunctionFile() { SaveDefinitions(kFunctionFile, FunctionFileLines()); }
+
+void TRechner::SaveVariableFile() { SaveDefinitions(kVariableFile, VariableFileLines()); }
+
+void TRechner::SaveDefinitions(const char* fileName, const std::vector<std::string>& lines) {
+  const std::filesystem::path file = DataFolder() / fileName;
+  if (SaveDefinitionFile(file, lines) == SaveResult::WriteError) dialogs_.reportError(this, FileErrorMessage(file));
+}
+
+}  // namespace korvalin::calculator

@@ -1,0 +1,90 @@
+// Reading and writing the calculator's settings through QSettings.
+#include "calculator/settings_store.hpp"
+
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+#include <limits>
+#include <optional>
+
+namespace korvalin::calculator {
+namespace {
+
+const QString kVersionKey = QStringLiteral("Version");
+const QString kFormatKey = QStringLiteral("format");
+const QString kAutoselectKey = QStringLiteral("autoselect");
+
+std::optional<QString> ReadText(const QSettings& settings, const QString& key) {
+  const QVariant value = settings.value(key);
+  if (value.typeId() != QMetaType::QString) return std::nullopt;
+  return value.toString();
+}
+
+// A registry holds a 32-bit number; a settings file holds it as decimal text, so text is accepted
+// when it is a whole 32-bit number and nothing else.
+std::optional<std::int32_t> ReadInteger(const QSettings& settings, const QString& key) {
+  const QVariant value = settings.value(key);
+  bool ok = false;
+  qlonglong number = 0;
+  switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::QString:
+      number = value.toLongLong(&ok);
+      break;
+    default:
+      return std::nullopt;
+  }
+  // A DWORD comes back unsigned: keep its bits as the signed number that was written.
+  if (ok && value.typeId() == QMetaType::UInt) return static_cast<std::int32_t>(value.toUInt());
+  if (!ok || number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<std::int32_t>(number);
+}
+
+}  // namespace
+
+std::unique_ptr<QSettings> OpenUserSettings() {
+  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Korvalin"));
+}
+
+StartSettings LoadSettings(QSettings& settings) {
+  StartSettings start;
+  if (settings.status() != QSettings::NoError) return start;
+
+  const std::optional<QString> version = ReadText(settings, kVersionKey);
+  start.showHelp = version != QString::fromLatin1(kVersionText);
+  if (start.showHelp) settings.setValue(kVersionKey, QString::fromLatin1(kVersionText));
+
+  // The format is taken as stored, without a range check: the engine treats unknown ones as standard.
+  if (const auto format = ReadInteger(settings, kFormatKey)) {
+    start.resultFormat = *format;
+  } else {
+    settings.setValue(kFormatKey, 0);
+  }
+
+  if (const auto autoselect = ReadInteger(settings, kAutoselectKey)) {
+    start.autoselect = *autoselect != 0;
+  } else {
+    settings.setValue(kAutoselectKey, 0);
+  }
+  settings.sync();
+  return start;
+}
+
+void SaveSettings(QSettings& settings, std::int32_t resultFormat, bool autoselect) {
+  if (settings.status() != QSettings::NoError || !settings.isWritable()) return;
+  settings.setValue(kFormatKey, resultFormat);
+  settings.setValue(kAutoselectKey, autoselect ? 1 : 0);
+  settings.sync();
+}
+
+void EraseSettings(QSettings& settings) {
+  settings.clear();
+  settings.sync();
+}
+
+}  // namespace korvalin::calculator

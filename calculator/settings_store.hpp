@@ -1,0 +1,39 @@
+// The three values the calculator keeps between runs under Software\Korvalin: version, format, autoselect.
+#pragma once
+
+#include <QSettings>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace korvalin::calculator {
+
+inline constexpr const char* kVersionText = "Version 1v4, January 2018";
+
+// "set RegClean:=" this number before closing deletes the settings instead of saving them.
+inline constexpr std::int32_t kMaintenanceNumber = 7391;
+
+struct StartSettings {
+  bool showHelp = true;  // no version stored, another version's, or the settings were unreadable
+  std::int32_t resultFormat = 0;
+  bool autoselect = false;
+};
+
+// Opens the settings; tests hand the window one that opens a temporary file instead.
+using SettingsOpener = std::function<std::unique_ptr<QSettings>()>;
+
+// The current user's key Software\Korvalin: the registry on Windows, the platform's per-user
+// settings file elsewhere.
+std::unique_ptr<QSettings> OpenUserSettings();
+
+// Reads the settings at start and writes the ones that were missing (the version text only when
+// it changes). A value of the wrong type counts as missing.
+[[nodiscard]] StartSettings LoadSettings(QSettings& settings);
+
+// Writes format and autoselect at close; the version is left alone.
+void SaveSettings(QSettings& settings, std::int32_t resultFormat, bool autoselect);
+
+// Removes every value, so the next start behaves as the first.
+void EraseSettings(QSettings& settings);
+
+}  // namespace korvalin::calculator

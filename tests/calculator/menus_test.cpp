@@ -1,0 +1,243 @@
+// The menus and tool bar: constants, formats, conversions, angles, and the windows they open.
+#include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+#include <QWidget>
+#include <span>
+
+#include "calculator/constants_menus.hpp"
+#include "calculator_fixture.hpp"
+
+namespace korvalin::calculator::testing {
+namespace {
+
+using Menus = CalculatorTest;
+
+QMenu& Menu(const TRechner& window, const char* name) {
+  return *window.findChild<QMenu*>(QString::fromLatin1(name));
+}
+
+TEST_F(Menus, EveryConstantsItemInsertsItsTableTextUnchanged) {
+  Open();
+  struct Table {
+    const char* menu;
+    std::span<const ConstantRow> rows;
+  };
+  for (const Table& table : {Table{"KonstanenSi1", kSiConstants}, Table{"Konstantenbequem1", kLabConstants}}) {
+    const QList<QAction*> items = Menu(*window, table.menu).actions();
+    ASSERT_EQ(items.size(), static_cast<qsizetype>(table.rows.size())) << table.menu;
+    for (std::size_t row = 0; row < table.rows.size(); ++row) {
+      EXPECT_EQ(items[row]->text().toStdString(), table.rows[row].caption);
+      Edit1().clear();
+      items[row]->trigger();
+      EXPECT_EQ(Edit1().text().toStdString(), table.rows[row].value) << table.menu << " row " << row;
+    }
+  }
+}
+
+TEST_F(Menus, ConstantsGoToTheCaretOrReplaceTheSelection) {
+  Open();
+  Edit1().setText("2*");
+  Menu(*window, "KonstanenSi1").actions()[2]->trigger();  // c0 [m/s]
+  EXPECT_EQ(Edit1().text(), "2*299792458");
+  EXPECT_TRUE(Edit1().hasFocus());
+
+  Edit1().setText("1+x+3");
+  Edit1().setSelection(2, 1);
+  Menu(*window, "Konstantenbequem1").actions()[2]->trigger();  // c0 [mm/ns]
+  EXPECT_EQ(Edit1().text(), "1+299.792458+3");
+}
+
+TEST_F(Menus, FormatItemRendersTheInputAndLaterResultsInItsNotation) {
+  Open();
+  Edit1().setText("8");
+  const int before = ListBox1().count();
+  Action("octal1").trigger();
+  EXPECT_TRUE(Action("octal1").isChecked());
+  EXPECT_FALSE(Action("standard1").isChecked());
+  EXPECT_EQ(ListBox1().count(), before + 1) << "only the result is added";
+  EXPECT_EQ(LastLine(), "0o10");
+  EXPECT_EQ(Edit1().text(), "0o10");
+  Calculate("9");
+  EXPECT_EQ(LastLine(), "0o11");
+}
+
+TEST_F(Menus, FormatItemWithAnInvalidInputOnlySwitchesTheFormat) {
+  Open();
+  Edit1().setText("1+");
+  const QStringList before = History();
+  Action("hexadecimal1").trigger();
+  EXPECT_TRUE(Action("hexadecimal1").isChecked());
+  EXPECT_EQ(History(), before);
+  EXPECT_EQ(Edit1().text(), "1+");
+  Calculate("255");
+  EXPECT_EQ(LastLine(), "0xFF");
+}
+
+TEST_F(Menus, ConversionWrapsTheInputInTheFormatFunction) {
+  struct Case {
+    const char* item;
+    const char* call;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"hex", "hex(2+3)", "0x5"},
+      {"oct", "oct(2+3)", "0o5"},
+      {"bin", "bin(2+3)", "0b101"},
+  };
+  Open();
+  for (const Case& c : cases) {
+    Edit1().setText("2+3");
+    Action(c.item).trigger();
+    EXPECT_EQ(LastLine(1), c.call) << c.item;
+    EXPECT_EQ(LastLine(), c.result) << c.item;
+    EXPECT_EQ(Edit1().text(), c.result) << c.item;
+  }
+  Edit1().setText("2+");
+  Action("eng").trigger();
+  EXPECT_EQ(LastLine(), "not a valid expression");
+  EXPECT_EQ(Edit1().text(), "2+");
+}
+
+TEST_F(Menus, AngleButtonsSwitchTheTrigonometricUnit) {
+  Open();
+  EXPECT_TRUE(Button("SpeedButton8").isChecked()) << "radian at start";
+  Button("SpeedButton7").click();
+  EXPECT_FALSE(Button("SpeedButton8").isChecked());
+  Calculate("sin 90");
+  EXPECT_EQ(LastLine(), "1");
+  Button("SpeedButton8").click();
+  Calculate("sin 90");
+  EXPECT_EQ(LastLine(), "0.89399666360056");
+}
+
+TEST_F(Menus, WindowItemsWaitDisabledUntilTheirWindowIsAttached) {
+  Open();
+  for (const CompanionRow& row : kCompanionRows) {
+    EXPECT_FALSE(Action(std::string(row.menuName).c_str()).isEnabled()) << row.menuName;
+    if (!row.buttonName.empty()) {
+      EXPECT_FALSE(Button(std::string(row.buttonName).c_str()).isEnabled()) << row.buttonName;
+    }
+  }
+  EXPECT_FALSE(Action("Info1").isEnabled());
+  EXPECT_FALSE(Button("SpeedButton13").isEnabled());
+  EXPECT_FALSE(Action("Mini1").isEnabled());
+}
+
+TEST_F(Menus, ItemAndButtonOpenAndCloseTheirWindowAndFollowItsCloseBox) {
+  Open();
+  QWidget variables;
+  window->AttachWindow(Companion::Variables, &variables);
+  QAction& item = Action("Variablen1");
+  QToolButton& button = Button("SpeedButton6");
+  ASSERT_TRUE(item.isEnabled());
+
+  item.trigger();
+  EXPECT_TRUE(variables.isVisible());
+  EXPECT_EQ(variables.pos(), window->pos() + QPoint(60, 200));
+  EXPECT_TRUE(item.isChecked());
+  EXPECT_TRUE(button.isChecked());
+
+  button.click();
+  EXPECT_FALSE(variables.isVisible());
+  EXPECT_FALSE(item.isChecked());
+  EXPECT_FALSE(button.isChecked());
+
+  button.click();
+  EXPECT_TRUE(variables.isVisible());
+  EXPECT_TRUE(item.isChecked());
+  variables.close();  // the window's own close box
+  EXPECT_FALSE(item.isChecked());
+  EXPECT_FALSE(button.isChecked());
+}
+
+TEST_F(Menus, DecibelsHasAMenuItemButNoButton) {
+  Open();
+  QWidget decibels;
+  window->AttachWindow(Companion::Decibels, &decibels);
+  Action("decibels1").trigger();
+  EXPECT_TRUE(decibels.isVisible());
+  EXPECT_TRUE(Action("decibels1").isChecked());
+  decibels.close();
+  EXPECT_FALSE(Action("decibels1").isChecked());
+}
+
+TEST_F(Menus, FirstActivationShowsTheHelpAtGeneralAndTheHelpItemAtTheFeatureList) {
+  QWidget help;
+  QStringList scrolledTo;
+  QStringList versions;
+  Create();
+  window->AttachHelp(&help, [&](const QString& heading) { scrolledTo << heading; },
+                     [&](const QString& version) { versions << version; });
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !scrolledTo.isEmpty(); }));
+  EXPECT_EQ(scrolledTo, QStringList{"GENERAL"});
+  EXPECT_TRUE(help.isVisible());
+  EXPECT_EQ(versions.value(0), "Version 1v4, January 2018");
+
+  help.hide();
+  ShowActive();
+  EXPECT_EQ(scrolledTo, QStringList{"GENERAL"}) << "only once";
+
+  Button("SpeedButton13").click();
+  EXPECT_EQ(scrolledTo.value(1), "The special");
+  EXPECT_TRUE(help.isVisible());
+}
+
+TEST_F(Menus, MiniHidesTheCalculatorAndHandsOverTheInput) {
+  Open();
+  QWidget mini;
+  QString handed;
+  window->AttachMini(&mini, [&](const QString& text) { handed = text; });
+  Edit1().setText("3*4");
+  Action("Mini1").trigger();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(mini.isVisible());
+  EXPECT_EQ(handed, "3*4");
+  EXPECT_EQ(mini.pos(), window->pos() + QPoint(60, 0));
+}
+
+TEST_F(Menus, OtherWindowsInsertOrSetTheInputAndBringTheCalculatorForward) {
+  Open();
+  Edit1().setText("2*()");
+  Edit1().setCursorPosition(3);
+  window->hide();
+  window->InsertIntoInputLine("1.5e-6");
+  EXPECT_EQ(Edit1().text(), "2*(1.5e-6)");
+  EXPECT_TRUE(window->isVisible());
+
+  window->SetInputLine("set x:=1.5");
+  EXPECT_EQ(Edit1().text(), "set x:=1.5");
+}
+
+TEST_F(Menus, ActivationFitsTheWidthToTheToolBarWithNothingFolded) {
+  Open();
+  QApplication::processEvents();
+  const QToolButton& help = Button("SpeedButton13");
+  EXPECT_TRUE(help.isVisible());
+  const int right = help.mapTo(window.get(), QPoint(help.width(), 0)).x();
+  EXPECT_LE(right, window->width());
+  EXPECT_EQ(window->minimumWidth(), window->width());
+  EXPECT_GE(window->width(), window->menuBar()->sizeHint().width());
+}
+
+TEST_F(Menus, EveryControlHasAnAccessibleName) {
+  Open();
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    if (qobject_cast<QToolButton*>(widget) == nullptr && qobject_cast<QLineEdit*>(widget) == nullptr &&
+        qobject_cast<QListWidget*>(widget) == nullptr) {
+      continue;
+    }
+    if (widget->parentWidget() != nullptr && widget->objectName().startsWith("qt_")) continue;
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_FALSE(accessible->text(QAccessible::Name).trimmed().isEmpty()) << widget->objectName().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace korvalin::calculator::testing

@@ -1,0 +1,237 @@
+// Settings kept between runs, the definition files, and the questions asked on closing.
+#include <sys/resource.h>
+
+#include <QTest>
+#include <QWidget>
+#include <csignal>
+
+#include "calculator_fixture.hpp"
+#include "engine/service.hpp"
+
+namespace korvalin::calculator::testing {
+namespace {
+
+using Persistence = CalculatorTest;
+
+TEST_F(Persistence, FirstStartWritesTheDefaultsAndShowsTheHelpOnce) {
+  QWidget help;
+  int shown = 0;
+  Create();
+  window->AttachHelp(&help, [&](const QString&) { ++shown; }, {});
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown > 0; }));
+
+  const auto settings = Settings();
+  EXPECT_EQ(settings->value("Version").toString(), "Version 1v4, January 2018");
+  EXPECT_EQ(settings->value("format").toString(), "0");
+  EXPECT_EQ(settings->value("autoselect").toString(), "0");
+  EXPECT_FALSE(Action("AutoMarker1").isChecked());
+  EXPECT_TRUE(Action("standard1").isChecked());
+
+  // The next start of the same version shows no help.
+  help.hide();
+  shown = 0;
+  Create();
+  window->AttachHelp(&help, [&](const QString&) { ++shown; }, {});
+  ShowActive();
+  EXPECT_EQ(shown, 0);
+}
+
+TEST_F(Persistence, StoredSettingsAreTakenAndWrongTypesCountAsMissing) {
+  struct Case {
+    const char* name;
+    QVariant version;
+    QVariant format;
+    QVariant autoselect;
+    bool help;
+    const char* checkedFormat;  // nullptr: no item checked
+    bool autoselectChecked;
+    const char* result;  // of 255
+  };
+  const Case cases[] = {
+      {"current", "Version 1v4, January 2018", 3, 1, false, "octal1", true, "0o377"},
+      {"older version", "Version 1v3, May 2011", 2, 0, true, "hexadecimal1", false, "0xFF"},
+      {"format out of range", "Version 1v4, January 2018", 7, 5, false, nullptr, true, "255"},
+      {"wrong types", QStringList{"a", "b"}, "abc", 1.5, true, "standard1", false, "255"},
+  };
+  for (const Case& c : cases) {
+    {
+      const auto settings = Settings();
+      settings->clear();
+      settings->setValue("Version", c.version);
+      settings->setValue("format", c.format);
+      settings->setValue("autoselect", c.autoselect);
+    }
+    StartEngine();
+    QWidget help;
+    bool helpShown = false;
+    Create();
+    window->AttachHelp(&help, [&](const QString&) { helpShown = true; }, {});
+    window->show();
+    window->activateWindow();
+    // The help window takes the activation when it comes; otherwise the calculator keeps it.
+    EXPECT_TRUE(c.help ? QTest::qWaitFor([&] { return helpShown; }) : QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(helpShown, c.help) << c.name;
+    for (const char* item : {"standard1", "scientific1", "hexadecimal1", "octal1", "binary1"}) {
+      EXPECT_EQ(Action(item).isChecked(), c.checkedFormat != nullptr && QString(item) == c.checkedFormat)
+          << c.name << ": " << item;
+    }
+    EXPECT_EQ(Action("AutoMarker1").isChecked(), c.autoselectChecked) << c.name;
+    Calculate("255");
+    EXPECT_EQ(LastLine(), c.result) << c.name;
+
+    const auto settings = Settings();
+    EXPECT_EQ(settings->value("Version").toString(), "Version 1v4, January 2018") << c.name;
+    if (QString(c.name) == "wrong types") {
+      EXPECT_EQ(settings->value("format").toString(), "0") << "rewritten as missing";
+      EXPECT_EQ(settings->value("autoselect").toString(), "0") << "rewritten as missing";
+    }
+  }
+}
+
+TEST_F(Persistence, ClosingSavesFormatAndAutoselectButNotTheVersion) {
+  Open();
+  Action("binary1").trigger();
+  Action("AutoMarker1").setChecked(true);
+  Settings()->remove("Version");
+  EXPECT_TRUE(window->close());
+  const auto settings = Settings();
+  EXPECT_EQ(settings->value("format").toString(), "4");
+  EXPECT_EQ(settings->value("autoselect").toString(), "1");
+  EXPECT_FALSE(settings->contains("Version"));
+  EXPECT_TRUE(questions.isEmpty()) << "nothing to ask with no other window open";
+}
+
+TEST_F(Persistence, ClosingWithTheMaintenanceNumberDeletesTheSettings) {
+  Open();
+  Calculate("set RegClean:=7391");
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(Settings()->allKeys().isEmpty());
+
+  StartEngine();
+  Open();
+  EXPECT_EQ(Settings()->value("Version").toString(), "Version 1v4, January 2018") << "a first start again";
+
+  Calculate("set RegClean:=1234");
+  EXPECT_TRUE(window->close());
+  EXPECT_FALSE(Settings()->allKeys().isEmpty()) << "any other number saves as usual";
+}
+
+TEST_F(Persistence, ClosingAsksFirstWhenAnotherWindowIsOpen) {
+  Open();
+  QWidget functions;
+  window->AttachWindow(Companion::Functions, &functions);
+  Action("Funktionen1").trigger();
+  Action("hexadecimal1").trigger();
+
+  answerYes = false;
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(questions, QStringList{"There are other Korvalin windows open. Do you really want to quit?"});
+  EXPECT_EQ(Settings()->value("format").toString(), "0") << "nothing saved when the user declines";
+
+  answerYes = true;
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(Settings()->value("format").toString(), "2");
+}
+
+TEST_F(Persistence, DefinitionFilesRunAtStartSkippingFaultyLines) {
+  WriteDataFile("function.lst", "function sq(x):=x*x\r\n");
+  WriteDataFile("variable.lst", "set x:=1.5E-10\r\nset y:=(\r\nset z:=2\r\nset w:=2.5e1\r\n");
+  Open();
+  Calculate("sq(3)+z");
+  EXPECT_EQ(LastLine(), "11");
+  Calculate("x*1e10+w");
+  EXPECT_EQ(LastLine(), "26.5");
+  Calculate("y");
+  EXPECT_EQ(LastLine(), "error: undefined variable.");
+  EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(Persistence, MissingDefinitionFilesAreSkippedSilently) {
+  Open();
+  EXPECT_TRUE(errors.isEmpty());
+  Calculate("1+1");
+  EXPECT_EQ(LastLine(), "2");
+}
+
+TEST_F(Persistence, SavedDefinitionsComeBackAfterARestart) {
+  Open();
+  Calculate("function f(x;y):=x*y+1");
+  Calculate("set a:=2");
+  Calculate("set b:=1/3");
+  window->SaveFunctionFile();
+  window->SaveVariableFile();
+  EXPECT_EQ(ReadDataFile("function.lst"), "function f(x;y):=x*y+1\r\n");
+  EXPECT_EQ(ReadDataFile("variable.lst"), "set a:=2\r\nset b:=0.33333333333333\r\n");
+  EXPECT_TRUE(errors.isEmpty());
+
+  ShutdownEngine();
+  StartEngine();
+  Open();
+  Calculate("f(a;3)");
+  EXPECT_EQ(LastLine(), "7");
+  Calculate("b");
+  EXPECT_EQ(LastLine(), "0.33333333333333");
+}
+
+TEST_F(Persistence, ASaveThatCannotCreateItsFileWritesAndReportsNothing) {
+  Open();
+  Calculate("set a:=2");
+  std::filesystem::create_directories(DataFolder() / "variable.lst");  // a folder in the file's place
+  window->SaveVariableFile();
+  EXPECT_TRUE(errors.isEmpty());
+  EXPECT_TRUE(std::filesystem::is_directory(DataFolder() / "variable.lst"));
+}
+
+#ifdef __linux__
+// Makes every write beyond limit bytes fail, as a full disk would, while it lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t limit) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit reduced = saved_;
+    reduced.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &reduced);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(Persistence, ASaveFailingHalfwayIsReportedAndKeepsThePreviousFile) {
+  WriteDataFile("function.lst", "function old(x):=x\r\n");
+  Open();
+  for (int i = 0; i < 20; ++i) Calculate(QString("function long%1(alpha;beta):=alpha*beta+%1").arg(i));
+  {
+    const FileSizeLimit limit(64);
+    window->SaveFunctionFile();
+  }
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].contains("function.lst")) << errors[0].toStdString();
+  EXPECT_EQ(ReadDataFile("function.lst"), "function old(x):=x\r\n");
+}
+
+TEST_F(Persistence, AFileThatOpensButCannotBeReadIsReportedAndTheOtherStillRuns) {
+  // On Linux a folder opens for reading, and the first read fails.
+  std::filesystem::create_directories(DataFolder() / "function.lst");
+  WriteDataFile("variable.lst", "set z:=2\r\n");
+  Open();
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].contains("function.lst")) << errors[0].toStdString();
+  Calculate("z");
+  EXPECT_EQ(LastLine(), "2");
+}
+#endif
+
+}  // namespace
+}  // namespace korvalin::calculator::testing
