@@ -32,12 +32,6 @@ bool ReadExponent(std::string_view text, std::int64_t& exponent) {
   return true;
 }
 
-void AppendInteger(std::string& text, std::int64_t value) {
-  char buffer[24];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  text.append(buffer, result.ptr);
-}
-
 // The number of places to the next multiple of 3: above f (upward) or below f (downward).
 int PlacesToMultipleOfThree(std::int64_t f, bool upward) {
   const auto r = static_cast<int>((f < 0 ? -f : f) % 3);
@@ -128,31 +122,8 @@ std::string ShiftDecimalPoint(std::string_view text, int mode) {
       break;
   }
 
-  std::string suffix;
-  if (f != 0) {
-    if ((mode == 4 || mode == 5) && f / 3 >= -8 && f / 3 <= 5) {
-      suffix += PrefixLetters[static_cast<std::size_t>(f / 3 + 8)];
-    } else {
-      suffix += 'e';
-      AppendInteger(suffix, f);
-    }
-  }
-
-  // Leading zeros (one kept before the point), then trailing zeros and a point left last.
-  std::size_t zeros = 0;
-  while (zeros < mantissa.size() && mantissa[zeros] == '0') {
-    ++zeros;
-  }
-  if (zeros > 0 && (zeros == mantissa.size() || mantissa[zeros] == '.')) {
-    --zeros;
-  }
-  mantissa.erase(0, zeros);
-  while (!mantissa.empty() && mantissa.back() == '0') {
-    mantissa.pop_back();
-  }
-  if (!mantissa.empty() && mantissa.back() == '.') {
-    mantissa.pop_back();
-  }
+  const std::string suffix = ExponentSuffix(f, mode == 4 || mode == 5);
+  TidyMantissa(mantissa);
 
   std::string result(blanks);
   result += mantissa;

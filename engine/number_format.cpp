@@ -45,33 +45,7 @@ void WriteScientific(double x, int precision, std::string& mantissa, int& expone
   std::from_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), exponent);
 }
 
-// Removes trailing zeros after the point and then a point that is left last.
-// Texts without a point are left alone.
-void TrimFraction(std::string& digits) {
-  if (digits.find('.') == std::string::npos) {
-    return;
-  }
-  while (!digits.empty() && digits.back() == '0') {
-    digits.pop_back();
-  }
-  if (!digits.empty() && digits.back() == '.') {
-    digits.pop_back();
-  }
-}
-
-// Removes the run of leading zeros; one is kept when the point follows it (or nothing would be left).
-void TrimLeadingZeros(std::string& digits) {
-  std::size_t zeros = 0;
-  while (zeros < digits.size() && digits[zeros] == '0') {
-    ++zeros;
-  }
-  if (zeros > 0 && (zeros == digits.size() || digits[zeros] == '.')) {
-    --zeros;
-  }
-  digits.erase(0, zeros);
-}
-
-void AppendInteger(std::string& text, int value) {
+void AppendInteger(std::string& text, std::int64_t value) {
   std::array<char, 16> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
   text.append(buffer.data(), result.ptr);
@@ -164,18 +138,8 @@ std::string FormatEngineering(double x) {
     MovePointRight(mantissa, point);
   }
 
-  std::string suffix;
-  if (big_e != 0) {
-    if (big_e >= -24 && big_e <= 15) {
-      suffix += PrefixLetters[static_cast<std::size_t>(big_e / 3 + 8)];
-    } else {
-      suffix += 'e';
-      AppendInteger(suffix, big_e);
-    }
-  }
-
-  TrimLeadingZeros(mantissa);
-  TrimFraction(mantissa);
+  const std::string suffix = ExponentSuffix(big_e, true);
+  TidyMantissa(mantissa);
 
   std::string text;
   if (std::signbit(x)) {  // negative zero is written "-0" here
@@ -356,6 +320,40 @@ double ParseDecimal(std::string_view text) {
     value = 0;
   }
   return negative ? -value : value;
+}
+
+void TidyMantissa(std::string& mantissa) {
+  std::size_t zeros = 0;
+  while (zeros < mantissa.size() && mantissa[zeros] == '0') {
+    ++zeros;
+  }
+  if (zeros > 0 && (zeros == mantissa.size() || mantissa[zeros] == '.')) {
+    --zeros;
+  }
+  mantissa.erase(0, zeros);
+  if (mantissa.find('.') == std::string::npos) {
+    return;  // the zeros of a whole number are digits
+  }
+  while (!mantissa.empty() && mantissa.back() == '0') {
+    mantissa.pop_back();
+  }
+  if (!mantissa.empty() && mantissa.back() == '.') {
+    mantissa.pop_back();
+  }
+}
+
+std::string ExponentSuffix(std::int64_t exponent, bool prefixLetter) {
+  std::string suffix;
+  if (exponent == 0) {
+    return suffix;
+  }
+  if (prefixLetter && exponent % 3 == 0 && exponent >= -24 && exponent <= 15) {
+    suffix += PrefixLetters[static_cast<std::size_t>(exponent / 3 + 8)];
+  } else {
+    suffix += 'e';
+    AppendInteger(suffix, exponent);
+  }
+  return suffix;
 }
 
 bool PrefixExponent(char letter, int& exponent) {

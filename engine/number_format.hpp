@@ -37,6 +37,12 @@ double ParseDecimal(std::string_view text);
 // The power of ten of a prefix letter that may end a number (y..P, c, d, h); false for others.
 [[nodiscard]] bool PrefixExponent(char letter, int& exponent);
 
+// Removes leading zeros (one stays before the point), then trailing zeros and a point left last.
+void TidyMantissa(std::string& mantissa);
+// What follows a mantissa for the power of ten: nothing for 0; with letters wanted, the prefix
+// letter y..P for a multiple of 3 from -24 to 15; else "e" and the exponent ("e-27", "e18").
+std::string ExponentSuffix(std::int64_t exponent, bool prefixLetter);
+
 // Move the point of a digit text one place; point is its 1-based position and is kept up to date.
 // Both expect a point with at least one character on each side.
 void MovePointLeft(std::string& digits, int& point);
