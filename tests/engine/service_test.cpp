@@ -67,27 +67,15 @@ TEST_F(ServiceTest, EvaluateToValueGivesMinusOneWhenThereIsNoValue) {
   }
 }
 
-TEST_F(ServiceTest, ErrorMessagesComeFromOneTable) {
+// The messages that reach users through errors are checked with the parser's cases; these are
+// the ones no statement produces, and the codes without a message.
+TEST_F(ServiceTest, ErrorMessageLeavesTheTextAloneForCodesWithoutAMessage) {
   const struct {
     std::int32_t code;
     const char* message;
   } cases[] = {
       {0, "OK."},
-      {1, "missing parameter."},
-      {2, "division by zero."},
-      {3, "LN,LOG of negative number."},
-      {4, "SQRT of negative number."},
-      {5, "invalid power."},
-      {6, "invalid parameter in trig. function."},
-      {100, ") expected."},
       {101, "unexpected end of expression."},
-      {102, "(,number or function expected."},
-      {103, "end of expression expected."},
-      {104, "identifier expected."},
-      {105, "multiple identical identifiers."},
-      {107, "undefined variable."},
-      {108, "definition ok."},
-      {110, ":= expected."},
       {200, "internal error."},
       {106, "unchanged"},
       {999, "unchanged"},
