@@ -1,0 +1,134 @@
+#include "fields/linked_field.hpp"
+
+#include <charconv>
+#include <stdexcept>
+#include <system_error>
+
+#include "fields/comma_text.hpp"
+#include "fields/number_text.hpp"
+
+namespace korvalin::fields {
+namespace {
+
+[[noreturn]] void Refuse(std::string_view what, std::string_view text) {
+  throw std::invalid_argument(std::string(what) + ": \"" + std::string(text) + "\"");
+}
+
+}  // namespace
+
+bool FieldRange::Contains(double x) const {
+  const bool aboveLower = NoLowerBound || (LowerIncluded ? x >= LowerBound : x > LowerBound);
+  const bool belowUpper = NoUpperBound || (UpperIncluded ? x <= UpperBound : x < UpperBound);
+  return aboveLower && belowUpper && (ZeroAllowed || x != 0);
+}
+
+FieldRange ParseRange(std::string_view rangeText) {
+  FieldRange range;
+  if (rangeText.empty()) return range;
+  range.LowerIncluded = rangeText.front() == '[';
+  range.UpperIncluded = rangeText.size() > 1 && rangeText.back() == ']';
+  const std::string_view inner =
+      rangeText.size() > 1 ? rangeText.substr(1, rangeText.size() - 2) : std::string_view{};
+  std::size_t separator = inner.find(',');
+  if (separator == std::string_view::npos) {
+    separator = inner.find('|');
+    range.ZeroAllowed = separator == std::string_view::npos;
+  }
+  const std::string_view lower = inner.substr(0, separator);
+  const std::string_view upper =
+      separator == std::string_view::npos ? std::string_view{} : inner.substr(separator + 1);
+  if (const auto bound = ParseStandardNumber(lower)) {
+    range.LowerBound = *bound;
+    range.NoLowerBound = false;
+  }
+  if (const auto bound = ParseStandardNumber(upper)) {
+    range.UpperBound = *bound;
+    range.NoUpperBound = false;
+  }
+  return range;
+}
+
+UnitTable ParseUnitTable(std::string_view unitTableText) {
+  const std::vector<std::string> entries = SplitCommaText(unitTableText);
+  if (entries.size() > kMaxUnits) Refuse("a unit table holds at most 11 units", unitTableText);
+  UnitTable table;
+  for (const std::string& entry : entries) {
+    const std::size_t equals = entry.find('=');
+    const auto factor =
+        equals == std::string::npos ? std::nullopt : ParseStandardNumber(std::string_view(entry).substr(equals + 1));
+    if (!factor) Refuse("unit entry without a factor", entry);
+    table.names.push_back(entry.substr(0, equals));
+    table.factors.push_back(*factor);
+  }
+  return table;
+}
+
+std::vector<int> ParseDependents(std::string_view dependentsText) {
+  const std::vector<std::string> entries = SplitCommaText(dependentsText);
+  if (entries.size() > kMaxDependents) Refuse("a dependents list holds at most 16 indices", dependentsText);
+  std::vector<int> indices;
+  for (const std::string& entry : entries) {
+    int index = 0;
+    const auto [end, ec] = std::from_chars(entry.data(), entry.data() + entry.size(), index);
+    if (entry.empty() || ec != std::errc() || end != entry.data() + entry.size() || index < 0) {
+      Refuse("dependent that is not a field index", entry);
+    }
+    indices.push_back(index);
+  }
+  return indices;
+}
+
+void TLinkedField::Init(int fieldIndex, std::unique_ptr<EditView> edit, std::unique_ptr<UnitListView> unitBox,
+                        std::string_view rangeText, int digits, int defaultUnit, std::string_view unitTableText,
+                        std::string_view dependentsText) {
+  // Everything that can refuse a built-in text is read before the field changes.
+  const UnitTable units = unitBox ? ParseUnitTable(unitTableText) : UnitTable{};
+  if (unitBox && (defaultUnit < 0 || static_cast<std::size_t>(defaultUnit) >= units.names.size())) {
+    Refuse("default unit outside the unit table", unitTableText);
+  }
+  const std::vector<int> dependents = ParseDependents(dependentsText);
+
+  digits_ = digits;
+  fieldIndex_ = fieldIndex;
+  edit_ = std::move(edit);
+  edit_->SetTag(fieldIndex);
+
+  unitBox_ = std::move(unitBox);
+  if (unitBox_) {
+    unitBox_->SetTag(fieldIndex);
+    unitBox_->SetItems(units.names);
+    std::copy(units.factors.begin(), units.factors.end(), unitFactors_.begin());
+    unitCount_ = units.factors.size();
+    unitBox_->SetSelected(defaultUnit);
+    SelectUnit(defaultUnit);
+  } else {
+    unitFactor_ = 1.0;
+  }
+
+  range_ = ParseRange(rangeText);
+  static_cast<void>(SetValue(range_.LowerBound));
+
+  std::copy(dependents.begin(), dependents.end(), dependents_.begin());
+  dependentCount_ = dependents.size();
+}
+
+bool TLinkedField::SetValue(double x) {
+  const double si = x * unitFactor_;
+  const bool accepted = InRange(si);
+  if (accepted) value_ = si;
+  ShowValue();
+  return accepted;
+}
+
+void TLinkedField::SelectUnit(int i) {
+  // The lists only offer entries of the table; anything else would be a stray index.
+  if (i < 0 || static_cast<std::size_t>(i) >= unitCount_) return;
+  unitFactor_ = unitFactors_[static_cast<std::size_t>(i)];
+  ShowValue();
+}
+
+void TLinkedField::ShowValue() {
+  if (edit_) edit_->SetText(FormatGeneral(value_ / unitFactor_, digits_));
+}
+
+}  // namespace korvalin::fields

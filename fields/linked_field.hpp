@@ -1,0 +1,123 @@
+// TLinkedField: one quantity of an optics window with its range, display units, digits and dependents.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvalin::fields {
+
+// The edit that shows a field's value. The windows wrap a QLineEdit; tests record the text.
+class EditView {
+ public:
+  virtual ~EditView() = default;
+  // The shared handlers find a field through the tag of the control that raised an event.
+  virtual void SetTag(int tag) = 0;
+  virtual void SetText(const std::string& text) = 0;
+};
+
+// The drop-down list of a field's display units.
+class UnitListView {
+ public:
+  virtual ~UnitListView() = default;
+  virtual void SetTag(int tag) = 0;
+  virtual void SetItems(const std::vector<std::string>& names) = 0;
+  virtual void SetSelected(int index) = 0;
+};
+
+inline constexpr std::size_t kMaxUnits = 11;
+inline constexpr std::size_t kMaxDependents = 16;
+
+// An interval written as "]0,+inf[", "[0,1]" or "]-inf|+inf[" ("|" also excludes 0).
+struct FieldRange {
+  double LowerBound = 0;
+  double UpperBound = 0;
+  bool LowerIncluded = false;
+  bool UpperIncluded = false;
+  bool NoLowerBound = true;
+  bool NoUpperBound = true;
+  bool ZeroAllowed = true;
+
+  // False for not-a-number against any bound that exists.
+  [[nodiscard]] bool Contains(double x) const;
+};
+
+// A bound that does not convert leaves that side open.
+[[nodiscard]] FieldRange ParseRange(std::string_view rangeText);
+
+struct UnitTable {
+  std::vector<std::string> names;
+  std::vector<double> factors;
+};
+
+// "m=1,cm=1e-2,..." with at most kMaxUnits entries. Throws std::invalid_argument for a longer
+// table or a factor that does not convert: the tables are built into the program.
+[[nodiscard]] UnitTable ParseUnitTable(std::string_view unitTableText);
+
+// "1,2,3,4" with at most kMaxDependents indices. Throws std::invalid_argument for a longer list
+// or an entry that is not an integer.
+[[nodiscard]] std::vector<int> ParseDependents(std::string_view dependentsText);
+
+class TLinkedField {
+ public:
+  TLinkedField() = default;
+  virtual ~TLinkedField() = default;
+  TLinkedField(const TLinkedField&) = delete;
+  TLinkedField& operator=(const TLinkedField&) = delete;
+
+  // Called once, by the window's creation. unitBox may be null; the unit table is then ignored
+  // and the factor is 1. The field starts at the lower bound taken in the default unit when
+  // that lies in the range, else at 0. Throws std::invalid_argument for a malformed built-in text.
+  void Init(int fieldIndex, std::unique_ptr<EditView> edit, std::unique_ptr<UnitListView> unitBox,
+            std::string_view rangeText, int digits, int defaultUnit, std::string_view unitTableText,
+            std::string_view dependentsText);
+
+  // x in SI units.
+  [[nodiscard]] bool InRange(double x) const { return range_.Contains(x); }
+  // x in the selected unit. Stores it when it is in range; shows the value held, in every case.
+  // Never notifies anyone.
+  [[nodiscard]] bool SetValue(double x);
+  // Re-expresses the same value in unit i; the list's selection is the caller's business.
+  void SelectUnit(int i);
+
+  // The user set this field: write the window's model, do the window's follow-up, then recompute
+  // the dependents in list order.
+  virtual void Changed() = 0;
+  // Derive this field's value from the window's model and show it through SetValue.
+  virtual void Recompute() = 0;
+
+  [[nodiscard]] double Value() const { return value_; }
+  [[nodiscard]] double UnitFactor() const { return unitFactor_; }
+  [[nodiscard]] int FieldIndex() const { return fieldIndex_; }
+  [[nodiscard]] int Digits() const { return digits_; }
+  [[nodiscard]] const FieldRange& Range() const { return range_; }
+  [[nodiscard]] std::span<const int> DependentIndices() const { return {dependents_.data(), dependentCount_}; }
+
+ protected:
+  // Step 3 of every Changed. Recompute ends in SetValue, which never calls Changed, so the
+  // propagation is exactly one level deep and needs no guard against cycles.
+  template <class FieldArray>
+  void RecomputeDependents(FieldArray& fields) const {
+    for (const int index : DependentIndices()) fields.at(static_cast<std::size_t>(index)).Recompute();
+  }
+
+ private:
+  void ShowValue();
+
+  double value_ = 0;
+  FieldRange range_;
+  int digits_ = 8;
+  double unitFactor_ = 1.0;
+  std::unique_ptr<EditView> edit_;
+  std::unique_ptr<UnitListView> unitBox_;
+  std::array<double, kMaxUnits> unitFactors_{};
+  std::size_t unitCount_ = 0;
+  std::array<int, kMaxDependents> dependents_{};
+  std::size_t dependentCount_ = 0;
+  int fieldIndex_ = 0;
+};
+
+}  // namespace korvalin::fields

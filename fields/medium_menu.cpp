@@ -1,0 +1,105 @@
+#include "fields/medium_menu.hpp"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "fields/index_dialog.hpp"
+#include "fields/optics_window.hpp"
+#include "fields/refractive_index.hpp"
+
+namespace korvalin::fields {
+namespace {
+
+// The caption the air item has until the window first computes the index at its wavelength.
+constexpr double kNominalAirIndex = 1.000293;
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+MediumMenu::MediumMenu(OpticsWindow& window, MediumClient& client, TIndexForm& dialog, MediumMenuSetup setup)
+    : QObject(&window), window_(window), client_(client), dialog_(dialog), setup_(std::move(setup)) {
+  speedoflight1 = window.menuBar()->addMenu(setup_.title);
+  speedoflight1->setObjectName(QStringLiteral("speedoflight1"));
+  auto* group = new QActionGroup(speedoflight1);
+  const auto addItem = [&](const char* name, const QString& caption) {
+    QAction* item = speedoflight1->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    item->setCheckable(true);
+    group->addAction(item);
+    return item;
+  };
+  vacuum1 = addItem("vacuum1", QStringLiteral("vacuum (n=1)"));
+  airn10002931 = addItem("airn10002931", FromUtf8(AirCaption(setup_.fixedAirIndex.value_or(kNominalAirIndex))));
+  userdefined1 = addItem("userdefined1", QStringLiteral("user defined"));
+  vacuum1->setChecked(true);
+  window_.SetStatusText(FromUtf8(VacuumStatusText(setup_.vacuumWord)));
+
+  connect(vacuum1, &QAction::triggered, this, &MediumMenu::vacuum1Click);
+  connect(airn10002931, &QAction::triggered, this, &MediumMenu::airn10002931Click);
+  connect(userdefined1, &QAction::triggered, this, &MediumMenu::userdefined1Click);
+}
+
+QAction* MediumMenu::Item(Medium medium) const {
+  switch (medium) {
+    case Medium::Vacuum:
+      return vacuum1;
+    case Medium::Air:
+      return airn10002931;
+    case Medium::UserDefined:
+      return userdefined1;
+  }
+  return vacuum1;
+}
+
+void MediumMenu::Check(Medium medium) {
+  // The group has already checked whatever the user picked; a cancelled dialog puts it back.
+  checked_ = medium;
+  Item(medium)->setChecked(true);
+}
+
+void MediumMenu::vacuum1Click() {
+  Check(Medium::Vacuum);
+  client_.SetMediumIndex(1.0);
+  window_.SetStatusText(FromUtf8(VacuumStatusText(setup_.vacuumWord)));
+  client_.RecomputeForMedium(Medium::Vacuum);
+}
+
+void MediumMenu::airn10002931Click() {
+  Check(Medium::Air);
+  if (setup_.fixedAirIndex) {
+    client_.SetMediumIndex(*setup_.fixedAirIndex);
+    window_.SetStatusText(FromUtf8(FixedAirStatusText(*setup_.fixedAirIndex)));
+  } else {
+    newAirIndex();
+  }
+  client_.RecomputeForMedium(Medium::Air);
+}
+
+void MediumMenu::userdefined1Click() {
+  const Medium before = checked_;
+  dialog_.TellIndex(client_.MediumIndex());
+  if (dialog_.exec() != QDialog::Accepted) {
+    Check(before);
+    return;
+  }
+  Check(Medium::UserDefined);
+  const double n = dialog_.GetIndex();
+  client_.SetMediumIndex(n);
+  window_.SetStatusText(FromUtf8(UserStatusText(n)));
+  client_.RecomputeForMedium(Medium::UserDefined);
+}
+
+void MediumMenu::newAirIndex() {
+  if (setup_.fixedAirIndex) return;
+  const double wavelength = client_.AirWavelength();
+  const double n = AirIndex(wavelength);
+  airn10002931->setText(FromUtf8(AirCaption(n)));
+  if (checked_ != Medium::Air) return;
+  client_.SetMediumIndex(n);
+  window_.SetStatusText(FromUtf8(AirStatusText(n, wavelength)));
+}
+
+}  // namespace korvalin::fields

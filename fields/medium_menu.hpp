@@ -1,0 +1,72 @@
+// The refractive-index menu (vacuum, air, user defined) of the optics windows that compute in a medium.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+#include <string>
+
+class QAction;
+class QMenu;
+
+namespace korvalin::fields {
+
+class OpticsWindow;
+class TIndexForm;
+
+enum class Medium { Vacuum, Air, UserDefined };
+
+// What the menu needs from its window. The window keeps the medium as its own model variable
+// (a speed of light, or the index itself) and knows which fields follow it.
+class MediumClient {
+ public:
+  virtual ~MediumClient() = default;
+  [[nodiscard]] virtual double MediumIndex() const = 0;
+  virtual void SetMediumIndex(double n) = 0;
+  // The vacuum wavelength, in metres, at which the air index is taken.
+  [[nodiscard]] virtual double AirWavelength() const = 0;
+  // Recomputes the fields that depend on the medium; their model quantities stay.
+  virtual void RecomputeForMedium(Medium chosen) = 0;
+};
+
+struct MediumMenuSetup {
+  QString title = QStringLiteral("index of refraction");
+  // How the vacuum status text spells the word; some windows have always written "vaccum".
+  std::string vacuumWord = "vacuum";
+  // Air of this fixed index; without it the air index follows the wavelength.
+  std::optional<double> fixedAirIndex;
+};
+
+class MediumMenu final : public QObject {
+  Q_OBJECT
+
+ public:
+  // Adds the menu to the window's menu bar with vacuum checked, and shows the vacuum status text.
+  MediumMenu(OpticsWindow& window, MediumClient& client, TIndexForm& dialog, MediumMenuSetup setup);
+
+  void vacuum1Click();
+  void airn10002931Click();
+  // Asks the index dialog; only Ok changes anything.
+  void userdefined1Click();
+  // The window calls this whenever its wavelength changes: the air item always shows the index
+  // at that wavelength, and with air chosen the medium follows it.
+  void newAirIndex();
+
+  [[nodiscard]] Medium Checked() const { return checked_; }
+  [[nodiscard]] QAction* Item(Medium medium) const;
+
+ private:
+  void Check(Medium medium);
+
+  OpticsWindow& window_;
+  MediumClient& client_;
+  TIndexForm& dialog_;
+  const MediumMenuSetup setup_;
+  Medium checked_ = Medium::Vacuum;
+  QMenu* speedoflight1 = nullptr;
+  QAction* vacuum1 = nullptr;
+  QAction* airn10002931 = nullptr;
+  QAction* userdefined1 = nullptr;
+};
+
+}  // namespace korvalin::fields

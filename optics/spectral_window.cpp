@@ -1,0 +1,223 @@
+#include "optics/spectral_window.hpp"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <string_view>
+
+#include "fields/index_dialog.hpp"
+
+namespace korvalin::optics {
+namespace {
+
+constexpr std::string_view kL1 = "m=1,cm=1e-2,mm=1e-3,um=1e-6,nm=1e-9,A=1e-10,pm=1e-12,fm=1e-15";
+constexpr std::string_view kL2 = "m=1,cm=1e-2,mm=1e-3,um=1e-6,nm=1e-9,pm=1e-12";
+constexpr std::string_view kF = "Hz=1,kHz=1e3,MHz=1e6,GHz=1e9,THz=1e12";
+constexpr std::string_view kK = "1/m=1,1/cm=100,1/mm=1000,1/um=1e6,1/nm=1e9,1/pm=1e12";
+constexpr std::string_view kE = "MeV=1e6,keV=1e3,eV=1,meV=1e-3,ueV=1e-6,neV=1e-9";
+constexpr std::string_view kT = "s=1,ms=1e-3,us=1e-6,ns=1e-9,ps=1e-12,fs=1e-15";
+
+constexpr std::string_view kPositive = "]0,+inf[";
+constexpr std::string_view kNonZero = "]-inf|+inf[";
+constexpr int kDigits = 8;
+
+struct FieldRow {
+  const char* edit;
+  const char* unitBox;
+  const char* hint;
+  const char* label;    // UTF-8 Greek
+  const char* caption;  // only the position fields have one
+  std::string_view range;
+  std::string_view units;
+  int defaultUnit;
+  std::string_view dependents;
+};
+
+constexpr std::array<FieldRow, kSpectralFieldCount> kRows = {{
+    {"Edit1", "ComboBox1", "wavelength", "λ", "wavelength", kPositive, kL1, 4, "1,2,3,4"},
+    {"Edit2", "ComboBox2", "frequency", "ν", "frequency", kPositive, kF, 4, "0,2,3,4"},
+    {"Edit3", "ComboBox3", "wavenumber", "k", "wavenumber", kPositive, kK, 1, "0,1,3,4"},
+    {"Edit4", "ComboBox4", "photon energy", "E", "photon energy", kPositive, kE, 2, "0,1,2,4"},
+    {"Edit5", "ComboBox5", "wavelength difference", "Δλ", nullptr, kNonZero, kL1, 4, "5,6,7,8,10,9"},
+    {"Edit6", "ComboBox6", "difference frequency", "Δν", nullptr, kNonZero, kF, 3, "4,6,7,8,9,10"},
+    {"Edit7", "ComboBox7", "wavenumber difference", "Δk", nullptr, kNonZero, kK, 1, "4,5,7,8,10,9"},
+    {"Edit8", "ComboBox8", "energy difference", "ΔE", nullptr, kNonZero, kE, 3, "4,5,6,8,10,9"},
+    {"Edit9", "ComboBox9", "beat period", "τ=1/Δν", nullptr, kNonZero, kT, 4, "4,5,6,7,9,10"},
+    {"Edit10", "ComboBox10", "coherence length", "l=1/Δk", nullptr, kNonZero, kL2, 2, "4,5,6,7,8,10"},
+    {"Edit11", "ComboBox11", "lifetime", "τ=1/2πΔν", nullptr, kNonZero, kT, 4, "4,5,6,7,9,8"},
+}};
+
+// The coherence length is initialised after the lifetime, as the window always has been.
+constexpr std::array<int, kSpectralFieldCount> kInitOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 9};
+
+// The medium changes the wavelength and the wavelength difference; the lifetime never follows it.
+constexpr int kLastMediumField = kCoherenceLength;
+
+// A strip of the visible spectrum, drawn with the window's own colour function.
+class SpectrumStrip final : public QWidget {
+ public:
+  explicit SpectrumStrip(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Image1"));
+    setAccessibleName(QStringLiteral("visible spectrum"));
+    setFixedHeight(14);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const int w = width();
+    for (int x = 0; x < w; ++x) {
+      const double nanometres = 380 + 400.0 * (x + 0.5) / w;
+      const Rgb colour = ApproximateColour(nanometres);
+      painter.fillRect(x, 0, 1, height(), QColor(colour.red, colour.green, colour.blue));
+    }
+  }
+};
+
+QLabel* GreekLabel(const char* text, QWidget* parent) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  QFont font = label->font();
+  font.setPointSizeF(font.pointSizeF() * 1.15);
+  label->setFont(font);
+  return label;
+}
+
+}  // namespace
+
+void TConversionField::Changed() {
+  form_->Model.SetFromField(FieldIndex(), Value());
+  form_->Medium()->newAirIndex();
+  form_->ShowColourInformation();
+  RecomputeDependents(form_->Fields);
+}
+
+void TConversionField::Recompute() {
+  if (const std::optional<double> x = form_->Model.FieldValue(FieldIndex())) {
+    static_cast<void>(SetValue(*x / UnitFactor()));
+  }
+}
+
+TConversionForm::TConversionForm(fields::TIndexForm& indexForm, fields::CalculatorLink* link, QWidget* parent)
+    : OpticsWindow(fields::EvaluationFallback::KeepValue, link, parent) {
+  setObjectName(QStringLiteral("ConversionForm"));
+  setWindowTitle(QStringLiteral("spectral unit conversion"));
+  for (TConversionField& field : Fields) field.Attach(*this);
+  CreateMediumMenu(*this, indexForm, fields::MediumMenuSetup{});
+  createWidgets();
+  FormCreate();
+  FixSize();
+}
+
+fields::TLinkedField& TConversionForm::FieldAt(int index) { return Fields.at(static_cast<std::size_t>(index)); }
+
+void TConversionForm::createWidgets() {
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+
+  auto* position = new QGroupBox(QStringLiteral("spectral position"), central);
+  auto* positionGrid = new QGridLayout(position);
+  auto* difference = new QGroupBox(QStringLiteral("linewidth/spectral shift"), central);
+  auto* differenceGrid = new QGridLayout(difference);
+
+  for (int index = 0; index < kSpectralFieldCount; ++index) {
+    const FieldRow& row = kRows[static_cast<std::size_t>(index)];
+    const QString hint = QString::fromUtf8(row.hint);
+    QLineEdit* edit = CreateFieldEdit(row.edit, hint);
+    edit->setMinimumWidth(110);
+    QComboBox* unitBox = CreateUnitBox(row.unitBox, hint);
+    QLabel* label = GreekLabel(row.label, central);
+    label->setBuddy(edit);
+    label->setAccessibleName(hint);
+    rowEdits_[static_cast<std::size_t>(index)] = edit;
+    rowUnitBoxes_[static_cast<std::size_t>(index)] = unitBox;
+
+    if (row.caption != nullptr) {
+      auto* caption = new QLabel(QString::fromUtf8(row.caption), position);
+      caption->setBuddy(edit);
+      positionGrid->addWidget(caption, index, 0);
+      positionGrid->addWidget(label, index, 1);
+      positionGrid->addWidget(edit, index, 2);
+      positionGrid->addWidget(unitBox, index, 3);
+      continue;
+    }
+    // The seven width fields stand in two columns: the differences, then the times and lengths.
+    const int at = index - kWavelengthDifference;
+    const int gridRow = at < 4 ? at : at - 4;
+    const int gridColumn = at < 4 ? 0 : 4;
+    differenceGrid->addWidget(label, gridRow, gridColumn);
+    differenceGrid->addWidget(edit, gridRow, gridColumn + 1);
+    differenceGrid->addWidget(unitBox, gridRow, gridColumn + 2);
+  }
+  differenceGrid->setColumnMinimumWidth(3, 16);
+
+  auto* colour = new QGroupBox(QStringLiteral("color information"), central);
+  auto* colourLayout = new QVBoxLayout(colour);
+  Shape1 = new QFrame(colour);
+  Shape1->setObjectName(QStringLiteral("Shape1"));
+  Shape1->setToolTip(QStringLiteral("approximate color"));
+  Shape1->setAccessibleName(QStringLiteral("approximate color"));
+  Shape1->setFrameShape(QFrame::Box);
+  Shape1->setAutoFillBackground(true);
+  Shape1->setFixedSize(120, 56);
+  StaticText7 = new QLabel(colour);
+  StaticText7->setObjectName(QStringLiteral("StaticText7"));
+  StaticText7->setAccessibleName(QStringLiteral("spectral region"));
+  StaticText7->setAlignment(Qt::AlignCenter);
+  colourLayout->addWidget(Shape1, 0, Qt::AlignHCenter);
+  colourLayout->addWidget(StaticText7);
+  colourLayout->addStretch();
+
+  auto* grid = new QGridLayout(central);
+  grid->addWidget(position, 0, 0);
+  grid->addWidget(colour, 0, 1);
+  grid->addWidget(difference, 1, 0, 1, 2);
+  grid->addWidget(new SpectrumStrip(central), 2, 0, 1, 2);
+}
+
+void TConversionForm::FormCreate() {
+  Model.MediumLightSpeed = fields::kVacuumLightSpeed;
+  for (const int index : kInitOrder) {
+    const auto slot = static_cast<std::size_t>(index);
+    const FieldRow& row = kRows[slot];
+    InitField(Fields[slot], index, rowEdits_[slot], rowUnitBoxes_[slot], row.range, kDigits, row.defaultUnit, row.units,
+              row.dependents);
+  }
+  static_cast<void>(Fields[kWavelength].SetValue(800));
+  Fields[kWavelength].Changed();
+  static_cast<void>(Fields[kWavelengthDifference].SetValue(1));
+  Fields[kWavelengthDifference].Changed();
+}
+
+void TConversionForm::ShowColourInformation() {
+  const double nanometres = Model.RegionWavelength();
+  StaticText7->setText(QString::fromStdString(RegionNames(nanometres)));
+  const Rgb rgb = ApproximateColour(nanometres);
+  QPalette palette = Shape1->palette();
+  palette.setColor(QPalette::Window, QColor(rgb.red, rgb.green, rgb.blue));
+  Shape1->setPalette(palette);
+}
+
+std::vector<fields::NamedText> TConversionForm::OutputTexts() const {
+  std::vector<fields::NamedText> texts = OpticsWindow::OutputTexts();
+  texts.push_back({QStringLiteral("region"), StaticText7->text()});
+  texts.push_back({QStringLiteral("colour"), Shape1->palette().color(QPalette::Window).name()});
+  texts.push_back({QStringLiteral("air"), Medium()->Item(fields::Medium::Air)->text()});
+  return texts;
+}
+
+double TConversionForm::MediumIndex() const { return fields::kVacuumLightSpeed / Model.MediumLightSpeed; }
+
+void TConversionForm::SetMediumIndex(double n) { Model.MediumLightSpeed = fields::kVacuumLightSpeed / n; }
+
+double TConversionForm::AirWavelength() const { return Model.VacuumWavelength(); }
+
+void TConversionForm::RecomputeForMedium(fields::Medium) {
+  for (int index = 0; index <= kLastMediumField; ++index) Fields[static_cast<std::size_t>(index)].Recompute();
+}
+
+}  // namespace korvalin::optics

@@ -1,0 +1,68 @@
+// TConversionForm: the spectral unit conversion window, eleven linked fields for one spectral
+// position and one width, with the region name, the approximate colour and the medium menu.
+#pragma once
+
+#include <array>
+
+#include "fields/linked_field.hpp"
+#include "fields/medium_menu.hpp"
+#include "fields/optics_window.hpp"
+#include "optics/spectral_model.hpp"
+
+class QFrame;
+class QLabel;
+
+namespace korvalin::fields {
+class CalculatorLink;
+class TIndexForm;
+}  // namespace korvalin::fields
+
+namespace korvalin::optics {
+
+class TConversionForm;
+
+class TConversionField final : public fields::TLinkedField {
+ public:
+  void Attach(TConversionForm& form) { form_ = &form; }
+  void Changed() override;
+  void Recompute() override;
+
+ private:
+  TConversionForm* form_ = nullptr;
+};
+
+class TConversionForm final : public fields::OpticsWindow, private fields::MediumClient {
+  Q_OBJECT
+
+ public:
+  // Opens (when shown) at 800 nm with a wavelength difference of 1 nm, in vacuum.
+  explicit TConversionForm(fields::TIndexForm& indexForm, fields::CalculatorLink* link = nullptr,
+                           QWidget* parent = nullptr);
+
+  [[nodiscard]] int FieldCount() const override { return kSpectralFieldCount; }
+  [[nodiscard]] fields::TLinkedField& FieldAt(int index) override;
+  // status, region, colour (#rrggbb) and air (the air item's caption).
+  [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;
+
+ private:
+  friend class TConversionField;
+
+  void createWidgets();
+  void FormCreate();
+  // Between the model update and the dependents of every Changed.
+  void ShowColourInformation();
+
+  [[nodiscard]] double MediumIndex() const override;
+  void SetMediumIndex(double n) override;
+  [[nodiscard]] double AirWavelength() const override;
+  void RecomputeForMedium(fields::Medium chosen) override;
+
+  SpectralModel Model;
+  std::array<TConversionField, kSpectralFieldCount> Fields;
+  std::array<QLineEdit*, kSpectralFieldCount> rowEdits_{};
+  std::array<QComboBox*, kSpectralFieldCount> rowUnitBoxes_{};
+  QFrame* Shape1 = nullptr;
+  QLabel* StaticText7 = nullptr;
+};
+
+}  // namespace korvalin::optics

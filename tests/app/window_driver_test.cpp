@@ -1,0 +1,346 @@
+// The window driver: script lines and arguments parsed directly, the printed forms, and whole
+// scripts run by this program itself, which acts as the driver when started with --window.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/window_driver.hpp"
+
+namespace korvalin::app {
+namespace {
+
+// ---- Script lines ----
+
+TEST(ParseDriverLine, CommandsTakeAFieldOrNameAndTheRestOfTheLine) {
+  const struct {
+    const char* line;
+    DriverCommand expected;
+  } cases[] = {
+      {"set 0 2*400", {DriverVerb::Set, 0, "", "2*400"}},
+      {"  set 3   set x := 2  ", {DriverVerb::Set, 3, "", "set x := 2"}},
+      {"type 1", {DriverVerb::Type, 1, "", ""}},
+      {"leave 4", {DriverVerb::Leave, 4, "", ""}},
+      {"escape 10\r", {DriverVerb::Escape, 10, "", ""}},
+      {"unit 2 1/cm\r", {DriverVerb::Unit, 2, "", "1/cm"}},
+      {"unit 5 #0", {DriverVerb::Unit, 5, "", "#0"}},
+      {"choose medium user 1.5", {DriverVerb::Choose, -1, "medium", "user 1.5"}},
+      {"popup 0 copy to calculator", {DriverVerb::Popup, 0, "", "copy to calculator"}},
+      {"click Panel1", {DriverVerb::Click, -1, "Panel1", ""}},
+      {"\tprint", {DriverVerb::Print, -1, "", ""}},
+  };
+  for (const auto& c : cases) {
+    const DriverLine parsed = ParseDriverLine(c.line);
+    const auto* command = std::get_if<DriverCommand>(&parsed);
+    ASSERT_NE(command, nullptr) << c.line;
+    EXPECT_EQ(*command, c.expected) << c.line;
+  }
+}
+
+TEST(ParseDriverLine, BlankLinesAndCommentsAreNoCommands) {
+  for (const char* line : {"", "   ", "\r", "# set 0 1", "   # indented"}) {
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(ParseDriverLine(line))) << "[" << line << "]";
+  }
+}
+
+TEST(ParseDriverLine, MalformedLinesSayWhatIsWrong) {
+  const struct {
+    const char* line;
+    const char* message;
+  } cases[] = {
+      {"jump 1", "unknown command 'jump'"},
+      {"set", "set needs a field number"},
+      {"set x 1", "field number expected, not 'x'"},
+      {"set -1 5", "field number expected, not '-1'"},
+      {"unit 0", "unit needs a unit"},
+      {"popup 0", "popup needs an item"},
+      {"choose medium", "choose needs an item"},
+      {"leave 0 now", "unexpected 'now' after leave"},
+      {"click", "click needs a name"},
+      {"print all", "unexpected 'all' after print"},
+  };
+  for (const auto& c : cases) {
+    const DriverLine parsed = ParseDriverLine(c.line);
+    const auto* error = std::get_if<DriverError>(&parsed);
+    ASSERT_NE(error, nullptr) << c.line;
+    EXPECT_EQ(error->message, c.message) << c.line;
+  }
+}
+
+// ---- Arguments ----
+
+TEST(ParseDriverArguments, TheFrontEndsOptionsMayComeFirst) {
+  const std::vector<std::string_view> args = {"--degree", "--no-definitions", "--format", "hex",
+                                              "--window", "spectral", "--json"};
+  const auto parsed = ParseDriverArguments(args);
+  const auto* options = std::get_if<DriverOptions>(&parsed);
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(options->window, "spectral");
+  EXPECT_TRUE(options->json);
+  EXPECT_TRUE(options->degree);
+  EXPECT_FALSE(options->loadDefinitions);
+}
+
+TEST(ParseDriverArguments, UnknownWindowsAndArgumentsAreUsageErrors) {
+  const struct {
+    std::vector<std::string_view> args;
+    const char* start;
+  } cases[] = {
+      {{"--window"}, "--window needs a window name"},
+      {{"--json"}, "--window NAME is missing"},
+      {{"--window", "kaleidoscope"}, "unknown window 'kaleidoscope'"},
+      {{"--window", "spectral", "-e", "1"}, "unknown argument '-e'"},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = ParseDriverArguments(c.args);
+    const auto* error = std::get_if<DriverError>(&parsed);
+    ASSERT_NE(error, nullptr) << c.start;
+    EXPECT_TRUE(error->message.starts_with(c.start)) << error->message;
+  }
+  for (const std::string_view name : WindowNames()) {
+    const std::vector<std::string_view> args = {"--window", name};
+    EXPECT_TRUE(std::holds_alternative<DriverOptions>(ParseDriverArguments(args))) << name;
+  }
+}
+
+// ---- Printed forms ----
+
+WindowState SampleState() {
+  return {"spectral",
+          {{0, "800", "nm", false, true}, {1, "a \"quoted\" \\ text\t", "", true, false}},
+          {{"status", "n=1"}, {"region", " NIR"}, {"label", "τ=1/2πΔν"}}};
+}
+
+TEST(FormatState, TextIsOneTabSeparatedLinePerFieldThenPerOutput) {
+  EXPECT_EQ(FormatStateText(SampleState()),
+            "0\t800\tnm\n"
+            "1\ta \"quoted\" \\ text\t\t\n"
+            "status\tn=1\nregion\t NIR\nlabel\tτ=1/2πΔν\n");
+}
+
+TEST(FormatState, JsonIsOneObjectOnOneLineWithStringsEscaped) {
+  EXPECT_EQ(FormatStateJson(SampleState()),
+            "{\"window\": \"spectral\", \"fields\": ["
+            "{\"index\": 0, \"text\": \"800\", \"unit\": \"nm\", \"readOnly\": false, \"enabled\": true}, "
+            "{\"index\": 1, \"text\": \"a \\\"quoted\\\" \\\\ text\\t\", \"unit\": \"\", \"readOnly\": true, "
+            "\"enabled\": false}], "
+            "\"texts\": {\"status\": \"n=1\", \"region\": \" NIR\", \"label\": \"τ=1/2πΔν\"}}\n");
+}
+
+// ---- Whole scripts ----
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+class DriverScript : public ::testing::Test {
+ protected:
+  // Runs "--window spectral" and args with the script on standard input, in a data folder of its own.
+  Outcome Drive(const std::string& script, const QStringList& args = {},
+            const QStringList& environment = {}) const {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("APPDATA"), appdata.path());
+    for (const QString& setting : environment) {
+      const qsizetype equals = setting.indexOf(QLatin1Char('='));
+      if (equals < 0) {
+        env.remove(setting);
+      } else {
+        env.insert(setting.left(equals), setting.mid(equals + 1));
+      }
+    }
+    process.setProcessEnvironment(env);
+    process.start(QCoreApplication::applicationFilePath(),
+                  QStringList{QStringLiteral("--window"), QStringLiteral("spectral")} + args);
+    process.write(script.data(), static_cast<qint64>(script.size()));
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(120000)) << script;
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+  }
+
+  void WriteVariables(const char* lines) const {
+    QDir(appdata.path()).mkpath(QStringLiteral("Korvalin"));
+    QFile file(appdata.filePath(QStringLiteral("Korvalin/variable.lst")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lines);
+  }
+
+  static bool Has(const std::string& out, const std::string& line) {
+    return ("\n" + out).find("\n" + line + "\n") != std::string::npos;
+  }
+
+  QTemporaryDir appdata;
+};
+
+const std::string kStartState =
+    "0\t800\tnm\n"
+    "1\t374.74057\tTHz\n"
+    "2\t12500\t1/cm\n"
+    "3\t1.5498025\teV\n"
+    "4\t1\tnm\n"
+    "5\t-468.42553\tGHz\n"
+    "6\t-15.624994\t1/cm\n"
+    "7\t-1.9372523\tmeV\n"
+    "8\t-2.134811\tps\n"
+    "9\t-0.64000025\tmm\n"
+    "10\t-0.33976573\tps\n"
+    "status\tindex of refraction n=1 (vacuum), c=299792458 m/s\n"
+    "region\t NIR\n"
+    "colour\t#000000\n"
+    "air\tair (n=1.000275)\n";
+
+TEST_F(DriverScript, WithoutADisplayAnEmptyScriptPrintsTheStartStateOnce) {
+  const Outcome run = Drive("", {}, {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("DISPLAY"),
+                                 QStringLiteral("WAYLAND_DISPLAY")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, kStartState);
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(DriverScript, NumbersKeepTheirPointUnderAGermanLocale) {
+  const Outcome run = Drive("set 0 1064,5\nunit 0 #0\n", {}, {QStringLiteral("LC_ALL=de_DE.UTF-8")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "0\t1.0645e-6\tm")) << run.out;
+  EXPECT_TRUE(Has(run.out, "1\t281.62749\tTHz")) << run.out;
+}
+
+TEST_F(DriverScript, AGreenWavelengthShowsItsRegionAndColour) {
+  const Outcome run = Drive("set 0 532\nprint\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "0\t532\tnm")) << run.out;
+  EXPECT_TRUE(Has(run.out, "region\t green")) << run.out;
+  EXPECT_TRUE(Has(run.out, "colour\t#65ff00")) << run.out;
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 15) << "one print, none implied after it";
+}
+
+TEST_F(DriverScript, AirAt800nm) {
+  const Outcome run = Drive("choose medium air\n");
+  EXPECT_TRUE(Has(run.out, "0\t799.78004\tnm")) << run.out;
+  EXPECT_TRUE(Has(run.out, "status\tindex of refraction n=1.000275 (air @ 800nm ), c=299710028.30023 m/s"))
+      << run.out;
+}
+
+TEST_F(DriverScript, AnIndexTheDialogRefusesLeavesItCancelled) {
+  const Outcome run = Drive("choose medium user 0.9\nprint\nchoose medium user 1.5\nprint\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  ASSERT_TRUE(run.out.starts_with(kStartState)) << run.out;
+  EXPECT_TRUE(Has(run.out, "status\tindex of refraction n=1.5 (user defined), c=199861638.666667 m/s")) << run.out;
+  EXPECT_TRUE(Has(run.out, "0\t533.33333\tnm")) << run.out;
+}
+
+TEST_F(DriverScript, FieldCommandsGoThroughTheEditsAndUnitLists) {
+  const Outcome run = Drive(
+      "# typed but not committed, then committed by leaving\n"
+      "\n"
+      "type 1 1+\n"
+      "leave 1\n"
+      "type 2 99\n"
+      "escape 2\n"
+      "type 3 2\n"
+      "unit 0 um\n"
+      "popup 0 copy\n"
+      "popup 4 paste\n"
+      "unit 9 #0\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "1\t374.74057\tTHz")) << "a failed evaluation keeps the value\n" << run.out;
+  EXPECT_TRUE(Has(run.out, "2\t12500\t1/cm")) << "escape discards the typed text\n" << run.out;
+  EXPECT_TRUE(Has(run.out, "3\t2\teV")) << "type alone commits nothing\n" << run.out;
+  EXPECT_TRUE(Has(run.out, "0\t0.8\tum")) << run.out;
+  EXPECT_TRUE(Has(run.out, "4\t0.8\tnm")) << "pasted in the field's own unit\n" << run.out;
+  EXPECT_TRUE(Has(run.out, "9\t-0.0008000002\tm")) << run.out;
+}
+
+TEST_F(DriverScript, FieldsUseTheDefinitionFilesAndTheAngleUnit) {
+  WriteVariables("set lam:=532\r\n");
+  const struct {
+    QStringList args;
+    const char* script;
+    const char* line;
+  } cases[] = {
+      {{}, "set 0 lam\n", "0\t532\tnm"},
+      {{QStringLiteral("--no-definitions")}, "set 0 lam\n", "0\t800\tnm"},
+      {{QStringLiteral("--degree")}, "set 3 2*sin 30\n", "3\t1\teV"},
+      {{}, "set 3 2*sin 30\n", "3\t1.5498025\teV"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Drive(c.script, c.args);
+    EXPECT_TRUE(Has(run.out, c.line)) << c.script << c.args.join(' ').toStdString() << "\n" << run.out;
+  }
+}
+
+TEST_F(DriverScript, JsonWritesOneObjectPerPrint) {
+  const Outcome run = Drive("print\nprint\n", {QStringLiteral("--json")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string object =
+      "{\"window\": \"spectral\", \"fields\": [{\"index\": 0, \"text\": \"800\", \"unit\": \"nm\", \"readOnly\": "
+      "false, \"enabled\": true}, ";
+  const std::string end =
+      "\"texts\": {\"status\": \"index of refraction n=1 (vacuum), c=299792458 m/s\", \"region\": \" NIR\", "
+      "\"colour\": \"#000000\", \"air\": \"air (n=1.000275)\"}}\n";
+  const std::size_t split = run.out.find('\n') + 1;
+  for (const std::string& line : {run.out.substr(0, split), run.out.substr(split)}) {
+    EXPECT_TRUE(line.starts_with(object)) << line;
+    EXPECT_TRUE(line.ends_with(end)) << line;
+  }
+}
+
+TEST_F(DriverScript, AnErrorPrintsTheStateSoFarThenItsLineOnStandardError) {
+  const struct {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"set 0 532\nfrobnicate\nset 0 600\n", "korvalin: line 2: unknown command 'frobnicate'\n"},
+      {"set 0 532\n\nleave zero\n", "korvalin: line 3: field number expected, not 'zero'\n"},
+      {"set 0 532\nset 11 5\n", "korvalin: line 2: unknown field 11\n"},
+      {"set 0 532\nunit 0 parsec\n", "korvalin: line 2: unknown unit 'parsec' of field 0\n"},
+      {"set 0 532\nunit 0 #8\n", "korvalin: line 2: unknown unit '#8' of field 0\n"},
+      {"set 0 532\npopup 0 cut\n", "korvalin: line 2: unknown item 'cut' in the pop-up menu of field 0\n"},
+      {"set 0 532\npopup 0 paste\n", "korvalin: line 2: the item 'paste' is disabled\n"},
+      {"set 0 532\nchoose glass BK7\n", "korvalin: line 2: this window has no list 'glass'\n"},
+      {"set 0 532\nchoose medium water\n", "korvalin: line 2: unknown medium 'water' (vacuum, air or user VALUE)\n"},
+      {"set 0 532\nclick NoSuchButton\n", "korvalin: line 2: unknown control 'NoSuchButton'\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Drive(c.script);
+    EXPECT_EQ(run.status, 1) << c.script;
+    EXPECT_EQ(run.err, c.error) << c.script;
+    EXPECT_TRUE(run.out.starts_with("0\t532\tnm\n")) << c.script << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 15) << c.script << run.out;
+  }
+}
+
+TEST_F(DriverScript, UsageErrorsExitWithStatusTwo) {
+  const struct {
+    QStringList args;
+    const char* start;
+  } cases[] = {
+      {{QStringLiteral("--colour")}, "korvalin: unknown argument '--colour'\nusage:"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Drive("", c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.starts_with(c.start)) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+}  // namespace
+}  // namespace korvalin::app
+
+int main(int argc, char** argv) {
+  if (korvalin::app::WantsWindowDriver(argc, argv)) return korvalin::app::RunWindowDriver(argc, argv);
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

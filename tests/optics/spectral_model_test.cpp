@@ -1,0 +1,74 @@
+// The spectral model: every field's formula against its inverse, the region names and colours.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "optics/spectral_model.hpp"
+
+namespace korvalin::optics {
+namespace {
+
+TEST(SpectralModel, EachFieldReadsBackTheValueItWroteInVacuumAndInAMedium) {
+  const double values[kSpectralFieldCount] = {532e-9, 4e14,  1.5e6, 2.1,   -3e-10, 5e11,
+                                              -16.7,  -2e-3, 1e-12, 6e-4,  -3.3e-13};
+  for (const double c : {fields::kVacuumLightSpeed, fields::kVacuumLightSpeed / 1.5}) {
+    SpectralModel model;
+    model.MediumLightSpeed = c;
+    model.Frequency = 3.7e14;
+    for (int index = 0; index < kSpectralFieldCount; ++index) {
+      const double x = values[index];
+      model.SetFromField(index, x);
+      const std::optional<double> back = model.FieldValue(index);
+      ASSERT_TRUE(back.has_value()) << index;
+      EXPECT_NEAR(*back, x, std::abs(x) * 1e-9) << "field " << index << " in c=" << c;
+    }
+  }
+}
+
+TEST(SpectralModel, APositiveWavelengthDifferenceIsANegativeFrequencyDifference) {
+  SpectralModel model;
+  model.SetFromField(kWavelength, 800e-9);
+  model.SetFromField(kWavelengthDifference, 1e-9);
+  EXPECT_NEAR(model.FrequencyDifference, -468.42553e9, 1e4);
+  EXPECT_LT(*model.FieldValue(kBeatPeriod), 0);
+  EXPECT_FALSE(model.FieldValue(kSpectralFieldCount).has_value());
+}
+
+TEST(SpectralModel, TheRegionWavelengthUses299790NotTheSpeedOfLight) {
+  SpectralModel model;
+  model.Frequency = 1e14;  // 100 THz
+  EXPECT_DOUBLE_EQ(model.RegionWavelength(), 2997.9);
+  EXPECT_DOUBLE_EQ(model.VacuumWavelength(), 2.99792458e-6);
+}
+
+TEST(RegionNames, EveryBandHoldingTheWavelengthBothEndsIncluded) {
+  const struct {
+    double nanometres;
+    const char* names;
+  } cases[] = {
+      {800, " NIR"},       {435, " violet blue"}, {510, " cyan green"}, {250, " FUV UV-C"},
+      {532, " green"},     {450, " blue"},        {10, " x-ray EUV"},   {0, " x-ray"},
+      {492, " blue green"}, {720, " red NIR"},    {2000000, ""},        {-1, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RegionNames(c.nanometres), c.names) << c.nanometres << " nm";
+}
+
+TEST(ApproximateColour, RampsOverTheVisibleBandDimmedTowardsItsEnds) {
+  const struct {
+    double nanometres;
+    Rgb expected;
+  } cases[] = {
+      {380, {97, 0, 97}},    {400, {131, 0, 181}}, {440, {0, 0, 255}},   {500, {0, 255, 146}},
+      {532, {101, 255, 0}},  {600, {255, 190, 0}}, {645, {255, 0, 0}},   {700.9, {255, 0, 0}},
+      {780, {97, 0, 0}},     {780.9, {95, 0, 0}},  {781, {0, 0, 0}},     {379.99, {0, 0, 0}},
+      {800, {0, 0, 0}},      {1e300, {0, 0, 0}},   {std::nan(""), {0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    const Rgb rgb = ApproximateColour(c.nanometres);
+    EXPECT_EQ(rgb, c.expected) << c.nanometres << " nm gave " << int{rgb.red} << "," << int{rgb.green} << ","
+                               << int{rgb.blue};
+  }
+}
+
+}  // namespace
+}  // namespace korvalin::optics

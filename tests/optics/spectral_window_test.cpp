@@ -1,0 +1,222 @@
+// The spectral window through its widgets: the start state, entering values, units, the medium
+// menu with the index dialog, and what the fields refuse.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <map>
+#include <memory>
+
+#include "engine/service.hpp"
+#include "fields/calculator_link.hpp"
+#include "fields/index_dialog.hpp"
+#include "fields/medium_menu.hpp"
+#include "optics/spectral_window.hpp"
+
+namespace korvalin::optics {
+namespace {
+
+using fields::Medium;
+
+class RecordingLink final : public fields::CalculatorLink {
+ public:
+  void InsertIntoInputLine(const QString& text) override { inserted << text; }
+  QStringList inserted;
+};
+
+class SpectralWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartEngine();
+    window = std::make_unique<TConversionForm>(dialog, &link);
+    window->show();
+  }
+  void TearDown() override {
+    window.reset();
+    ShutdownEngine();
+  }
+
+  [[nodiscard]] QString Text(int index) const { return window->FieldEdit(index)->text(); }
+  [[nodiscard]] QString Unit(int index) const { return window->FieldUnitBox(index)->currentText(); }
+  [[nodiscard]] QStringList Texts() const {
+    QStringList texts;
+    for (int index = 0; index < kSpectralFieldCount; ++index) texts << Text(index);
+    return texts;
+  }
+  [[nodiscard]] QString Output(const char* name) const {
+    for (const fields::NamedText& text : window->OutputTexts()) {
+      if (text.name == QLatin1String(name)) return text.text;
+    }
+    return QStringLiteral("<none>");
+  }
+  void Commit(int index, const QString& text) {
+    QLineEdit* edit = window->FieldEdit(index);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+  void PickUnit(int index, const QString& unit) {
+    QComboBox* box = window->FieldUnitBox(index);
+    const int item = box->findText(unit);
+    ASSERT_GE(item, 0) << unit.toStdString();
+    box->setCurrentIndex(item);
+    Q_EMIT box->activated(item);
+  }
+  void ChooseMedium(Medium medium) { window->Medium()->Item(medium)->trigger(); }
+  // Types the index into the dialog once it runs and presses Enter; Escape when Ok refuses it.
+  void ChooseUserIndex(const QString& typed) {
+    QTimer::singleShot(0, [this, typed] {
+      auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+      edit->selectAll();
+      QTest::keyClicks(edit, typed);
+      QTest::keyClick(edit, Qt::Key_Return);
+      if (dialog.isVisible()) QTest::keyClick(edit, Qt::Key_Escape);
+    });
+    ChooseMedium(Medium::UserDefined);
+  }
+
+  fields::TIndexForm dialog;
+  RecordingLink link;
+  std::unique_ptr<TConversionForm> window;
+};
+
+TEST_F(SpectralWindow, OpensAt800nmWithAOneNanometreWidthInVacuum) {
+  const struct {
+    const char* text;
+    const char* unit;
+  } expected[kSpectralFieldCount] = {
+      {"800", "nm"},        {"374.74057", "THz"}, {"12500", "1/cm"},      {"1.5498025", "eV"},
+      {"1", "nm"},          {"-468.42553", "GHz"}, {"-15.624994", "1/cm"}, {"-1.9372523", "meV"},
+      {"-2.134811", "ps"},  {"-0.64000025", "mm"}, {"-0.33976573", "ps"},
+  };
+  for (int index = 0; index < kSpectralFieldCount; ++index) {
+    EXPECT_EQ(Text(index), expected[index].text) << "field " << index;
+    EXPECT_EQ(Unit(index), expected[index].unit) << "field " << index;
+  }
+  EXPECT_EQ(Output("region"), " NIR");
+  EXPECT_EQ(Output("colour"), "#000000");
+  EXPECT_EQ(Output("status"), "index of refraction n=1 (vacuum), c=299792458 m/s");
+  EXPECT_EQ(Output("air"), "air (n=1.000275)");
+  EXPECT_EQ(window->windowTitle(), "spectral unit conversion");
+  EXPECT_TRUE(window->Medium()->Item(Medium::Vacuum)->isChecked());
+}
+
+TEST_F(SpectralWindow, TheRegionAndColourFollowTheWavelength) {
+  const struct {
+    const char* nanometres;
+    const char* region;
+    const char* colour;
+  } cases[] = {
+      {"532", " green", "#65ff00"},
+      {"450", " blue", nullptr},
+      {"435", " violet blue", nullptr},
+      {"2e6", "", "#000000"},
+  };
+  for (const auto& c : cases) {
+    Commit(kWavelength, QString::fromLatin1(c.nanometres));
+    EXPECT_EQ(Output("region"), c.region) << c.nanometres << " nm";
+    if (c.colour != nullptr) {
+      EXPECT_EQ(Output("colour"), c.colour) << c.nanometres << " nm";
+    }
+  }
+}
+
+TEST_F(SpectralWindow, AFrequencyDifferenceUpdatesTheOtherSixWidthFieldsOnly) {
+  Commit(kFrequencyDifference, QStringLiteral("1000"));
+  EXPECT_EQ(Texts(), (QStringList{"800", "374.74057", "12500", "1.5498025", "-2.134814", "1000", "33.35641",
+                                  "4.1356677", "1", "0.29979246", "0.15915494"}));
+}
+
+TEST_F(SpectralWindow, AirKeepsTheFrequencyAndShowsTheWavelengthInAir) {
+  ChooseMedium(Medium::Air);
+  EXPECT_EQ(Text(kWavelength), "799.78004");
+  EXPECT_EQ(Text(kFrequency), "374.74057");
+  EXPECT_EQ(Output("status"), "index of refraction n=1.000275 (air @ 800nm ), c=299710028.30023 m/s");
+  EXPECT_EQ(Output("air"), "air (n=1.000275)");
+  EXPECT_TRUE(window->Medium()->Item(Medium::Air)->isChecked());
+
+  ChooseMedium(Medium::Vacuum);
+  EXPECT_EQ(Text(kWavelength), "800");
+  EXPECT_EQ(Output("status"), "index of refraction n=1 (vacuum), c=299792458 m/s");
+}
+
+TEST_F(SpectralWindow, TheAirCaptionFollowsTheWavelengthWhateverTheMedium) {
+  Commit(kWavelength, QStringLiteral("450"));
+  EXPECT_EQ(Output("air"), "air (n=1.000281)");
+  EXPECT_EQ(Output("status"), "index of refraction n=1 (vacuum), c=299792458 m/s");
+}
+
+TEST_F(SpectralWindow, AUserIndexCountsOnlyWhenTheDialogAcceptsIt) {
+  ChooseUserIndex(QStringLiteral("0.9"));
+  EXPECT_EQ(Output("status"), "index of refraction n=1 (vacuum), c=299792458 m/s");
+  EXPECT_TRUE(window->Medium()->Item(Medium::Vacuum)->isChecked());
+  EXPECT_EQ(Text(kWavelength), "800");
+
+  ChooseUserIndex(QStringLiteral("1.5"));
+  EXPECT_EQ(Output("status"), "index of refraction n=1.5 (user defined), c=199861638.666667 m/s");
+  EXPECT_TRUE(window->Medium()->Item(Medium::UserDefined)->isChecked());
+  EXPECT_EQ(Text(kWavelength), "533.33333");
+  EXPECT_EQ(Text(kWavenumber), "12500") << "wavenumbers are vacuum quantities";
+}
+
+TEST_F(SpectralWindow, ZeroIsRefusedEverywhereNegativeValuesOnlyInTheWidthGroup) {
+  for (int index = 0; index < kSpectralFieldCount; ++index) {
+    const QString before = Text(index);
+    Commit(index, QStringLiteral("0"));
+    EXPECT_EQ(Text(index), before) << "0 in field " << index;
+    Commit(index, QStringLiteral("-1"));
+    EXPECT_EQ(Text(index), index < kWavelengthDifference ? before : QStringLiteral("-1")) << "-1 in field " << index;
+  }
+}
+
+TEST_F(SpectralWindow, ATextThatFailsToEvaluateLeavesThePreviousValue) {
+  for (const char* text : {"1+", "nosuchvariable", "1/0"}) {
+    Commit(kFrequency, QString::fromLatin1(text));
+    EXPECT_EQ(Texts(), (QStringList{"800", "374.74057", "12500", "1.5498025", "1", "-468.42553", "-15.624994",
+                                    "-1.9372523", "-2.134811", "-0.64000025", "-0.33976573"}))
+        << text;
+  }
+}
+
+TEST_F(SpectralWindow, AUnitChangeReExpressesOneFieldOnly) {
+  const QStringList before = Texts();
+  PickUnit(kWavelength, QStringLiteral("um"));
+  PickUnit(kBeatPeriod, QStringLiteral("fs"));
+  QStringList expected = before;
+  expected[kWavelength] = QStringLiteral("0.8");
+  expected[kBeatPeriod] = QStringLiteral("-2134.811");
+  EXPECT_EQ(Texts(), expected);
+  Commit(kWavelength, QStringLiteral("0.532"));
+  EXPECT_EQ(Output("region"), " green") << "typed values are taken in the selected unit";
+}
+
+TEST_F(SpectralWindow, CopyToCalculatorSendsTheFieldAsShown) {
+  QLineEdit* edit = window->FieldEdit(kFrequency);
+  QMenu* menu = window->PopupFieldMenu(edit, edit->mapToGlobal(QPoint(1, 1)));
+  menu->hide();
+  window->findChild<QAction*>(QStringLiteral("copytocalculator1"))->trigger();
+  EXPECT_EQ(link.inserted, QStringList{"374.74057"});
+}
+
+TEST_F(SpectralWindow, EveryControlIsNamedForAssistiveTechnologyAndLabelsAreGreek) {
+  for (const QWidget* control : window->findChildren<QWidget*>()) {
+    if (qobject_cast<const QLineEdit*>(control) == nullptr && qobject_cast<const QComboBox*>(control) == nullptr) {
+      continue;
+    }
+    EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+  }
+  QStringList labels;
+  for (const QLabel* label : window->findChildren<QLabel*>()) labels << label->text();
+  for (const char* greek : {"λ", "ν", "Δλ", "Δν", "Δk", "ΔE", "τ=1/Δν", "l=1/Δk", "τ=1/2πΔν"}) {
+    EXPECT_TRUE(labels.contains(QString::fromUtf8(greek))) << greek;
+  }
+}
+
+}  // namespace
+}  // namespace korvalin::optics
