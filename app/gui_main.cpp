@@ -3,10 +3,21 @@
 #include <QLocale>
 #include <clocale>
 
+#include "app/window_driver.hpp"
+#include "calculator/funk_list.hpp"
+#include "calculator/mini_rechner.hpp"
 #include "calculator/rechner.hpp"
+#include "calculator/rechner_info.hpp"
+#include "calculator/var_list.hpp"
 #include "engine/service.hpp"
+#include "fields/calculator_link.hpp"
+#include "fields/index_dialog.hpp"
+#include "optics/spectral_window.hpp"
 
 int main(int argc, char* argv[]) {
+  using namespace korvalin::calculator;
+  // "--window NAME" scripts one optics window off-screen instead of opening the calculator.
+  if (korvalin::app::WantsWindowDriver(argc, argv)) return korvalin::app::RunWindowDriver(argc, argv);
   korvalin::StartEngine();
   QApplication app(argc, argv);
   // Numbers are written with a decimal point whatever the user's locale. QApplication has just
@@ -18,8 +29,24 @@ int main(int argc, char* argv[]) {
   int status = 0;
   {
     // The calculator first: it reads the definition files and settings that the windows after
-    // it (help, lists, mini, optics) find in place when they are created.
-    korvalin::calculator::TRechner rechner;
+    // it find in place when they are created. All but the calculator start hidden.
+    TRechner rechner;
+    TForm2 form2;
+    TForm3 form3(rechner);
+    TForm4 form4(rechner);
+    TForm5 form5(rechner);
+    korvalin::fields::CalculatorLinkTo link(rechner);
+    korvalin::fields::TIndexForm indexForm;  // the one index dialog every optics window shares
+    korvalin::optics::TConversionForm conversionForm(indexForm, &link);
+
+    rechner.AttachHelp(
+        &form2, [&form2](const QString& heading) { form2.ScrollTo(heading); },
+        [&form2](const QString& version) { form2.SetVersion(version); });
+    rechner.AttachWindow(Companion::Functions, &form3, [&form3] { form3.RefreshList(); });
+    rechner.AttachWindow(Companion::Variables, &form4, [&form4] { form4.RefreshList(); });
+    rechner.AttachMini(&form5, [&form5](const QString& text) { form5.TakeInput(text); });
+    rechner.AttachWindow(Companion::SpectralConversion, &conversionForm);
+
     rechner.show();
     status = QApplication::exec();
   }

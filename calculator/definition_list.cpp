@@ -1,0 +1,109 @@
+// The shared definition list window: a sorted view of one engine table with delete, edit, save and Ok.
+#include "calculator/definition_list.hpp"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "calculator/qt_text.hpp"
+#include "calculator/rechner.hpp"
+
+namespace korvalin::calculator {
+
+QStringList SortedAlphabetically(QStringList lines) {
+  std::sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
+    const int folded = a.compare(b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : a < b;
+  });
+  return lines;
+}
+
+QString DefinitionName(const QString& line, QChar nameEnd) {
+  const qsizetype end = line.indexOf(nameEnd);
+  return end < 0 ? line : line.left(end);
+}
+
+TDefinitionList::TDefinitionList(const DefinitionKind& kind, TRechner& rechner, QWidget* parent)
+    : QWidget(parent, Qt::Window), kind_(kind), rechner_(rechner) {
+  setObjectName(QString::fromLatin1(kind_.objectName));
+  setWindowTitle(QString::fromLatin1(kind_.caption));
+  createControls();
+  resize(400, 260);
+  RefreshList();  // the definition files have run by now, so the list starts complete
+}
+
+void TDefinitionList::createControls() {
+  ListBox1 = new QListWidget(this);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->setAccessibleName(windowTitle());
+  ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+  const auto button = [this](const char* name, const QString& caption, const QString& hint,
+                             QStyle::StandardPixmap icon) {
+    auto* b = new QPushButton(style()->standardIcon(icon), caption, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(hint);
+    b->setAutoDefault(false);
+    return b;
+  };
+  BitBtn1 =
+      button("BitBtn1", QStringLiteral("delete"), QStringLiteral("delete selected entries"), QStyle::SP_TrashIcon);
+  BitBtn4 = button("BitBtn4", QStringLiteral("edit"), QStringLiteral("copy selected definition to command line"),
+                   QStyle::SP_ArrowLeft);
+  BitBtn3 = button("BitBtn3", QStringLiteral("save"), QString::fromLatin1(kind_.saveHint), QStyle::SP_DialogSaveButton);
+  BitBtn2 = button("BitBtn2", QStringLiteral("Ok"), QString::fromLatin1(kind_.okHint), QStyle::SP_DialogOkButton);
+
+  auto* buttons = new QVBoxLayout;
+  for (QPushButton* b : {BitBtn1, BitBtn4, BitBtn3}) buttons->addWidget(b);
+  buttons->addStretch(1);
+  buttons->addWidget(BitBtn2);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->addWidget(ListBox1, 1);
+  layout->addLayout(buttons);
+
+  connect(BitBtn1, &QPushButton::clicked, this, &TDefinitionList::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &TDefinitionList::BitBtn2Click);
+  connect(BitBtn3, &QPushButton::clicked, this, &TDefinitionList::BitBtn3Click);
+  connect(BitBtn4, &QPushButton::clicked, this, &TDefinitionList::BitBtn4Click);
+  connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TDefinitionList::BitBtn4Click);
+}
+
+void TDefinitionList::RefreshList() {
+  QStringList lines;
+  for (const std::string& line : kind_.lines()) lines << FromEngine(line);
+  ListBox1->clear();
+  ListBox1->addItems(SortedAlphabetically(lines));
+}
+
+void TDefinitionList::BitBtn1Click() {
+  std::vector<std::string> names;
+  for (int row = 0; row < ListBox1->count(); ++row) {
+    const QListWidgetItem* item = ListBox1->item(row);
+    if (item->isSelected()) names.push_back(DefinitionName(item->text(), kind_.nameEnd).toStdString());
+  }
+  for (const std::string& name : names) kind_.remove(name);
+  RefreshList();
+}
+
+void TDefinitionList::BitBtn2Click() { close(); }
+
+void TDefinitionList::BitBtn3Click() { (rechner_.*kind_.save)(); }
+
+void TDefinitionList::BitBtn4Click() {
+  const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+  if (selected.size() == 1) {
+    rechner_.SetInputLine(QString::fromLatin1(kind_.keyword) + selected.front()->text());
+    return;
+  }
+  // With no line or several lines there is nothing to edit; the calculator still comes forward.
+  rechner_.show();
+  rechner_.raise();
+  rechner_.activateWindow();
+}
+
+}  // namespace korvalin::calculator

@@ -1,0 +1,63 @@
+// The window both definition lists share: the user's functions or variables, to delete, edit and save.
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QListWidget;
+class QPushButton;
+
+namespace korvalin::calculator {
+
+class TRechner;
+
+// What tells the functions list from the variables list.
+struct DefinitionKind {
+  const char* objectName;
+  const char* caption;
+  QChar nameEnd;        // a line's name is the text before the first of these
+  const char* keyword;  // put before a line to make it a statement again
+  const char* okHint;
+  const char* saveHint;
+  std::vector<std::string> (*lines)();  // one line per table entry, in table order
+  void (*remove)(std::string_view name);
+  void (TRechner::*save)();
+};
+
+// The lines in alphabetical order, capitals beside their small letters.
+[[nodiscard]] QStringList SortedAlphabetically(QStringList lines);
+
+// The name a list line defines: the text before the first nameEnd.
+[[nodiscard]] QString DefinitionName(const QString& line, QChar nameEnd);
+
+class TDefinitionList : public QWidget {
+  Q_OBJECT
+
+ public:
+  TDefinitionList(const DefinitionKind& kind, TRechner& rechner, QWidget* parent = nullptr);
+
+  // Rebuilds the list from the engine's table.
+  void RefreshList();
+
+ private:
+  void createControls();
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void BitBtn3Click();
+  void BitBtn4Click();
+
+  const DefinitionKind& kind_;
+  TRechner& rechner_;
+  QListWidget* ListBox1 = nullptr;
+  QPushButton* BitBtn1 = nullptr;
+  QPushButton* BitBtn2 = nullptr;
+  QPushButton* BitBtn3 = nullptr;
+  QPushButton* BitBtn4 = nullptr;
+};
+
+}  // namespace korvalin::calculator

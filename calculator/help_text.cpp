@@ -1,0 +1,470 @@
+// The help text: hand-written rich text, with the constants tables built from the menus' own rows.
+#include "calculator/help_text.hpp"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "calculator/constants_menus.hpp"
+#include "calculator/qt_text.hpp"
+#include "calculator/settings_store.hpp"
+
+namespace korvalin::calculator {
+namespace {
+
+// What each constants menu row means and where its value comes from, row by row.
+struct ConstantNote {
+  std::string_view meaning;
+  std::string_view source;
+};
+
+constexpr std::array<ConstantNote, 15> kSiNotes = {{
+    {"reduced Planck constant &#295; = h/2&pi;", "CODATA 2014"},
+    {"Planck constant h", "CODATA 2014"},
+    {"speed of light in vacuum", "exact: it defines the metre"},
+    {"Boltzmann constant", "CODATA 2014"},
+    {"Avogadro constant", "CODATA 2014"},
+    {"molar gas constant R = N<sub>A</sub>&middot;k<sub>B</sub>", "CODATA 2014"},
+    {"elementary charge", "CODATA 2014"},
+    {"electron rest mass", "CODATA 2014"},
+    {"proton rest mass", "CODATA 2014"},
+    {"neutron rest mass", "CODATA 2014"},
+    {"proton-to-electron mass ratio", "CODATA 2014"},
+    {"atomic mass unit, 1/12 of the mass of a carbon-12 atom", "CODATA 2014"},
+    {"electric constant (permittivity of vacuum) &epsilon;<sub>0</sub> = 1/(&mu;<sub>0</sub>c<sub>0</sub><sup>2</sup>)",
+     "exact in the SI before 2019"},
+    {"magnetic constant (permeability of vacuum) &mu;<sub>0</sub> = 4&pi;&middot;10<sup>-7</sup> Vs/Am",
+     "exact in the SI before 2019"},
+    {"Newtonian constant of gravitation, in m<sup>3</sup>kg<sup>-1</sup>s<sup>-2</sup>", "CODATA 2014"},
+}};
+static_assert(kSiNotes.size() == kSiConstants.size());
+
+constexpr std::array<ConstantNote, 9> kLabNotes = {{
+    {"reduced Planck constant for energies in meV and times in ps, as in &Delta;E&middot;&Delta;t &ge; &#295;/2",
+     "&#295; and e of the SI menu"},
+    {"Planck constant for photon energies in meV and periods in ps: E = h/T", "h and e of the SI menu"},
+    {"speed of light in vacuum: almost 30 cm per nanosecond", "exact"},
+    {"photon energy times vacuum wavelength: E[eV] = 1239.8419 / &lambda;<sub>0</sub>[nm]",
+     "h, c<sub>0</sub> and e of the SI menu"},
+    {"the same for a wavelength measured in air: E[eV] = 1239.5011 / &lambda;<sub>air</sub>[nm]",
+     "as above, divided by n<sub>air</sub> = 1.000275 (standard air, Edl&eacute;n 1953, near 800 nm)"},
+    {"Boltzmann constant in meV per kelvin: k<sub>B</sub>T is 25.85 meV at 300 K", "CODATA 2014"},
+    {"electron rest energy m<sub>e</sub>c<sub>0</sub><sup>2</sup>", "CODATA 2014, rounded"},
+    {"proton rest energy m<sub>p</sub>c<sub>0</sub><sup>2</sup>", "CODATA 2014, rounded"},
+    {"neutron rest energy m<sub>n</sub>c<sub>0</sub><sup>2</sup>", "CODATA 2014, rounded"},
+}};
+static_assert(kLabNotes.size() == kLabConstants.size());
+
+QString Html(std::string_view text) { return FromLatin1(text); }
+
+QString ConstantsTable(std::span<const ConstantRow> rows, std::span<const ConstantNote> notes) {
+  QString html = QStringLiteral(
+      "<table class=\"grid\" cellspacing=\"0\" cellpadding=\"3\">"
+      "<tr><th>menu item</th><th>inserts</th><th>meaning</th><th>source</th></tr>");
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    html += QStringLiteral("<tr><td>%1</td><td><code>%2</code></td><td>%3</td><td>%4</td></tr>")
+                .arg(FromLatin1(rows[row].caption).toHtmlEscaped(), FromLatin1(rows[row].value),
+                     Html(notes[row].meaning), Html(notes[row].source));
+  }
+  return html + QStringLiteral("</table>");
+}
+
+constexpr std::string_view kStyle = R"(<style>
+body { font-size: 10pt; }
+h2 { font-size: 13pt; color: #1c3f6e; margin-top: 22px; }
+h3 { font-size: 11pt; color: #1c3f6e; margin-top: 14px; margin-bottom: 4px; }
+code { font-family: monospace; color: #6b2b00; }
+table.grid { border-color: #b8c4d2; border-style: solid; }
+th { background-color: #e4ebf3; text-align: left; }
+p.feature { font-weight: bold; margin-top: 10px; }
+</style>)";
+
+constexpr std::string_view kGeneral = R"(
+<h2>GENERAL</h2>
+<p>Korvalin is a scientific calculator for people who work in optics and laser laboratories. You type a
+calculation the way you would write it on paper, press Enter, and the result appears together with everything
+you calculated before. Beside the calculator come seven small windows for the calculations an optics lab does
+every day: spectral units, decibels, refraction, the Fabry-Perot interferometer, focussing of laser beams,
+short pulses and pulse trains.</p>
+<p>Korvalin is free of charge. You may use it and pass it on to others as you like, as long as you pass it on
+unchanged and free of charge.</p>
+<p><b>No warranty, no liability.</b> Korvalin is provided as it is, without warranty of any kind, expressed or
+implied, including the warranties of merchantability and of fitness for a particular purpose. The whole risk
+of using it, and of using its results, lies with you. In no event will Zentrik or the authors be liable for
+any damage, direct or indirect, that arises from the use of Korvalin or from the impossibility to use it, even
+if they were told of the possibility of such damage. Please check every result that matters by a second,
+independent way.</p>
+
+<p class="feature">The special features of Korvalin:</p>
+<ul>
+<li><b>Free expression syntax.</b> Type <code>2/sqrt(4+3.6^2)</code> or <code>sin 30</code>: the predefined
+functions need no brackets around a plain argument, blanks are allowed anywhere between the parts of an
+expression, and the function names may be written in small letters, capitalised or in capitals.</li>
+<li><b>Dots and commas</b> both work as the decimal separator: <code>1.5</code> and <code>1,5</code> are the
+same number. Results are always written with a dot.</li>
+<li><b>Five number formats</b> for input and results: standard, engineering with SI prefix letters such as
+<code>4.7k</code> or <code>633n</code>, hexadecimal, octal and binary, even with fractions.</li>
+<li><b>The history list</b> keeps every calculation with its result. Bring earlier lines back with the arrow
+keys or a double click, combine them into new calculations, or turn a result into a variable with Ctrl+X.</li>
+<li><b>Clipboard export:</b> copy the whole history or the lines you selected, for your lab book or a
+spreadsheet.</li>
+<li><b>Two constants menus</b> put fundamental constants into your calculation, one in SI units and one in
+convenient laboratory units such as eV&middot;nm or meV&middot;ps.</li>
+<li><b>User defined variables and functions</b> with any number of parameters. Save them with one click; they
+are back at every start.</li>
+<li><b>Decimal point shifting:</b> Ctrl+Left turns 4700 into 4.7k and then into 0.0047M without changing the
+value.</li>
+<li><b>The optics calculations:</b> seven windows of linked quantities, where every field accepts any
+expression of the calculator, including your own variables and functions.</li>
+<li><b>The mini window</b> shrinks Korvalin to a single input line that stays on top of all other
+windows.</li>
+</ul>
+<p>We are glad to hear from you. Please send remarks, error reports and wishes to
+korvalin@zentrik.example. A click on any web or mail address in this text, or on the Zentrik logo above,
+opens a menu of our web sites and mail addresses.</p>
+<p>Tip: press the key <b>c</b> in this text to copy the whole help text to the clipboard.</p>
+)";
+
+constexpr std::string_view kCalculatorStart = R"(
+<h2>HOW TO USE THE CALCULATOR</h2>
+
+<h3>Typing a calculation</h3>
+<p>Click into the input line at the bottom of the calculator window, type an expression and press Enter, for
+example</p>
+<p><code>&nbsp;&nbsp;2/sqrt(4+3.6^2)</code></p>
+<p>The expression and its result, <code>0.48564293117863</code>, are added to the history list above the
+input line, and the result replaces the expression in the input line, so you can go on calculating with it.
+If Korvalin cannot calculate what you typed, the history shows a line beginning with <code>error:</code>
+instead, and your expression stays in the input line for correction. The error messages are listed further
+below.</p>
+
+<h3>Numbers</h3>
+<p>Numbers can be typed in five notations, and you can mix them freely in one expression:</p>
+<table class="grid" cellspacing="0" cellpadding="3">
+<tr><th>notation</th><th>how to write it</th><th>examples</th></tr>
+<tr><td>standard</td><td>digits with a dot or a comma, optionally followed by e or E and a power of ten</td>
+<td><code>1234.5</code> &nbsp; <code>1,5</code> &nbsp; <code>.5</code> &nbsp; <code>1.5e-3</code> &nbsp;
+<code>6E23</code></td></tr>
+<tr><td>engineering</td><td>a number directly followed by one SI prefix letter</td>
+<td><code>4.7k</code> = 4700 &nbsp; <code>2.2u</code> = 2.2e-6 &nbsp; <code>1064n</code> = 1.064e-6</td></tr>
+<tr><td>hexadecimal</td><td><code>0x</code>, then the digits 0 to 9 and A to F (small or capital), a fraction
+after a dot or comma</td><td><code>0xFF</code> = 255 &nbsp; <code>0x1F.8</code> = 31.5</td></tr>
+<tr><td>octal</td><td><code>0o</code>, then the digits 0 to 7</td>
+<td><code>0o17</code> = 15 &nbsp; <code>0o0.4</code> = 0.5</td></tr>
+<tr><td>binary</td><td><code>0b</code>, then the digits 0 and 1</td>
+<td><code>0b101.1</code> = 5.5</td></tr>
+</table>
+<p>The prefix letters are y (10<sup>-24</sup>), z (10<sup>-21</sup>), a (10<sup>-18</sup>), f
+(10<sup>-15</sup>), p (10<sup>-12</sup>), n (10<sup>-9</sup>), u (micro, 10<sup>-6</sup>), m
+(10<sup>-3</sup>), c (10<sup>-2</sup>), d (10<sup>-1</sup>), h (10<sup>2</sup>), k (10<sup>3</sup>), M
+(10<sup>6</sup>), G (10<sup>9</sup>), T (10<sup>12</sup>) and P (10<sup>15</sup>). Mind the small and capital
+letters: m is milli and M is mega. E always starts a power of ten, so <code>1E3</code> is 1000. A letter on
+its own is not a number: <code>m</code> is the name of a variable, while <code>5m</code> is 0.005. A prefix
+letter ends the number, so <code>2pi</code> is read as 2p followed by the name i; write <code>2*pi</code>.</p>
+
+<h3>Result formats</h3>
+<p>The menu <b>numerical format</b> chooses how results are written. The choice holds for all later results
+and is remembered for the next start. When you choose a format, the expression in the input line is
+calculated again and shown in the new format.</p>
+<table class="grid" cellspacing="0" cellpadding="3">
+<tr><th>format</th><th>what you get</th><th>example</th></tr>
+<tr><td>standard</td><td>up to 14 significant digits; a power of ten from 10<sup>14</sup> upwards and below
+10<sup>-5</sup></td><td>1/3 gives <code>0.33333333333333</code>, 2^60 gives
+<code>1.1529215046068e18</code></td></tr>
+<tr><td>engineering</td><td>17 significant digits (every digit the computer holds) and an SI prefix letter,
+so the power of ten is a multiple of three</td><td>1234.5 gives <code>1.2345k</code>, 0.1 gives
+<code>100.00000000000001m</code></td></tr>
+<tr><td>hexadecimal</td><td>base 16 with the prefix 0x; a fraction is cut after 20 digits</td>
+<td>255.5 gives <code>0xFF.8</code>, -255 gives <code>-0xFF</code></td></tr>
+<tr><td>octal</td><td>base 8 with the prefix 0o</td><td>10 gives <code>0o12</code></td></tr>
+<tr><td>binary</td><td>base 2 with the prefix 0b</td><td>0.1 gives
+<code>0b0.00011001100110011001</code></td></tr>
+</table>
+
+<h3>Format functions</h3>
+<p>The functions <code>std(x)</code>, <code>eng(x)</code>, <code>hex(x)</code>, <code>oct(x)</code> and
+<code>bin(x)</code> write a single result in a format of its own, whatever the default format is:
+<code>hex 255</code> gives <code>0xFF</code> and <code>std 0xFF</code> gives <code>255</code>. They only decide
+the format when they enclose the whole expression: <code>hex(255+1)</code> gives <code>0x100</code>, but
+<code>hex 255 + 1</code> adds 1 to hex 255 and shows the sum in the default format. The menu <b>conv.</b> does
+this for you: it puts the expression in the input line into the format function of the chosen item, for
+example <code>hex(2+3)</code>, and adds both lines to the history.</p>
+
+<h3>Special keys</h3>
+<table class="grid" cellspacing="0" cellpadding="3">
+<tr><th>key</th><th>what it does</th></tr>
+<tr><td>Enter</td><td>calculates the input line</td></tr>
+<tr><td>ESC</td><td>empties the input line (as the button C does)</td></tr>
+<tr><td>Ctrl+X</td><td>puts <code>set variable:=</code> in front of the input line with the word
+<i>variable</i> selected: type a name and press Enter, and the value is stored under that name</td></tr>
+<tr><td>Up, Down</td><td>bring the lines of the history into the input line, one after the other; the line
+brought in stays selected, so the next Up or Down replaces it</td></tr>
+<tr><td>Ctrl+Left, Ctrl+Right</td><td>move the decimal point of the number in the input line by three places
+and adjust the SI prefix letter: <code>4700</code>, <code>4.7k</code>, <code>0.0047M</code> to the left;
+<code>1.234k</code>, <code>1234</code>, <code>1234000m</code> to the right</td></tr>
+<tr><td>Ctrl+Shift+Left, Ctrl+Shift+Right</td><td>the same, with the power of ten written as e:
+<code>1234</code> becomes <code>1.234e3</code></td></tr>
+<tr><td>Ctrl+Alt+Left, Ctrl+Alt+Right</td><td>move the decimal point by one place: <code>1234</code> becomes
+<code>123.4e1</code> or <code>12340e-1</code></td></tr>
+<tr><td>Ctrl+M, Ctrl+R</td><td>as the buttons M and R (below)</td></tr>
+</table>
+<p>The point shifting keys work when the input line holds a single number without a sign; anything else stays
+as it is.</p>
+
+<h3>Operators and brackets</h3>
+<p><code>+</code> adds, <code>-</code> subtracts, <code>*</code> multiplies, <code>/</code> divides and
+<code>^</code> raises to a power. Round brackets group as usual. <code>^</code> binds more strongly than
+<code>*</code> and <code>/</code>, and these more strongly than <code>+</code> and <code>-</code>. All operators
+work from left to right, the power too: <code>2^3^2</code> is (2^3)^2 = 64; write <code>2^(3^2)</code> for 512.
+A minus sign in front of a number, and a predefined function, take only the next number, name or bracket:
+<code>-2^2</code> is (-2)^2 = 4, <code>2^-1</code> is 0.5, <code>sin x^2</code> is (sin x)^2 and
+<code>ln 2*3</code> is (ln 2)&middot;3. When in doubt, use brackets. There is no hidden multiplication:
+<code>2 sin 1</code> is an error, <code>2*sin 1</code> is right. A negative number can be raised only to a whole
+positive power: <code>(-2)^3</code> is -8, while <code>(-8)^(1/3)</code> is an invalid power.</p>
+
+<h3>Predefined functions</h3>
+<table class="grid" cellspacing="0" cellpadding="3">
+<tr><th>function</th><th>meaning</th></tr>
+<tr><td><code>sin</code>, <code>cos</code>, <code>tan</code></td><td>sine, cosine and tangent of an angle in
+radians or in degrees, as chosen with the buttons <b>rad</b> and <b>deg</b>; Korvalin always starts in
+radians</td></tr>
+<tr><td><code>arcsin</code>, <code>arccos</code>, <code>arctan</code></td><td>the inverse functions, giving an
+angle in the chosen unit; arcsin and arccos take numbers from -1 to 1</td></tr>
+<tr><td><code>sqrt</code></td><td>square root of a number that is not negative</td></tr>
+<tr><td><code>exp</code></td><td>the exponential function e<sup>x</sup>; Euler's number itself is
+<code>exp 1</code></td></tr>
+<tr><td><code>ln</code></td><td>natural logarithm of a positive number</td></tr>
+<tr><td><code>log</code></td><td>decimal logarithm (base 10) of a positive number</td></tr>
+<tr><td><code>pi</code></td><td>the number &pi; = 3.14159265358979&hellip;</td></tr>
+<tr><td><code>std</code>, <code>eng</code>, <code>hex</code>, <code>oct</code>, <code>bin</code></td><td>the
+format functions described above</td></tr>
+</table>
+<p>A plain argument needs no brackets: <code>sin 30</code>, <code>sqrt 16</code>, <code>ln 2</code>. Put an
+argument that is itself a calculation in brackets: <code>sqrt(4+3.6^2)</code>. Each name may be written in
+small letters, capitalised or in capitals (<code>sin</code>, <code>Sin</code>, <code>SIN</code>;
+<code>pi</code> and <code>Pi</code>). Leave a blank between a function and a number: <code>sin2</code> is the
+name of a variable, <code>sin 2</code> is the sine of 2.</p>
+
+<h3>Variables</h3>
+<p>A variable holds a number under a name. Define it or give it a new value with</p>
+<p><code>&nbsp;&nbsp;set &lt;variable&gt; := &lt;expression&gt;</code></p>
+<p>for example <code>set lambda := 1064n</code>. The history then shows the value, 1.064e-6, and from now on
+<code>2*pi*299792458/lambda</code> gives 1.7703492173955e15. A variable may appear in its own new value:
+<code>set n := n+1</code> counts up. If the expression contains an error, the variable is not changed. All
+variables are listed in the variables window.</p>
+
+<h3>User defined functions</h3>
+<p>A function of your own is defined with</p>
+<p><code>&nbsp;&nbsp;function &lt;Name&gt;(&lt;Var1&gt;;...;&lt;VarN&gt;):=&lt;Term&gt;</code></p>
+<p>for example <code>function gauss(x;w):=exp(-2*x^2/w^2)</code>. The history answers <i>definition ok.</i>
+and the input line is emptied. Then <code>gauss(1m;2m)</code> gives 0.60653065971263. Parameters and arguments
+are separated by semicolons, since the comma is a decimal separator. A function needs at least one parameter;
+with a single argument the brackets may be left out, as in <code>f 3</code>. The term may use its parameters,
+numbers, <code>pi</code> and the predefined functions, but no variables and no other user functions, so a
+function cannot call itself either: write the values of constants into the term. Defining a function again
+under the same name replaces it. All functions are listed in the functions window.</p>
+
+<h3>Names</h3>
+<p>Names of variables, functions and parameters begin with a letter, followed by letters, digits and the
+underscore, for example <code>w0</code> or <code>beam_waist</code>. Small and capital letters are different
+names (<code>Abc</code> is not <code>abc</code>), and only the first 10 characters count. The words of the
+language cannot be used as names: the function names above, <code>pi</code>, <code>set</code>,
+<code>function</code>, <code>delete</code> and <code>del</code>, each also capitalised or in capitals. When a
+function and a variable have the same name, the function is used.</p>
+
+<h3>The buttons M and R</h3>
+<p><b>M</b> (Ctrl+M) calculates the input line and stores its value in the variable <code>t</code>; the history
+shows this as <code>set t:=</code> followed by the expression. If the input is not a valid expression, the
+history says so and nothing is stored. <b>R</b> (Ctrl+R) inserts <code>t</code> at the cursor of the input
+line.</p>
+
+<h3>The history list</h3>
+<p>A double click on a line of the history, or the space bar, inserts that line at the cursor of the input
+line. Select several lines with Ctrl or Shift and a click. Ctrl+C copies the selected lines to the clipboard,
+Ctrl+X puts the current line into a <code>set variable:=</code> statement in the input line. A right click on
+the list offers the same commands and <b>copy all to clipboard</b>. The button with the crossed-out list
+empties the history.</p>
+
+<h3>Saving and reloading definitions</h3>
+<p>Variables and functions live as long as Korvalin runs. To keep them, press <b>save</b> in the variables
+window or the functions window: all variables are written to the file <code>variable.lst</code>, all functions
+to <code>function.lst</code>. Both files are kept in a folder <code>Korvalin</code> inside the folder named by
+the environment variable APPDATA or, where that is not set, inside your personal data folder, which is usually
+<code>~/.local/share</code>. At every start Korvalin runs <code>function.lst</code> and then <code>variable.lst</code> line by line, so your
+definitions are back. Each line is an ordinary statement, such as <code>set w0:=1.5e-3</code>: you may edit
+the files with any text editor, and a faulty line is simply skipped. Definitions that you did not save are
+lost when Korvalin ends, and a definition deleted in a list window disappears from its file at the next
+save.</p>
+
+<h3>The functions and variables windows</h3>
+<p>Open them from the menu <b>windows</b> or with the buttons <b>f(x)</b> and <b>var</b>; the button stays
+down while its window is open. The lists are sorted alphabetically and follow every calculation. <b>delete</b>
+removes the selected entries, <b>edit</b> (or a double click) copies the selected definition into the input
+line of the calculator, ready to be changed and entered again, <b>save</b> writes the file as described above,
+and <b>Ok</b> closes the window.</p>
+
+<h3>Options</h3>
+<p><b>autoselect</b>: after each calculation the result in the input line is selected, so that the next key
+you type replaces it. Without it the cursor stands after the result, so that you can continue, for example
+with <code>*2</code>. Korvalin remembers this option and the result format for the next start.</p>
+<p><b>mini</b>: the calculator shrinks to a small window with nothing but an input line, which stays on top of
+all other windows. Enter calculates there as in the big window (the history is kept in the calculator),
+ESC empties the line, Ctrl+X starts a <code>set variable:=</code> statement, C empties the line as well, and the
+button on the left brings the full calculator back.</p>
+<p>Korvalin stores its few settings in your user settings (the registry under Software\Korvalin on Windows, a
+settings file elsewhere). To remove them, for example before you uninstall Korvalin, type
+<code>set RegClean:=@MAINTENANCE@</code> and close the program.</p>
+
+<h3>Error messages</h3>
+<table class="grid" cellspacing="0" cellpadding="3">
+<tr><th>message</th><th>cause</th></tr>
+<tr><td>missing parameter.</td><td>a user function was called with too few arguments</td></tr>
+<tr><td>division by zero.</td><td>a division by 0, or the tangent of an angle whose cosine is 0</td></tr>
+<tr><td>LN,LOG of negative number.</td><td>a logarithm of 0 or of a negative number</td></tr>
+<tr><td>SQRT of negative number.</td><td>a square root of a negative number</td></tr>
+<tr><td>invalid power.</td><td>a negative number raised to a power that is not a whole positive number, or 0
+raised to a power that is not positive</td></tr>
+<tr><td>invalid parameter in trig. function.</td><td>arcsin or arccos of a number outside -1 to 1</td></tr>
+<tr><td>) expected.</td><td>a bracket was opened but not closed</td></tr>
+<tr><td>(,number or function expected.</td><td>something is missing, or a character that Korvalin does not
+know (also an empty input line)</td></tr>
+<tr><td>end of expression expected.</td><td>the expression is complete but more text follows, for example two
+numbers without an operator between them</td></tr>
+<tr><td>identifier expected.</td><td>set or function is not followed by a name, or a parameter is
+missing</td></tr>
+<tr><td>multiple identical identifiers.</td><td>a function definition names a parameter twice</td></tr>
+<tr><td>undefined variable.</td><td>a name that is neither a variable nor a function (inside a function term:
+not a parameter)</td></tr>
+<tr><td>:= expected.</td><td>the <code>:=</code> of a set statement or function definition is missing</td></tr>
+<tr><td>internal error.</td><td>an expression nested far too deeply, with thousands of brackets</td></tr>
+</table>
+
+<h3>Constants</h3>
+<p>The menus <b>const. [SI]</b> and <b>const [lab]</b> insert the value of a constant at the cursor of the input
+line, exactly as written below. The values are the recommended values of CODATA 2014 (P. J. Mohr, D. B. Newell
+and B. N. Taylor, Rev. Mod. Phys. 88, 035009, 2016). Later adjustments and the new definition of the SI in 2019
+changed them only in their last digits, G a little more.</p>
+<p><b>const. [SI]</b>, in SI units:</p>
+)";
+
+constexpr std::string_view kLabIntroduction = R"(
+<p><b>const [lab]</b>, in convenient laboratory units:</p>
+)";
+
+constexpr std::string_view kCalculatorEnd = R"(
+<h3>Korvalin on the command line</h3>
+<p>The program <code>korvalin</code> calculates without opening a window:</p>
+<table class="grid" cellspacing="0" cellpadding="3">
+<tr><td><code>korvalin -e TEXT</code></td><td>calculates TEXT; several <code>-e</code> run in order, so
+variables and functions carry over</td></tr>
+<tr><td><code>korvalin --batch &lt; FILE</code></td><td>calculates every line of the standard input</td></tr>
+<tr><td><code>--format NAME</code></td><td>result format: standard, engineering, hexadecimal, octal or binary (or
+std, eng, hex, oct, bin)</td></tr>
+<tr><td><code>--degree</code></td><td>angles in degrees</td></tr>
+<tr><td><code>--no-definitions</code></td><td>do not run the saved definition files at start</td></tr>
+<tr><td><code>--help</code></td><td>prints the usage</td></tr>
+<tr><td><code>korvalin</code></td><td>without arguments opens this calculator</td></tr>
+</table>
+<p>Each statement prints one line: its result, <i>definition ok.</i>, or <code>error:</code> and the message.
+The exit status is 0 when every statement succeeded and 1 when any failed. For example
+<code>korvalin --degree -e "sin 30"</code> prints 0.5.</p>
+)";
+
+constexpr std::string_view kOptics = R"(
+<h2>HOW TO USE THE OPTICS CALCULATIONS</h2>
+<p>Open the optics windows from the menu <b>windows</b> or with their buttons in the tool bar of the calculator
+(the decibel window from the menu only). A button stays down while its window is open; press it again, or close
+the window, to put it away. A closed window keeps its values and units until Korvalin ends.</p>
+<p>Each window is a set of numeric fields that belong together, each with a list of units beside it. Type a
+value into a field and press Enter, or leave the field: every quantity that depends on it is calculated anew
+at once. The value is taken in the unit shown beside the field; changing a unit only shows the same value in
+the new unit and changes nothing else. ESC abandons what you typed: the field shows its value again, or 0 where
+0 is allowed.</p>
+<p>Every field accepts the whole language of the calculator: <code>2*400</code>, <code>sqrt 2 * 1.5</code>, a
+variable such as <code>lambda</code> or a call of your own function. A statement works as well:
+<code>set x:=2</code> puts 2 into the field and also defines x. When a field cannot take what you typed, because
+it is no valid expression or lies outside the allowed range, the field simply keeps its previous value (some
+fields take 0).</p>
+<p>Some fields are read-only indicators: they show results and do not accept input. A right click on a field
+opens a menu to <b>copy</b> its value, to <b>paste</b> the clipboard into it and to <b>copy to
+calculator</b>, which puts the value at the cursor of the calculator's input line.</p>
+<p>Windows that depend on the medium have a menu <b>index of refraction</b> (<b>immersion</b> in the focussing
+window): vacuum, air, or a user defined index. In the spectral and focussing windows the index of air follows
+the wavelength, after the formula for standard air of B. Edl&eacute;n (1953); the status bar names the medium
+in use.</p>
+<table class="grid" cellspacing="0" cellpadding="3">
+<tr><th>window</th><th>what it relates</th></tr>
+<tr><td>spectral unit conversion</td><td>a spectral position as wavelength, frequency, wavenumber and photon
+energy; a spectral width or shift as wavelength, frequency, wavenumber and energy difference, beat period,
+coherence length and lifetime; with the colour and the name of the spectral region</td></tr>
+<tr><td>decibel conversion</td><td>power, power ratio and level in dB; rms voltage, voltage ratio and level,
+linked by the termination resistance; the absolute scales dBW, dBm, dBK, dBf, dBV, dBmV and dBv</td></tr>
+<tr><td>refraction at plane surface</td><td>the index of a glass, typed or calculated from the wavelength (BK7,
+fused silica, F2, SF10, SF11), the Brewster angle, the angles of a ray on both sides of the surface, total
+internal reflection, and the Fresnel reflectivity and transmission for p and s polarisation</td></tr>
+<tr><td>Fabry-Perot calculations</td><td>mirror spacing and free spectral range of a plano and a confocal
+interferometer; finesse and mirror reflectivity; peak throughput from reflectivity and mirror losses</td></tr>
+<tr><td>focussing of a gaussian beam</td><td>the lens (numerical aperture, f-number, pupil diameter, focal
+length), the beam at the lens (wavelength, FWHM and 1/e<sup>2</sup> diameter, intensity at the rim of the
+pupil) and the diffraction limited spot (k-factor, FWHM and 1/e<sup>2</sup> diameter, truncation
+losses)</td></tr>
+<tr><td>short laser pulses</td><td>a Fourier limited pulse (shape, time-bandwidth product, wavelength,
+spectral width, duration, autocorrelation width), a glass plate (index, group velocity and its dispersion,
+optical path, group delay and group delay dispersion) and the estimated duration of the chirped pulse behind
+it</td></tr>
+<tr><td>pulse trains</td><td>a single pulse (shape, duration, peak power, energy) and a train of such pulses
+(repetition rate, period, duty cycle, average power), with a warning when neighbouring pulses
+overlap</td></tr>
+</table>
+)";
+
+constexpr std::string_view kMaker = R"(
+<h2>About Zentrik</h2>
+<p>Zentrik Photonics develops and builds instruments for laser laboratories: beam profilers, wavemeters,
+autocorrelators and the software around them. Korvalin began as the calculator our own engineers kept open on
+every lab computer; we give it away in the hope that it serves you as well as it serves us.</p>
+<table cellspacing="0" cellpadding="6">
+<tr><td valign="top"><b>Head office</b><br>
+Zentrik Photonics GmbH<br>
+Am Strahlteiler 7<br>
+79999 Spiegelfeld, Germany<br>
+phone +49 761 0000 100<br>
+fax +49 761 0000 199<br>
+office@zentrik.example<br>
+www.zentrik.example</td>
+<td valign="top"><b>Zentrik USA</b><br>
+Zentrik Photonics Inc.<br>
+1200 Beamline Drive, Suite 5<br>
+Example City, CA 90000, USA<br>
+phone +1 202 555 0147<br>
+fax +1 202 555 0148<br>
+office@us.zentrik.example<br>
+www.us.zentrik.example</td>
+<td valign="top"><b>Zentrik Japan</b><br>
+Zentrik Photonics K.K.<br>
+3-7 Hikari-cho, Minato-ku<br>
+Tokyo 100-0000, Japan<br>
+phone +81 3 0000 0100<br>
+fax +81 3 0000 0199<br>
+office@jp.zentrik.example<br>
+www.jp.zentrik.example</td></tr>
+</table>
+<p>Questions and remarks about Korvalin itself: korvalin@zentrik.example</p>
+)";
+
+}  // namespace
+
+QString HelpHtml() {
+  QString html = QStringLiteral("<html><head>") + Html(kStyle) + QStringLiteral("</head><body>");
+  html += Html(kGeneral);
+  html += Html(kCalculatorStart).replace(QStringLiteral("@MAINTENANCE@"), QString::number(kMaintenanceNumber));
+  html += ConstantsTable(kSiConstants, kSiNotes);
+  html += Html(kLabIntroduction);
+  html += ConstantsTable(kLabConstants, kLabNotes);
+  html += Html(kCalculatorEnd);
+  html += Html(kOptics);
+  html += Html(kMaker);
+  return html + QStringLiteral("</body></html>");
+}
+
+}  // namespace korvalin::calculator

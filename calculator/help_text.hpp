@@ -1,0 +1,13 @@
+// The help text of the About and help window: the whole program explained, as rich text.
+#pragma once
+
+#include <QString>
+
+namespace korvalin::calculator {
+
+// Four sections under the headings GENERAL, HOW TO USE THE CALCULATOR, HOW TO USE THE OPTICS
+// CALCULATIONS and About Zentrik; the feature list starts with a line beginning "The special".
+// Each of these texts occurs first where it heads its part, so a search for it lands there.
+[[nodiscard]] QString HelpHtml();
+
+}  // namespace korvalin::calculator

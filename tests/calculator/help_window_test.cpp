@@ -1,0 +1,218 @@
+// The About and help window: its sections, scrolling, the copy key, the address links and menu.
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+#include "calculator/maker_info.hpp"
+#include "calculator/rechner_info.hpp"
+#include "calculator_fixture.hpp"
+#include "engine/scanner.hpp"
+
+namespace korvalin::calculator::testing {
+namespace {
+
+const QStringList kSearched = {"GENERAL", "The special", "HOW TO USE THE CALCULATOR",
+                               "HOW TO USE THE OPTICS CALCULATIONS", "About Zentrik"};
+
+class HelpWindow : public CalculatorTest {
+ protected:
+  // The help window alone, shown, with the desktop replaced by a recorder.
+  TForm2& CreateHelp() {
+    help = std::make_unique<TForm2>(HelpDesktop{[this](const QUrl& address) { opened << address.toString(); },
+                                                [this](QMenu& menu, const QPoint&) { popped << menu.objectName(); }});
+    return *help;
+  }
+  TForm2& ShowHelp() {
+    CreateHelp().show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(help.get()));
+    return *help;
+  }
+  void TearDown() override {
+    help.reset();
+    CalculatorTest::TearDown();
+  }
+
+  [[nodiscard]] QTextBrowser& Browser() const { return *help->findChild<QTextBrowser*>(QStringLiteral("RichEdit1")); }
+  [[nodiscard]] QTextCursor Find(const QString& text) const {
+    return Browser().document()->find(text, 0, QTextDocument::FindCaseSensitively);
+  }
+  // The first occurrence of text stands at the top of the view, or as high as the end of the
+  // text lets it come.
+  [[nodiscard]] ::testing::AssertionResult AtTop(const QString& text) const {
+    const QTextCursor found = Find(text);
+    if (found.isNull()) return ::testing::AssertionFailure() << "not in the help text";
+    const int top = Browser().cursorRect(found).top();
+    const int line = Browser().fontMetrics().lineSpacing();
+    const QScrollBar& bar = *Browser().verticalScrollBar();
+    const bool atEnd = bar.value() == bar.maximum() && top >= 0 && top < Browser().viewport()->height();
+    if ((top >= 0 && top <= 2 * line) || atEnd) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "stands " << top << " pixels below the top; scroll " << bar.value()
+                                         << " of " << bar.maximum() << ", view " << Browser().viewport()->height();
+  }
+
+  std::unique_ptr<TForm2> help;
+  QStringList opened;
+  QStringList popped;
+};
+
+TEST_F(HelpWindow, SectionsComeInOrderEachFirstFoundWhereItHeadsItsPart) {
+  CreateHelp();
+  int previous = -1;
+  for (const QString& text : kSearched) {
+    const QTextCursor found = Find(text);
+    ASSERT_FALSE(found.isNull()) << text.toStdString();
+    EXPECT_GT(found.selectionStart(), previous) << text.toStdString();
+    EXPECT_TRUE(found.block().text().startsWith(text))
+        << text.toStdString() << " is found inside the line " << found.block().text().toStdString();
+    previous = found.selectionStart();
+  }
+  EXPECT_EQ(Find("GENERAL").block().blockNumber(), 0) << "the help begins with its first section";
+}
+
+TEST_F(HelpWindow, ScrollToBringsTheTextToTheTopAndFocusesIt) {
+  ShowHelp();
+  // From the end to the start and back, so that every move has to scroll.
+  for (const char* text : {"About Zentrik", "The special", "HOW TO USE THE OPTICS CALCULATIONS", "GENERAL",
+                           "HOW TO USE THE CALCULATOR", "Korvalin on the command line"}) {
+    help->ScrollTo(text);
+    EXPECT_TRUE(AtTop(text)) << text;
+    EXPECT_TRUE(Browser().hasFocus()) << text;
+  }
+  help->ScrollTo("GENERAL");
+  EXPECT_EQ(Browser().verticalScrollBar()->value(), 0);
+}
+
+TEST_F(HelpWindow, TheKeyCCopiesTheWholeHelpText) {
+  ShowHelp();
+  help->ScrollTo("HOW TO USE THE CALCULATOR");
+  QGuiApplication::clipboard()->setText("before");
+  QTest::keyClick(&Browser(), Qt::Key_C);
+  const QString copied = QGuiApplication::clipboard()->text();
+  EXPECT_EQ(copied, Browser().toPlainText());
+  for (const QString& text : kSearched) EXPECT_TRUE(copied.contains(text)) << text.toStdString();
+}
+
+TEST_F(HelpWindow, EveryAddressInTheTextOpensTheMenuOfSevenAddresses) {
+  ShowHelp();
+  for (const MakerAddress& address : kMakerAddresses) {
+    const QString shown = QString::fromLatin1(address.shown.data(), static_cast<qsizetype>(address.shown.size()));
+    help->ScrollTo(shown);
+    QTextCursor inside = Find(shown);
+    inside.setPosition(inside.selectionStart() + 2);
+    popped.clear();
+    QTest::mouseClick(Browser().viewport(), Qt::LeftButton, {}, Browser().cursorRect(inside).center());
+    EXPECT_EQ(popped, QStringList{"PopupMenu2"}) << shown.toStdString();
+  }
+
+  const auto* menu = help->findChild<QMenu*>(QStringLiteral("PopupMenu2"));
+  QList<QAction*> items;
+  for (QAction* action : menu->actions()) {
+    if (!action->isSeparator()) items << action;
+  }
+  ASSERT_EQ(items.size(), 7);
+  const QStringList mails = {"eMail to Zentrik worldwide", "eMail to Zentrik USA", "eMail to Zentrik Japan",
+                             "eMail concerning Korvalin"};
+  for (qsizetype i = 0; i < items.size(); ++i) {
+    const MakerAddress& address = kMakerAddresses[static_cast<std::size_t>(i)];
+    const QString shown = QString::fromLatin1(address.shown.data(), static_cast<qsizetype>(address.shown.size()));
+    if (i < 3) {
+      EXPECT_EQ(items[i]->text(), "visit " + shown);
+    } else {
+      EXPECT_EQ(items[i]->text(), mails[i - 3]);
+    }
+    opened.clear();
+    items[i]->trigger();
+    ASSERT_EQ(opened.size(), 1) << items[i]->text().toStdString();
+    EXPECT_EQ(opened[0], (i < 3 ? "https://" + shown + "/" : "mailto:" + shown)) << items[i]->text().toStdString();
+  }
+}
+
+TEST_F(HelpWindow, EveryWebAndMailAddressUsesAReservedExampleDomain) {
+  CreateHelp();
+  const QString text = Browser().toPlainText();
+  const QRegularExpression address(R"([A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+|(https?://)?www\.[A-Za-z0-9.-]+)");
+  int count = 0;
+  for (const QRegularExpressionMatch& match : address.globalMatch(text)) {
+    QString found = match.captured();
+    while (found.endsWith('.')) found.chop(1);  // the full stop of a sentence
+    EXPECT_TRUE(found.endsWith(".example")) << found.toStdString();
+    ++count;
+  }
+  EXPECT_GE(count, 7);
+  for (const MakerAddress& address : kMakerAddresses) {
+    const QUrl url(QString::fromLatin1(address.url.data(), static_cast<qsizetype>(address.url.size())));
+    EXPECT_TRUE((url.scheme() == "mailto" ? url.path() : url.host()).endsWith(".example")) << address.url;
+  }
+}
+
+TEST_F(HelpWindow, MakerLabelsLeadToTheMakerAndTitleLabelsToTheStart) {
+  ShowHelp();
+  struct Case {
+    const char* name;
+    const char* scrollsTo;
+    bool clickPopsUp;
+    bool rightClickPopsUp;
+  };
+  const Case cases[] = {
+      {"Image1", "About Zentrik", true, true},  {"Label5", "About Zentrik", true, true},
+      {"Label6", "About Zentrik", true, false}, {"Label7", "About Zentrik", true, false},
+      {"Label8", "About Zentrik", true, false}, {"Label4", "GENERAL", false, false},
+      {"Label1", "GENERAL", false, false},      {"Label3", "GENERAL", false, true},
+      {"label2", "GENERAL", false, true},
+  };
+  for (const Case& c : cases) {
+    auto* widget = help->findChild<QWidget*>(QString::fromLatin1(c.name));
+    ASSERT_NE(widget, nullptr) << c.name;
+    help->ScrollTo("HOW TO USE THE OPTICS CALCULATIONS");
+    popped.clear();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(AtTop(c.scrollsTo)) << c.name;
+    EXPECT_EQ(popped.size(), c.clickPopsUp ? 1 : 0) << c.name;
+
+    popped.clear();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(3, 3), widget->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(widget, &rightClick);
+    EXPECT_EQ(popped.size(), c.rightClickPopsUp ? 1 : 0) << c.name;
+  }
+}
+
+TEST_F(HelpWindow, EveryWordOfTheLanguageIsExplained) {
+  CreateHelp();
+  const QString text = Browser().toPlainText();
+  for (const TokenRow& row : TokenTable) {
+    // Keyword rows list their spellings in quotes: ["sin""Sin""SIN"].
+    if (!row.pattern.starts_with("[\"")) continue;
+    const std::string_view rest = row.pattern.substr(2);
+    const QString word = QString::fromLatin1(rest.substr(0, rest.find('"')));
+    EXPECT_TRUE(text.contains(QRegularExpression("\\b" + word + "\\b"))) << word.toStdString();
+  }
+}
+
+TEST_F(HelpWindow, FirstStartShowsTheBeginningAndTheHelpButtonTheFeatureList) {
+  CreateHelp();
+  Create();
+  window->AttachHelp(
+      help.get(), [this](const QString& heading) { help->ScrollTo(heading); },
+      [this](const QString& version) { help->SetVersion(version); });
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return help->isVisible(); }));
+  EXPECT_EQ(Browser().verticalScrollBar()->value(), 0);
+  EXPECT_TRUE(AtTop("GENERAL"));
+  EXPECT_EQ(help->findChild<QLabel*>(QStringLiteral("Label3"))->text(), "Version 1v4, January 2018");
+
+  help->hide();
+  Button("SpeedButton13").click();
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_TRUE(AtTop("The special"));
+}
+
+}  // namespace
+}  // namespace korvalin::calculator::testing
