@@ -1,4 +1,5 @@
-// Runs the tests inside a QApplication, on the offscreen platform unless told otherwise.
+// The main of every widget test program: the tests run inside a QApplication, on the offscreen platform
+// unless told otherwise, and closing their windows never ends the application.
 #include <gtest/gtest.h>
 
 #include <QApplication>
