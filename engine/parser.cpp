@@ -101,7 +101,7 @@ class Parser {
   // 102 and leaves NoToken as the lookahead (the consumed token stays consumed).
   bool Take(TokenCode code) {
     if (!Check(code)) return false;
-    consumedText_ = std::move(lookahead_.text);
+    consumedText_ = lookahead_.text;
     consumedValue_ = lookahead_.value;
     if (!Scan(text_.substr(cursor_))) {
       lookahead_.code = TokenCode::NoToken;
@@ -341,7 +341,7 @@ class Parser {
   std::size_t cursor_ = 0;
   std::int32_t position_ = 0;
   Token lookahead_;
-  std::string consumedText_;
+  std::string_view consumedText_;
   double consumedValue_ = 0;
   Status status_;
   const ParameterList* currentParameters_ = nullptr;

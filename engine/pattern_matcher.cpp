@@ -1,6 +1,7 @@
 // The pattern compiler, the node kinds' matching rules and the registry of compiled patterns.
 #include "pattern_matcher.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <forward_list>
 
@@ -136,6 +137,20 @@ class PatternCompiler {
 
 void AppendChar(std::string& out, unsigned char c) { out.push_back(static_cast<char>(c)); }
 
+// The greedy run of bytes from the set, cut at max; fails below min. This is exactly what the
+// single-byte node and its quantifier would match, without asking them.
+bool MatchRun(const ByteRun& run, std::string_view text, std::int32_t& length) {
+  const std::size_t limit = run.max < 0 ? text.size() : std::min(text.size(), static_cast<std::size_t>(run.max));
+  std::size_t i = 0;
+  while (i < limit && text[i] != '\0' && (*run.bytes)[static_cast<unsigned char>(text[i])]) ++i;
+  length = static_cast<std::int32_t>(i);
+  if (length < run.min) {
+    length = 0;
+    return false;
+  }
+  return true;
+}
+
 // For nodes that match exactly one byte, the set answers at once what trying them would.
 bool InByteSet(const std::bitset<256>& bytes, std::string_view text) {
   return !AtTextEnd(text) && bytes[static_cast<unsigned char>(text.front())];
@@ -191,6 +206,10 @@ bool PatternNode::Match(std::string_view, std::int32_t& length) const {
   return false;
 }
 bool PatternNode::CollectFirstBytes(std::bitset<256>&) const { return false; }
+ByteRun PatternNode::AsByteRun() const {
+  const std::bitset<256>* bytes = SingleBytes();
+  return bytes != nullptr ? ByteRun{bytes, 1, 1} : ByteRun{};
+}
 void PatternNode::Describe(std::string& out) const { out += "Node"; }
 
 AlternativeNode::AlternativeNode(std::unique_ptr<PatternNode> first, std::unique_ptr<PatternNode> second)
@@ -226,7 +245,14 @@ void AlternativeNode::Describe(std::string& out) const {
 bool SequenceNode::Match(std::string_view text, std::int32_t& length) const {
   std::int32_t l1 = 0;
   std::int32_t l2 = 0;
-  if (!first_->Match(text, l1) || !second_->Match(text.substr(static_cast<std::size_t>(l1)), l2)) {
+  const bool firstMatched = firstRun_.bytes != nullptr ? MatchRun(firstRun_, text, l1) : first_->Match(text, l1);
+  if (!firstMatched) {
+    length = 0;
+    return false;
+  }
+  const std::string_view rest = text.substr(static_cast<std::size_t>(l1));
+  const bool secondMatched = secondRun_.bytes != nullptr ? MatchRun(secondRun_, rest, l2) : second_->Match(rest, l2);
+  if (!secondMatched) {
     length = 0;
     return false;
   }

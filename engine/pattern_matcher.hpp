@@ -37,6 +37,14 @@ std::string DescribePattern(const PatternNode& node);
 // A zero byte ends a text just like the end of the view does.
 constexpr bool AtTextEnd(std::string_view text) { return text.empty() || text.front() == '\0'; }
 
+// A node that matches a run of bytes from one set, greedily: at least min of them, at most max
+// (-1 for no limit). Sequences match such operands in a loop of their own.
+struct ByteRun {
+  const std::bitset<256>* bytes = nullptr;  // nullptr: the node is no such run
+  std::int32_t min = 0;
+  std::int32_t max = 0;
+};
+
 class PatternNode {
  public:
   PatternNode() = default;
@@ -53,6 +61,8 @@ class PatternNode {
   // of characters and their repetitions test a byte at once instead of member by member; since
   // every member matches one byte, which member matches first cannot change the result.
   [[nodiscard]] virtual const std::bitset<256>* SingleBytes() const { return nullptr; }
+  // The node as a run of bytes, when it is a single-byte node or a quantifier of one.
+  [[nodiscard]] virtual ByteRun AsByteRun() const;
 };
 
 class AlternativeNode : public PatternNode {
@@ -79,11 +89,18 @@ class SequenceNode : public AlternativeNode {
   bool CollectFirstBytes(std::bitset<256>& first) const override;
   void Describe(std::string& out) const override;
   [[nodiscard]] const std::bitset<256>* SingleBytes() const override { return nullptr; }
+  [[nodiscard]] ByteRun AsByteRun() const override { return {}; }
+
+ private:
+  // Both operands' runs, found once, so matching a chain of them calls no operand at all.
+  ByteRun firstRun_ = first_->AsByteRun();
+  ByteRun secondRun_ = second_->AsByteRun();
 };
 
 class OneOrMoreNode : public PatternNode {
  public:
   explicit OneOrMoreNode(std::unique_ptr<PatternNode> operand);
+  [[nodiscard]] ByteRun AsByteRun() const override { return {operandBytes_, 1, -1}; }
   bool Match(std::string_view text, std::int32_t& length) const override;
   bool CollectFirstBytes(std::bitset<256>& first) const override;
   void Describe(std::string& out) const override;
@@ -99,6 +116,7 @@ class OneOrMoreNode : public PatternNode {
 class ZeroOrMoreNode : public OneOrMoreNode {
  public:
   using OneOrMoreNode::OneOrMoreNode;
+  [[nodiscard]] ByteRun AsByteRun() const override { return {operandBytes_, 0, -1}; }
   bool Match(std::string_view text, std::int32_t& length) const override;
   bool CollectFirstBytes(std::bitset<256>& first) const override;
   void Describe(std::string& out) const override;
@@ -107,6 +125,7 @@ class ZeroOrMoreNode : public OneOrMoreNode {
 class OptionalNode : public OneOrMoreNode {
  public:
   using OneOrMoreNode::OneOrMoreNode;
+  [[nodiscard]] ByteRun AsByteRun() const override { return {operandBytes_, 0, 1}; }
   bool Match(std::string_view text, std::int32_t& length) const override;
   bool CollectFirstBytes(std::bitset<256>& first) const override;
   void Describe(std::string& out) const override;

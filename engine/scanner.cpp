@@ -46,7 +46,7 @@ std::size_t SkipBlanks(std::string_view text) {
 bool Finish(std::string_view s, std::size_t blanks, int winner, std::int32_t best, Token& token) {
   const bool found = winner >= 0;
   token.code = found ? TokenTable[static_cast<std::size_t>(winner)].code : TokenCode::NoToken;
-  token.text.assign(s.substr(0, static_cast<std::size_t>(best)));
+  token.text = s.substr(0, static_cast<std::size_t>(best));
   token.value = found ? TokenValue(token.code, token.text) : 0;
   token.length = best + static_cast<std::int32_t>(blanks);
   return found;

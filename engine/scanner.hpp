@@ -98,7 +98,9 @@ struct Token {
   TokenCode code = TokenCode::NoToken;
   std::int32_t length = 0;  // leading blanks plus the token's characters
   double value = 0;         // the number of a number token, else 0
-  std::string text;         // the token as written, without the leading blanks
+  // The token as written, without the leading blanks: a view into the scanned text, so it is
+  // valid as long as that text is.
+  std::string_view text;
 };
 
 // Compiles the token table's patterns; row i gets pattern index i. Run once by StartEngine.
