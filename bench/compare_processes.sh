@@ -101,7 +101,7 @@ sys.exit(1 if wrong else 0)
 PY
 
 echo "== $lines-line batch"
-hyperfine --warmup 2 --runs 10 --export-json "$work/batch.json" \
+hyperfine --warmup 3 --runs 30 --export-json "$work/batch.json" \
   -n korvalin "$korvalin --no-definitions --batch < $work/lines.txt" \
   -n python3 "$python $work/loop.py $work/lines.py.txt"
 
@@ -115,17 +115,21 @@ hyperfine --warmup 20 --runs 200 --export-json "$work/bc.json" \
 "$python" - "$work" "$lines" <<'PY'
 import json, sys
 work, lines = sys.argv[1], int(sys.argv[2])
-def means(name):
+# Medians: on a shared or virtual machine a few runs are slowed by other work, which drags a
+# mean (and with it the ratio) around from one run of this script to the next.
+def medians(name):
     with open(f"{work}/{name}.json") as f:
-        return {r["command"]: (r["mean"], r["stddev"] or 0.0) for r in json.load(f)["results"]}
-batch, oneshot, bc = means("batch"), means("oneshot"), means("bc")
+        return {r["command"]: (r["median"], r["min"]) for r in json.load(f)["results"]}
+batch, oneshot, bc = medians("batch"), medians("oneshot"), medians("bc")
 k, p = batch["korvalin"][0], batch["python3"][0]
+kmin, pmin = batch["korvalin"][1], batch["python3"][1]
 t, o = oneshot["true"][0], oneshot["korvalin"][0]
 print()
-print(f"per line, {lines}-line batch (whole process / lines):")
-print(f"  korvalin --batch  {k / lines * 1e6:8.2f} us")
-print(f"  python3 eval loop {p / lines * 1e6:8.2f} us   ({p / k:.1f}x korvalin; goal at least 10x)")
-print("one-shot start:")
+print(f"per line, {lines}-line batch (whole process / lines; median of the runs, fastest run in brackets):")
+print(f"  korvalin --batch  {k / lines * 1e6:8.2f} us  ({kmin / lines * 1e6:.2f})")
+print(f"  python3 eval loop {p / lines * 1e6:8.2f} us  ({pmin / lines * 1e6:.2f})   "
+      f"{p / k:.1f}x korvalin ({pmin / kmin:.1f}x); goal at least 10x")
+print("one-shot start (medians):")
 print(f"  true              {t * 1e3:8.3f} ms")
 print(f"  korvalin -e 1+1   {o * 1e3:8.3f} ms   (+{(o - t) * 1e3:.3f} ms over true; goal within 2 ms)")
 print(f"  echo 1+1 | bc -l  {bc['bc'][0] * 1e3:8.3f} ms   (through sh, spawn time subtracted)")
