@@ -171,8 +171,9 @@ calculated again and shown in the new format.</p>
 <tr><td>standard</td><td>up to 14 significant digits; a power of ten from 10<sup>14</sup> upwards and below
 10<sup>-5</sup></td><td>1/3 gives <code>0.33333333333333</code>, 2^60 gives
 <code>1.1529215046068e18</code></td></tr>
-<tr><td>engineering</td><td>17 significant digits (every digit the computer holds) and an SI prefix letter,
-so the power of ten is a multiple of three</td><td>1234.5 gives <code>1.2345k</code>, 0.1 gives
+<tr><td>engineering</td><td>17 significant digits (every digit the computer holds) and an SI prefix letter
+from y to P, so the power of ten is a multiple of three; beyond these letters e and the power, as in
+<code>1e21</code></td><td>1234.5 gives <code>1.2345k</code>, 0.1 gives
 <code>100.00000000000001m</code></td></tr>
 <tr><td>hexadecimal</td><td>base 16 with the prefix 0x; a fraction is cut after 20 digits</td>
 <td>255.5 gives <code>0xFF.8</code>, -255 gives <code>-0xFF</code></td></tr>
@@ -208,8 +209,8 @@ and adjust the SI prefix letter: <code>4700</code>, <code>4.7k</code>, <code>0.0
 <code>123.4e1</code> or <code>12340e-1</code></td></tr>
 <tr><td>Ctrl+M, Ctrl+R</td><td>as the buttons M and R (below)</td></tr>
 </table>
-<p>The point shifting keys work when the input line holds a single number without a sign; anything else stays
-as it is.</p>
+<p>The point shifting keys work when the input line holds a single standard or engineering number without a
+sign; anything else, a hexadecimal number too, stays as it is.</p>
 
 <h3>Operators and brackets</h3>
 <p><code>+</code> adds, <code>-</code> subtracts, <code>*</code> multiplies, <code>/</code> divides and
@@ -220,14 +221,16 @@ A minus sign in front of a number, and a predefined function, take only the next
 <code>-2^2</code> is (-2)^2 = 4, <code>2^-1</code> is 0.5, <code>sin x^2</code> is (sin x)^2 and
 <code>ln 2*3</code> is (ln 2)&middot;3. When in doubt, use brackets. There is no hidden multiplication:
 <code>2 sin 1</code> is an error, <code>2*sin 1</code> is right. A negative number can be raised only to a whole
-positive power: <code>(-2)^3</code> is -8, while <code>(-8)^(1/3)</code> is an invalid power.</p>
+positive power, and so can 0: <code>(-2)^3</code> is -8, while <code>(-8)^(1/3)</code> and <code>0^0.5</code> are
+invalid powers.</p>
 
 <h3>Predefined functions</h3>
 <table class="grid" cellspacing="0" cellpadding="3">
 <tr><th>function</th><th>meaning</th></tr>
 <tr><td><code>sin</code>, <code>cos</code>, <code>tan</code></td><td>sine, cosine and tangent of an angle in
 radians or in degrees, as chosen with the buttons <b>rad</b> and <b>deg</b>; Korvalin always starts in
-radians</td></tr>
+radians. The computer holds &pi;/2 only approximately, so <code>tan 90</code> in degrees gives a very large
+number, 1.6331239353195e16, rather than an error</td></tr>
 <tr><td><code>arcsin</code>, <code>arccos</code>, <code>arctan</code></td><td>the inverse functions, giving an
 angle in the chosen unit; arcsin and arccos take numbers from -1 to 1</td></tr>
 <tr><td><code>sqrt</code></td><td>square root of a number that is not negative</td></tr>
@@ -241,8 +244,10 @@ format functions described above</td></tr>
 </table>
 <p>A plain argument needs no brackets: <code>sin 30</code>, <code>sqrt 16</code>, <code>ln 2</code>. Put an
 argument that is itself a calculation in brackets: <code>sqrt(4+3.6^2)</code>. Each name may be written in
-small letters, capitalised or in capitals (<code>sin</code>, <code>Sin</code>, <code>SIN</code>;
-<code>pi</code> and <code>Pi</code>). Leave a blank between a function and a number: <code>sin2</code> is the
+small letters, capitalised or in capitals, the arc functions with a second capital: <code>sin</code>,
+<code>Sin</code>, <code>SIN</code>; <code>arcsin</code>, <code>ArcSin</code>, <code>ARCSIN</code>. Other mixtures
+such as <code>Arcsin</code> are names of variables. &pi; has two spellings only, <code>pi</code> and
+<code>Pi</code>. Leave a blank between a function and a number: <code>sin2</code> is the
 name of a variable, <code>sin 2</code> is the sine of 2.</p>
 
 <h3>Variables</h3>
@@ -268,8 +273,9 @@ under the same name replaces it. All functions are listed in the functions windo
 <p>Names of variables, functions and parameters begin with a letter, followed by letters, digits and the
 underscore, for example <code>w0</code> or <code>beam_waist</code>. Small and capital letters are different
 names (<code>Abc</code> is not <code>abc</code>), and only the first 10 characters count. The words of the
-language cannot be used as names: the function names above, <code>pi</code>, <code>set</code>,
-<code>function</code>, <code>delete</code> and <code>del</code>, each also capitalised or in capitals. When a
+language cannot be used as names: the function names above, <code>set</code>, <code>function</code>,
+<code>delete</code> and <code>del</code>, each also capitalised or in capitals, and <code>pi</code> and
+<code>Pi</code>; <code>PI</code> or <code>Arcsin</code>, on the other hand, are free. When a
 function and a variable have the same name, the function is used.</p>
 
 <h3>The buttons M and R</h3>
@@ -319,11 +325,11 @@ settings file elsewhere). To remove them, for example before you uninstall Korva
 <table class="grid" cellspacing="0" cellpadding="3">
 <tr><th>message</th><th>cause</th></tr>
 <tr><td>missing parameter.</td><td>a user function was called with too few arguments</td></tr>
-<tr><td>division by zero.</td><td>a division by 0, or the tangent of an angle whose cosine is 0</td></tr>
+<tr><td>division by zero.</td><td>a division by 0</td></tr>
 <tr><td>LN,LOG of negative number.</td><td>a logarithm of 0 or of a negative number</td></tr>
 <tr><td>SQRT of negative number.</td><td>a square root of a negative number</td></tr>
-<tr><td>invalid power.</td><td>a negative number raised to a power that is not a whole positive number, or 0
-raised to a power that is not positive</td></tr>
+<tr><td>invalid power.</td><td>0 or a negative number raised to a power that is not a whole positive
+number</td></tr>
 <tr><td>invalid parameter in trig. function.</td><td>arcsin or arccos of a number outside -1 to 1</td></tr>
 <tr><td>) expected.</td><td>a bracket was opened but not closed</td></tr>
 <tr><td>(,number or function expected.</td><td>something is missing, or a character that Korvalin does not
@@ -336,7 +342,8 @@ missing</td></tr>
 <tr><td>undefined variable.</td><td>a name that is neither a variable nor a function (inside a function term:
 not a parameter)</td></tr>
 <tr><td>:= expected.</td><td>the <code>:=</code> of a set statement or function definition is missing</td></tr>
-<tr><td>internal error.</td><td>an expression nested far too deeply, with thousands of brackets</td></tr>
+<tr><td>internal error.</td><td>an expression nested too deeply (more than 255 brackets, signs or functions
+inside one another) or a chain of 2000 or more operations</td></tr>
 </table>
 
 <h3>Constants</h3>

@@ -14,6 +14,7 @@
 #include "calculator/rechner_info.hpp"
 #include "calculator_fixture.hpp"
 #include "engine/scanner.hpp"
+#include "engine/service.hpp"
 
 namespace korvalin::calculator::testing {
 namespace {
@@ -192,6 +193,91 @@ TEST_F(HelpWindow, EveryWordOfTheLanguageIsExplained) {
     const std::string_view rest = row.pattern.substr(2);
     const QString word = QString::fromLatin1(rest.substr(0, rest.find('"')));
     EXPECT_TRUE(text.contains(QRegularExpression("\\b" + word + "\\b"))) << word.toStdString();
+  }
+}
+
+// What the calculator's history shows for a line, in a format and an angle mode.
+std::string Outcome(const std::string& line, NumberFormat format, AngleMode angles) {
+  SetAngleMode(angles);
+  std::string result;
+  std::int16_t code = 0;
+  std::int16_t position = 0;
+  EvaluateToText(result, line, code, position, format);
+  SetAngleMode(AngleMode::Radian);
+  return OutcomeLine(code, result);
+}
+
+TEST_F(HelpWindow, EveryExampleOfTheHelpGivesWhatTheHelpSays) {
+  CreateHelp();
+  const QString text = Browser().toPlainText();
+  struct Case {
+    const char* line;  // as it stands in the help text
+    const char* outcome;
+    NumberFormat format = NumberFormat::Standard;
+    AngleMode angles = AngleMode::Radian;
+  };
+  // In order: later lines use the definitions of earlier ones.
+  const Case cases[] = {
+      {"2/sqrt(4+3.6^2)", "0.48564293117863"},
+      {"4.7k", "4700"},
+      {"2.2u", "2.2e-6"},
+      {"0x1F.8", "31.5"},
+      {"0o0.4", "0.5"},
+      {"0b101.1", "5.5"},
+      {"1E3", "1000"},
+      {"5m", "0.005"},
+      {"2pi", "error: end of expression expected."},
+      {"2^60", "1.1529215046068e18"},
+      {"1234.5", "1.2345k", NumberFormat::Engineering},
+      {"1e21", "1e21", NumberFormat::Engineering},
+      {"255.5", "0xFF.8", NumberFormat::Hexadecimal},
+      {"0.1", "100.00000000000001m", NumberFormat::Engineering},
+      {"-255", "-0xFF", NumberFormat::Hexadecimal},
+      {"10", "0o12", NumberFormat::Octal},
+      {"0.1", "0b0.00011001100110011001", NumberFormat::Binary},
+      {"hex 255", "0xFF"},
+      {"std 0xFF", "255", NumberFormat::Hexadecimal},
+      {"hex(255+1)", "0x100"},
+      {"hex 255 + 1", "256"},
+      {"2^3^2", "64"},
+      {"2^(3^2)", "512"},
+      {"-2^2", "4"},
+      {"2^-1", "0.5"},
+      {"2 sin 1", "error: end of expression expected."},
+      {"(-2)^3", "-8"},
+      {"(-8)^(1/3)", "error: invalid power."},
+      {"0^0.5", "error: invalid power."},
+      {"tan 90", "1.6331239353195e16", NumberFormat::Standard, AngleMode::Degree},
+      {"sin 30", "0.5", NumberFormat::Standard, AngleMode::Degree},
+      {"sin2", "error: undefined variable."},
+      {"Arcsin", "error: undefined variable."},
+      {"PI", "error: undefined variable."},
+      {"set lambda := 1064n", "1.064e-6"},
+      {"2*pi*299792458/lambda", "1.7703492173955e15"},
+      {"function gauss(x;w):=exp(-2*x^2/w^2)", "definition ok."},
+      {"gauss(1m;2m)", "0.60653065971263"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(text.contains(QString::fromLatin1(c.line))) << c.line << " is not in the help text";
+    EXPECT_EQ(Outcome(c.line, c.format, c.angles), c.outcome) << c.line;
+  }
+}
+
+TEST_F(HelpWindow, EveryErrorMessageTheCalculatorShowsIsInTheHelpsTable) {
+  CreateHelp();
+  const QString text = Browser().toPlainText();
+  ASSERT_EQ(Outcome("function f(x;y):=x*y", NumberFormat::Standard, AngleMode::Radian), "definition ok.");
+  const std::string nested = std::string(256, '(') + "1" + std::string(256, ')');
+  std::string chain = "1";
+  for (int i = 0; i < 2000; ++i) chain += "+1";
+  const std::string lines[] = {"f(1)", "1/0",     "ln 0", "sqrt(-1)", "0^0", "arcsin 2", "((1", "", "1 2",
+                               "set",  "set x 1", "abc",  "function g(x;x):=x", nested, chain};
+  for (const std::string& line : lines) {
+    const std::string outcome = Outcome(line, NumberFormat::Standard, AngleMode::Radian);
+    const std::string shown = line.size() > 20 ? line.substr(0, 20) + "..." : line;
+    ASSERT_TRUE(outcome.starts_with("error: ")) << shown << " gave " << outcome;
+    EXPECT_TRUE(text.contains(QString::fromStdString(outcome.substr(7))))
+        << shown << " gave " << outcome << ", which the help does not explain";
   }
 }
 
