@@ -169,10 +169,15 @@ void Pick(QComboBox* box, int index) {
   Q_EMIT box->activated(index);
 }
 
-// The user's answer to the index dialog, given once the dialog runs its own event loop: the
-// value typed and Enter; when Ok refuses the value, Escape, as the user would have to.
-void AnswerIndexDialog(const QString& value) {
-  QTimer::singleShot(0, [value] {
+// Runs act, which may open the index dialog. Once the dialog runs its own event loop, it gets
+// the user's answer: the value typed and Enter; when Ok refuses the value (an empty one too),
+// Escape, as the user would have to. The answer is armed only while act runs, so a dialog that
+// opens later never receives it.
+template <class Act>
+void AnsweringIndexDialog(const QString& value, Act act) {
+  const auto armed = std::make_shared<bool>(true);
+  QTimer::singleShot(0, [value, armed] {
+    if (!*armed) return;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       auto* dialog = qobject_cast<fields::TIndexForm*>(widget);
       if (dialog == nullptr || !dialog->isVisible()) continue;
@@ -182,6 +187,8 @@ void AnswerIndexDialog(const QString& value) {
       if (dialog->isVisible()) PressKey(edit, Qt::Key_Escape, QStringLiteral("\x1b"));
     }
   });
+  act();
+  *armed = false;
 }
 
 std::string ChooseMedium(OpticsWindow& window, std::string_view item) {
@@ -194,8 +201,8 @@ std::string ChooseMedium(OpticsWindow& window, std::string_view item) {
   } else if (item.starts_with("user") && (item.size() == 4 || IsBlank(item[4]))) {
     const std::string_view value = TrimBlanks(item.substr(4));
     if (value.empty()) return "choose medium user needs an index";
-    AnswerIndexDialog(QString::fromStdString(std::string(value)));
-    menu->Item(fields::Medium::UserDefined)->trigger();
+    AnsweringIndexDialog(QString::fromStdString(std::string(value)),
+                         [menu] { menu->Item(fields::Medium::UserDefined)->trigger(); });
   } else {
     return "unknown medium " + Quoted(item) + " (vacuum, air or user VALUE)";
   }
@@ -219,10 +226,11 @@ std::string Choose(OpticsWindow& window, std::string_view list, std::string_view
 
 std::string Click(OpticsWindow& window, const std::string& name) {
   QObject* target = window.findChild<QObject*>(QString::fromStdString(name));
+  // A click may open the index dialog (userdefined1) with no value to give it: it is cancelled.
   if (auto* button = qobject_cast<QAbstractButton*>(target)) {
-    button->click();
+    AnsweringIndexDialog(QString(), [button] { button->click(); });
   } else if (auto* action = qobject_cast<QAction*>(target)) {
-    action->trigger();
+    AnsweringIndexDialog(QString(), [action] { action->trigger(); });
   } else if (auto* widget = qobject_cast<QWidget*>(target)) {
     const QPointF centre = QRectF(widget->rect()).center();
     QMouseEvent press(QEvent::MouseButtonPress, centre, widget->mapToGlobal(centre), Qt::LeftButton,

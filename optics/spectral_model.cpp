@@ -61,46 +61,53 @@ std::uint8_t ColourByte(double component, double intensity) {
 
 }  // namespace
 
-void SpectralModel::SetFromField(int index, double x) {
+bool SpectralModel::SetFromField(int index, double x) {
   const double c = MediumLightSpeed;
+  double updated = 0;
   switch (index) {
     case kWavelength:
-      Frequency = c / x;
+      updated = c / x;
       break;
     case kFrequency:
-      Frequency = x;
+      updated = x;
       break;
     case kWavenumber:
-      Frequency = x * kVacuumLightSpeed;
+      updated = x * kVacuumLightSpeed;
       break;
     case kPhotonEnergy:
-      Frequency = x / kPlanckEvSeconds;
+      updated = x / kPlanckEvSeconds;
       break;
     case kWavelengthDifference:
       // The exact inverse of the wavelength difference below, for the present frequency.
-      FrequencyDifference = -2 * (std::sqrt(Frequency * Frequency * x * x + c * c) - c) / x;
+      updated = -2 * (std::sqrt(Frequency * Frequency * x * x + c * c) - c) / x;
       break;
     case kFrequencyDifference:
-      FrequencyDifference = x;
+      updated = x;
       break;
     case kWavenumberDifference:
-      FrequencyDifference = x * kVacuumLightSpeed;
+      updated = x * kVacuumLightSpeed;
       break;
     case kEnergyDifference:
-      FrequencyDifference = x / kPlanckEvSeconds;
+      updated = x / kPlanckEvSeconds;
       break;
     case kBeatPeriod:
-      FrequencyDifference = 1 / x;
+      updated = 1 / x;
       break;
     case kCoherenceLength:
-      FrequencyDifference = kVacuumLightSpeed / x;
+      updated = kVacuumLightSpeed / x;
       break;
     case kLifetime:
-      FrequencyDifference = 1 / (2 * kPi * x);
+      updated = 1 / (2 * kPi * x);
       break;
     default:
-      break;
+      return true;
   }
+  // The ranges admit values whose conversion overflows (1e-300 nm, 1e300 eV). Such an update is
+  // abandoned like an overflow error: an infinite frequency would name a region and an air index
+  // for a wavelength that no field shows, and poison every later conversion.
+  if (!std::isfinite(updated)) return false;
+  (index < kWavelengthDifference ? Frequency : FrequencyDifference) = updated;
+  return true;
 }
 
 std::optional<double> SpectralModel::FieldValue(int index) const {

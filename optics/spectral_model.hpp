@@ -39,8 +39,9 @@ struct SpectralModel {
   double FrequencyDifference = 0;
   double MediumLightSpeed = fields::kVacuumLightSpeed;
 
-  // The model update when field `index` was set to x (SI units).
-  void SetFromField(int index, double x);
+  // The model update when field `index` was set to x (SI units). False, with the model left as
+  // it was, when the update does not fit in a double.
+  bool SetFromField(int index, double x);
   // Field `index` derived from the model, in SI units; nothing for an unknown index.
   [[nodiscard]] std::optional<double> FieldValue(int index) const;
   // c0 / Frequency.

@@ -90,7 +90,8 @@ QLabel* GreekLabel(const char* text, QWidget* parent) {
 }  // namespace
 
 void TConversionField::Changed() {
-  form_->Model.SetFromField(FieldIndex(), Value());
+  // An update that overflowed leaves the model, the colour and the other fields as they were.
+  if (!form_->Model.SetFromField(FieldIndex(), Value())) return;
   form_->Medium()->newAirIndex();
   form_->ShowColourInformation();
   RecomputeDependents(form_->Fields);

@@ -239,6 +239,26 @@ TEST_F(DriverScript, AnIndexTheDialogRefusesLeavesItCancelled) {
   EXPECT_TRUE(Has(run.out, "0\t533.33333\tnm")) << run.out;
 }
 
+TEST_F(DriverScript, AClickThatOpensTheIndexDialogCancelsItAndTheScriptGoesOn) {
+  const struct {
+    const char* script;
+    const char* status;
+  } cases[] = {
+      {"click userdefined1\n", "index of refraction n=1 (vacuum), c=299792458 m/s"},
+      {"choose medium air\nclick userdefined1\n",
+       "index of refraction n=1.000275 (air @ 800nm ), c=299710028.30023 m/s"},
+      // The cancelling answer belongs to the click alone, not to the dialog opened after it.
+      {"click userdefined1\nchoose medium user 1.5\n",
+       "index of refraction n=1.5 (user defined), c=199861638.666667 m/s"},
+      {"click airn10002931\n", "index of refraction n=1.000275 (air @ 800nm ), c=299710028.30023 m/s"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Drive(c.script);
+    EXPECT_EQ(run.status, 0) << c.script << run.err;
+    EXPECT_TRUE(Has(run.out, std::string("status\t") + c.status)) << c.script << run.out;
+  }
+}
+
 TEST_F(DriverScript, FieldCommandsGoThroughTheEditsAndUnitLists) {
   const Outcome run = Drive(
       "# typed but not committed, then committed by leaving\n"

@@ -34,6 +34,25 @@ TEST(SpectralModel, APositiveWavelengthDifferenceIsANegativeFrequencyDifference)
   EXPECT_FALSE(model.FieldValue(kSpectralFieldCount).has_value());
 }
 
+TEST(SpectralModel, AnUpdateThatOverflowsIsRefusedAndLeavesTheModelAsItWas) {
+  const struct {
+    int index;
+    double x;
+  } cases[] = {
+      {kWavelength, 1e-309},           {kWavenumber, 1e300},       {kPhotonEnergy, 1e300},
+      {kWavelengthDifference, 1e300},  {kWavenumberDifference, -1e300}, {kEnergyDifference, 1e300},
+      {kBeatPeriod, 1e-320},           {kCoherenceLength, -1e-320},     {kLifetime, 1e-320},
+  };
+  for (const auto& c : cases) {
+    SpectralModel model;
+    model.Frequency = 3.7e14;
+    model.FrequencyDifference = -4.7e11;
+    EXPECT_FALSE(model.SetFromField(c.index, c.x)) << "field " << c.index << " set to " << c.x;
+    EXPECT_EQ(model.Frequency, 3.7e14) << "field " << c.index << " set to " << c.x;
+    EXPECT_EQ(model.FrequencyDifference, -4.7e11) << "field " << c.index << " set to " << c.x;
+  }
+}
+
 TEST(SpectralModel, TheRegionWavelengthUses299790NotTheSpeedOfLight) {
   SpectralModel model;
   model.Frequency = 1e14;  // 100 THz

@@ -184,6 +184,24 @@ TEST_F(SpectralWindow, ATextThatFailsToEvaluateLeavesThePreviousValue) {
   }
 }
 
+TEST_F(SpectralWindow, AValueWhoseConversionOverflowsChangesNoOtherFieldNorTheColourInformation) {
+  // In range, but the frequency or frequency difference it gives does not fit in a double.
+  const struct {
+    int index;
+    const char* text;
+  } cases[] = {{kWavelength, "1e-300"}, {kPhotonEnergy, "1e300"}, {kBeatPeriod, "1e-310"}};
+  for (const auto& c : cases) {
+    QStringList expected = Texts();
+    Commit(c.index, QString::fromLatin1(c.text));
+    expected[c.index] = Text(c.index);
+    EXPECT_EQ(Texts(), expected) << c.text << " in field " << c.index;
+    EXPECT_EQ(Output("region"), " NIR") << c.text << " in field " << c.index;
+    EXPECT_EQ(Output("air"), "air (n=1.000275)") << c.text << " in field " << c.index;
+    Commit(kWavelength, QStringLiteral("800"));
+    Commit(kWavelengthDifference, QStringLiteral("1"));
+  }
+}
+
 TEST_F(SpectralWindow, AUnitChangeReExpressesOneFieldOnly) {
   const QStringList before = Texts();
   PickUnit(kWavelength, QStringLiteral("um"));
