@@ -102,6 +102,27 @@ TEST_F(Menus, ConversionWrapsTheInputInTheFormatFunction) {
   EXPECT_EQ(Edit1().text(), "2+");
 }
 
+TEST_F(Menus, ConversionUsesTheItemsNotationWhateverTheResultFormat) {
+  struct Case {
+    const char* item;
+    const char* result;  // of 1234.5
+  };
+  const Case cases[] = {
+      {"hex", "0x4D2.8"},
+      {"oct", "0o2322.4"},
+      {"bin", "0b10011010010.1"},
+      {"eng", "1.2345k"},
+  };
+  Open();
+  Action("hexadecimal1").trigger();
+  for (const Case& c : cases) {
+    Edit1().setText("1234.5");
+    Action(c.item).trigger();
+    EXPECT_EQ(LastLine(), c.result) << c.item << " on 1234.5";
+    EXPECT_EQ(Edit1().text(), c.result) << c.item << " on 1234.5";
+  }
+}
+
 TEST_F(Menus, AngleButtonsSwitchTheTrigonometricUnit) {
   Open();
   EXPECT_TRUE(Button("SpeedButton8").isChecked()) << "radian at start";
@@ -223,6 +244,101 @@ TEST_F(Menus, ActivationFitsTheWidthToTheToolBarWithNothingFolded) {
   EXPECT_LE(right, window->width());
   EXPECT_EQ(window->minimumWidth(), window->width());
   EXPECT_GE(window->width(), window->menuBar()->sizeHint().width());
+}
+
+TEST_F(Menus, MenuItemsCarryTheirCaptionsInTheirMenus) {
+  struct Case {
+    const char* menu;
+    const char* item;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"numericalformat1", "standard1", "standard"},
+      {"numericalformat1", "scientific1", "engineering"},
+      {"numericalformat1", "hexadecimal1", "hexadecimal"},
+      {"numericalformat1", "octal1", "octal"},
+      {"numericalformat1", "binary1", "binary"},
+      {"conv1", "hex", "hexadecimal"},
+      {"conv1", "oct", "octal"},
+      {"conv1", "bin", "binary"},
+      {"conv1", "eng", "engineering"},
+      {"options1", "AutoMarker1", "autoselect"},
+      {"options1", "Mini1", "mini"},
+      {"windows1", "FabryPerotcalculations1", "Fabry-&Perot"},
+      {"windows1", "focussing1", "&focussing"},
+      {"windows1", "spectralunitconversion1", "unit &conversion"},
+      {"windows1", "refractioncalculations1", "&refraction"},
+      {"windows1", "ultrashortpulses1", "ultrashort pulses"},
+      {"windows1", "pulsetrains1", "pulse trains"},
+      {"windows1", "decibels1", "decibels"},
+      {"windows1", "Funktionen1", "&functions"},
+      {"windows1", "Variablen1", "&variables"},
+      {"windows1", "Info1", "&help"},
+      {"PopupMenu1", "copyalltoclipboard1", "copy all to clipboard"},
+      {"PopupMenu1", "copyselectedtoclipboard1", "copy selected to clipboard (CTRL+C)"},
+      {"PopupMenu1", "defineasvariableCTRLX1", "define as variable (CTRL+X)"},
+  };
+  Open();
+  EXPECT_EQ(window->windowTitle(), "Korvalin");
+  EXPECT_EQ(Menu(*window, "numericalformat1").title(), "numerical format");
+  EXPECT_EQ(Menu(*window, "conv1").title(), "conv.");
+  EXPECT_EQ(Menu(*window, "options1").title(), "options");
+  EXPECT_EQ(Menu(*window, "windows1").title(), "windows");
+  for (const Case& c : cases) {
+    QAction& item = Action(c.item);
+    EXPECT_EQ(item.text(), c.caption) << c.item;
+    EXPECT_TRUE(Menu(*window, c.menu).actions().contains(&item)) << c.item << " in " << c.menu;
+  }
+
+  struct ConstantsMenu {
+    const char* name;
+    const char* title;
+    const char* hint;
+  };
+  const ConstantsMenu constantsMenus[] = {
+      {"KonstanenSi1", "const. [&SI]", "Konstanten in SI-Einheiten"},
+      {"Konstantenbequem1", "const [&lab]", "Konstanten in bequemen Einheiten"},
+  };
+  for (const ConstantsMenu& m : constantsMenus) {
+    EXPECT_EQ(Menu(*window, m.name).title(), m.title) << m.name;
+    EXPECT_EQ(Menu(*window, m.name).menuAction()->toolTip(), m.hint) << m.name;
+  }
+}
+
+TEST_F(Menus, ToolBarButtonsCarryTheirCaptionsAndHints) {
+  struct Case {
+    const char* button;
+    const char* caption;  // empty for an image button
+    const char* hint;
+    bool toggle;
+  };
+  const Case cases[] = {
+      {"SpeedButton10", " M ", "store result (variable \"T\")", false},
+      {"SpeedButton11", " R ", "recall result (variable \"T\")", false},
+      {"SpeedButton12", "C", "new expression (ESC)", false},
+      {"SpeedButton9", "", "clear history list", false},
+      {"SpeedButton7", "", "angles in degree", true},
+      {"SpeedButton8", "", "angles in radian", true},
+      {"SpeedButton1", "", "Fabry-Perot calculations", true},
+      {"SpeedButton2", "", "focussing a gaussian beam", true},
+      {"SpeedButton3", "", "spectral unit conversion", true},
+      {"SpeedButton14", "", "refraction at a plane surface", true},
+      {"SpeedButton15", "", "short laser pulses", true},
+      {"SpeedButton4", "", "pulse train calculations", true},
+      {"SpeedButton5", " f(x) ", "user defined functions", true},
+      {"SpeedButton6", " var ", "user defined variables", true},
+      {"SpeedButton13", "", "help", false},
+  };
+  Open();
+  for (const Case& c : cases) {
+    const QToolButton& button = Button(c.button);
+    EXPECT_EQ(button.text(), c.caption) << c.button;
+    EXPECT_EQ(button.toolTip(), c.hint) << c.button;
+    EXPECT_EQ(button.isCheckable(), c.toggle) << c.button;
+    if (c.caption[0] == '\0') {
+      EXPECT_FALSE(button.icon().isNull()) << c.button << " shows an image";
+    }
+  }
 }
 
 TEST_F(Menus, EveryControlHasAnAccessibleName) {

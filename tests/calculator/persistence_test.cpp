@@ -136,6 +136,49 @@ TEST_F(Persistence, ClosingAsksFirstWhenAnotherWindowIsOpen) {
   EXPECT_EQ(Settings()->value("format").toString(), "2");
 }
 
+TEST_F(Persistence, ClosingAsksWhileTheHelpTheMiniOrAnyListOrOpticsWindowIsVisible) {
+  enum class Other { Help, Mini, Companion };
+  struct Case {
+    const char* name;
+    Other other;
+    Companion which;  // for Other::Companion
+  };
+  const Case cases[] = {
+      {"help", Other::Help, Companion::Functions},
+      {"mini", Other::Mini, Companion::Functions},
+      {"variables", Other::Companion, Companion::Variables},
+      {"decibels", Other::Companion, Companion::Decibels},
+  };
+  for (const Case& c : cases) {
+    Open();
+    QWidget other;
+    switch (c.other) {
+      case Other::Help:
+        window->AttachHelp(&other, [](const QString&) {}, {});
+        break;
+      case Other::Mini:
+        window->AttachMini(&other, [](const QString&) {});
+        break;
+      case Other::Companion:
+        window->AttachWindow(c.which, &other);
+        break;
+    }
+    other.show();
+    questions.clear();
+    answerYes = false;
+    EXPECT_FALSE(window->close()) << c.name;
+    EXPECT_EQ(questions.size(), 1) << c.name;
+
+    // Once it is hidden again there is nothing to ask.
+    other.hide();
+    questions.clear();
+    EXPECT_TRUE(window->close()) << c.name;
+    EXPECT_TRUE(questions.isEmpty()) << c.name;
+    Discard();
+    answerYes = true;
+  }
+}
+
 TEST_F(Persistence, DefinitionFilesRunAtStartSkippingFaultyLines) {
   WriteDataFile("function.lst", "function sq(x):=x*x\r\n");
   WriteDataFile("variable.lst", "set x:=1.5E-10\r\nset y:=(\r\nset z:=2\r\nset w:=2.5e1\r\n");

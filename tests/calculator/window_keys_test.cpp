@@ -77,6 +77,38 @@ TEST_F(WindowKeys, CtrlArrowsShiftTheDecimalPointAltWinningOverShift) {
   }
 }
 
+TEST_F(WindowKeys, ShortcutsActOnlyWithTheirOwnModifiers) {
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* input;  // the input line afterwards, from "7" with the caret at its end
+    int addedLines;
+    int selectedLines;  // Enter and browsing select one history line
+  };
+  // In order: the keypad Up browses to the last line, the 7 that the keypad Enter added.
+  const Case cases[] = {
+      {"Ctrl+Shift+M stores", Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier, "7", 1, 0},
+      {"Ctrl+Shift+R recalls", Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier, "7t", 0, 0},
+      {"Ctrl+Shift+X defines a variable", Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier, "set variable:=7", 0, 0},
+      {"keypad Enter calculates", Qt::Key_Enter, Qt::KeypadModifier, "7", 2, 1},
+      {"keypad Up browses", Qt::Key_Up, Qt::KeypadModifier, "77", 0, 1},
+      {"Shift+Up does not browse", Qt::Key_Up, Qt::ShiftModifier, "7", 0, 0},
+      {"Ctrl+Up does not browse", Qt::Key_Up, Qt::ControlModifier, "7", 0, 0},
+      {"Alt+Down does not browse", Qt::Key_Down, Qt::AltModifier, "7", 0, 0},
+  };
+  Open();
+  for (const Case& c : cases) {
+    ListBox1().clearSelection();
+    Edit1().setText("7");
+    const int before = ListBox1().count();
+    QTest::keyClick(&Edit1(), c.key, c.modifiers);
+    EXPECT_EQ(Edit1().text(), c.input) << c.name;
+    EXPECT_EQ(ListBox1().count(), before + c.addedLines) << c.name;
+    EXPECT_EQ(ListBox1().selectedItems().size(), c.selectedLines) << c.name;
+  }
+}
+
 TEST_F(WindowKeys, UpWithAutoselectReplacesTheResultByEarlierLines) {
   Open();
   Action("AutoMarker1").setChecked(true);
