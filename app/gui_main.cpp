@@ -24,7 +24,10 @@ int main(int argc, char* argv[]) {
   // taken the locale from the environment, so this has to come after it.
   std::setlocale(LC_NUMERIC, "C");
   QLocale::setDefault(QLocale::c());
-  QApplication::setApplicationDisplayName(QStringLiteral("Korvalin - The Optics Calculator"));
+  // The application's title, as the desktop and the message boxes show it. A display name would
+  // also be appended to every window's own caption ("Korvalin — Korvalin - ..."), so it is the
+  // application name that carries it.
+  QApplication::setApplicationName(QStringLiteral("Korvalin - The Optics Calculator"));
 
   int status = 0;
   {

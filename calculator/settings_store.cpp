@@ -48,7 +48,13 @@ std::optional<std::int32_t> ReadInteger(const QSettings& settings, const QString
 }  // namespace
 
 std::unique_ptr<QSettings> OpenUserSettings() {
+#ifdef Q_OS_WIN
+  // The key itself: an organisation without an application name would put the values one key
+  // further down, under OrganizationDefaults.
+  return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Korvalin"), QSettings::NativeFormat);
+#else
   return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Korvalin"));
+#endif
 }
 
 StartSettings LoadSettings(QSettings& settings) {
