@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev locales-all)
+packages=(build-essential cmake ninja-build qt6-base-dev fonts-dejavu-core libgtest-dev libgmock-dev locales-all)
 case "${1:-}" in
   bench) packages+=(libbenchmark-dev hyperfine bc python3) ;;
 esac
