@@ -1,6 +1,8 @@
 // The air index and the status texts of the medium menu, character for character.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "fields/number_text.hpp"
 #include "fields/refractive_index.hpp"
 
@@ -12,6 +14,14 @@ TEST(AirIndex, StandardAirAt800nm) {
   EXPECT_EQ(FormatGeneral(AirIndex(450e-9), 7), "1.000281");
   // Dispersion: air bends blue light more than infrared.
   EXPECT_GT(AirIndex(400e-9), AirIndex(1600e-9));
+}
+
+TEST(AirIndex, StaysANumberForWavelengthsBeyondTheRangeOfItsSquare) {
+  for (const double wavelength : {1e150, 1e300, 1e308}) {
+    const double n = AirIndex(wavelength);
+    EXPECT_TRUE(std::isfinite(n)) << wavelength;
+    EXPECT_NEAR(n, AirIndex(1.0), 1e-12) << "the long-wave limit, for " << wavelength;
+  }
 }
 
 TEST(MediumTexts, ExactlyAsTheStatusBarShowsThem) {
