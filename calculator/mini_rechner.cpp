@@ -107,9 +107,7 @@ bool TForm5::Edit1Complete(const QKeyEvent& key) {
       Edit1->setFocus();
       return true;
     case InputCommand::DefineVariable:
-      Edit1->setText(DefineAsVariable(Edit1->text()));
-      Edit1->setSelection(kVariableStart, kVariableLength);
-      Edit1->setFocus();
+      StartVariableDefinition(*Edit1, Edit1->text());
       return true;
     case InputCommand::None:
       return false;

@@ -168,4 +168,8 @@ class TRechner final : public QMainWindow {
   std::function<void(const QString&)> miniTakeInput_;
 };
 
+// Puts "set variable:=" and text into an input line with the word variable selected and the
+// focus there, so the name the user types replaces it (Ctrl+X in the calculator and the mini window).
+void StartVariableDefinition(QLineEdit& line, const QString& text);
+
 }  // namespace korvalin::calculator

@@ -22,6 +22,12 @@ constexpr QPoint kMiniOffset(60, 0);
 
 }  // namespace
 
+void StartVariableDefinition(QLineEdit& line, const QString& text) {
+  line.setText(DefineAsVariable(text));
+  line.setSelection(kVariableStart, kVariableLength);
+  line.setFocus();
+}
+
 // ---- The calculation loop ----
 
 QString TRechner::InputText() const { return Edit1->text(); }
@@ -74,9 +80,7 @@ bool TRechner::Edit1Complete(const QKeyEvent& key) {
       Edit1->clear();
       return true;
     case InputCommand::DefineVariable:
-      Edit1->setText(DefineAsVariable(Edit1->text()));
-      Edit1->setSelection(kVariableStart, kVariableLength);
-      Edit1->setFocus();
+      StartVariableDefinition(*Edit1, Edit1->text());
       return true;
     case InputCommand::None:
       return false;
@@ -268,9 +272,7 @@ void TRechner::copyselectedtoclipboard1Click() {
 void TRechner::defineasvariableCTRLX1Click() {
   const QListWidgetItem* current = ListBox1->currentItem();
   if (current == nullptr) return;
-  Edit1->setText(DefineAsVariable(current->text()));
-  Edit1->setSelection(kVariableStart, kVariableLength);
-  Edit1->setFocus();
+  StartVariableDefinition(*Edit1, current->text());
 }
 
 void TRechner::ListBox1Click() { InsertCurrentLine(); }
