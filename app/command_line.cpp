@@ -13,11 +13,16 @@ struct FormatName {
 
 // The full names, and the calculator's own keywords for them as short forms.
 constexpr std::array kFormatNames{
-    FormatName{"standard", NumberFormat::Standard},       FormatName{"std", NumberFormat::Standard},
-    FormatName{"engineering", NumberFormat::Engineering}, FormatName{"eng", NumberFormat::Engineering},
-    FormatName{"hexadecimal", NumberFormat::Hexadecimal}, FormatName{"hex", NumberFormat::Hexadecimal},
-    FormatName{"octal", NumberFormat::Octal},             FormatName{"oct", NumberFormat::Octal},
-    FormatName{"binary", NumberFormat::Binary},           FormatName{"bin", NumberFormat::Binary},
+    FormatName{"standard", NumberFormat::Standard},
+    FormatName{"std", NumberFormat::Standard},
+    FormatName{"engineering", NumberFormat::Engineering},
+    FormatName{"eng", NumberFormat::Engineering},
+    FormatName{"hexadecimal", NumberFormat::Hexadecimal},
+    FormatName{"hex", NumberFormat::Hexadecimal},
+    FormatName{"octal", NumberFormat::Octal},
+    FormatName{"oct", NumberFormat::Octal},
+    FormatName{"binary", NumberFormat::Binary},
+    FormatName{"bin", NumberFormat::Binary},
 };
 
 std::optional<NumberFormat> FindFormat(std::string_view name) {

@@ -53,8 +53,7 @@ int ExecGui(int argc, char* argv[]) {
 
   execv(gui.c_str(), gui_argv.data());
   const int error = errno;
-  std::string message =
-      "korvalin: cannot start the window program " + gui + ": " + std::strerror(error) + "\n";
+  std::string message = "korvalin: cannot start the window program " + gui + ": " + std::strerror(error) + "\n";
   if (error == ENOENT) {
     message += "korvalin: the headless modes still work; see korvalin --help\n";
   }

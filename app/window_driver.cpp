@@ -157,8 +157,7 @@ std::optional<int> FindItem(const QComboBox* box, std::string_view item) {
     if (index && *index < box->count()) return index;
     return std::nullopt;
   }
-  const int index =
-      box->findText(QString::fromStdString(std::string(item)), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  const int index = box->findText(QString::fromStdString(std::string(item)), Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (index < 0) return std::nullopt;
   return index;
 }
@@ -233,11 +232,11 @@ std::string Click(OpticsWindow& window, const std::string& name) {
     AnsweringIndexDialog(QString(), [action] { action->trigger(); });
   } else if (auto* widget = qobject_cast<QWidget*>(target)) {
     const QPointF centre = QRectF(widget->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, centre, widget->mapToGlobal(centre), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, widget->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, widget->mapToGlobal(centre), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, widget->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
   } else {
     return "unknown control " + Quoted(name);

@@ -35,9 +35,8 @@ WindowKey WindowKeyCommand(int key, Qt::KeyboardModifiers modifiers) {
     return {key == Qt::Key_M ? WindowCommand::Store : WindowCommand::Recall, 0};
   }
   if (control && (key == Qt::Key_Left || key == Qt::Key_Right)) {
-    const auto binding = std::find_if(kShiftBindings.begin(), kShiftBindings.end(), [&](const ShiftBinding& b) {
-      return b.alt == alt && (alt || b.shift == shift);
-    });
+    const auto binding = std::find_if(kShiftBindings.begin(), kShiftBindings.end(),
+                                      [&](const ShiftBinding& b) { return b.alt == alt && (alt || b.shift == shift); });
     return {WindowCommand::ShiftPoint, key == Qt::Key_Left ? binding->leftMode : binding->rightMode};
   }
   if (modifiers == Qt::NoModifier && key == Qt::Key_Up) return {WindowCommand::BrowseUp, 0};

@@ -44,7 +44,7 @@ constexpr std::array<FormatItem, 4> kConvItems = {{
 
 // Tool bar order of the companion buttons: the lists first, then the optics windows.
 constexpr std::array<Companion, 8> kToolBarCompanions = {
-    Companion::Functions,  Companion::Variables,   Companion::SpectralConversion, Companion::Refraction,
+    Companion::Functions,  Companion::Variables, Companion::SpectralConversion, Companion::Refraction,
     Companion::FabryPerot, Companion::Focussing, Companion::ShortPulses,        Companion::PulseTrains,
 };
 
@@ -221,8 +221,7 @@ void TRechner::createMenus() {
           [this](const QPoint& at) { PopupMenu1->popup(ListBox1->viewport()->mapToGlobal(at)); });
 }
 
-QToolButton* TRechner::addToolButton(const char* name, const QString& hint, const QString& caption,
-                                     ToolImage image) {
+QToolButton* TRechner::addToolButton(const char* name, const QString& hint, const QString& caption, ToolImage image) {
   // Created without a parent: a button born inside a tool bar follows the bar's icon size and
   // style whenever they change, and the wide help image and the captions must keep their own.
   // addWidget below hands it to the tool bar.
@@ -258,8 +257,7 @@ void TRechner::createToolBar() {
   connect(addToolButton("SpeedButton11", QStringLiteral("recall result (variable \"T\")"), QStringLiteral(" R "),
                         ToolImage::None),
           &QToolButton::clicked, this, &TRechner::SpeedButton11Click);
-  connect(addToolButton("SpeedButton12", QStringLiteral("new expression (ESC)"), QStringLiteral("C"),
-                        ToolImage::None),
+  connect(addToolButton("SpeedButton12", QStringLiteral("new expression (ESC)"), QStringLiteral("C"), ToolImage::None),
           &QToolButton::clicked, this, &TRechner::C1Click);
   connect(addToolButton("SpeedButton9", QStringLiteral("clear history list"), QString(), ToolImage::ClearHistory),
           &QToolButton::clicked, this, &TRechner::BitBtn3Click);

@@ -49,8 +49,8 @@ int PlacesToMultipleOfThree(std::int64_t f, bool upward) {
 std::string ShiftDecimalPoint(std::string_view text, int mode) {
   Token token;
   const bool found = ScanToken(text, token);
-  if (!found || (token.code != TokenCode::DecimalNumber && token.code != TokenCode::EngNumber) ||
-      token.length < 0 || static_cast<std::size_t>(token.length) != text.size() || token.text.size() > text.size()) {
+  if (!found || (token.code != TokenCode::DecimalNumber && token.code != TokenCode::EngNumber) || token.length < 0 ||
+      static_cast<std::size_t>(token.length) != text.size() || token.text.size() > text.size()) {
     return std::string(text);
   }
 

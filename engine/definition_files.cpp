@@ -39,8 +39,9 @@ LoadResult ExecuteDefinitionFile(const std::filesystem::path& file) {
 LoadResult ReloadDefinitions(const std::filesystem::path& folder) {
   const LoadResult functions = ExecuteDefinitionFile(folder / kFunctionFile);
   const LoadResult variables = ExecuteDefinitionFile(folder / kVariableFile);
-  return functions == LoadResult::ReadError ? functions : variables == LoadResult::ReadError ? variables
-                                                                                               : LoadResult::Executed;
+  return functions == LoadResult::ReadError   ? functions
+         : variables == LoadResult::ReadError ? variables
+                                              : LoadResult::Executed;
 }
 
 std::vector<std::string> FunctionFileLines() {

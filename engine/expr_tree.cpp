@@ -19,11 +19,16 @@ double ToRadians(double angle) { return angleMode == AngleMode::Degree ? (angle 
 
 std::string FormatIn(NumberFormat format, double value) {
   switch (format) {
-    case NumberFormat::Engineering: return FormatEngineering(value);
-    case NumberFormat::Hexadecimal: return FormatBase(value, 16, "0x");
-    case NumberFormat::Octal: return FormatBase(value, 8, "0o");
-    case NumberFormat::Binary: return FormatBase(value, 2, "0b");
-    default: return FormatStandard(value);
+    case NumberFormat::Engineering:
+      return FormatEngineering(value);
+    case NumberFormat::Hexadecimal:
+      return FormatBase(value, 16, "0x");
+    case NumberFormat::Octal:
+      return FormatBase(value, 8, "0o");
+    case NumberFormat::Binary:
+      return FormatBase(value, 2, "0b");
+    default:
+      return FormatStandard(value);
   }
 }
 
@@ -39,14 +44,17 @@ double DomainError(std::int32_t code) {
 
 double ApplyBuiltin(Builtin kind, double e) {
   switch (kind) {
-    case Builtin::Sin: return std::sin(ToRadians(e));
-    case Builtin::Cos: return std::cos(ToRadians(e));
+    case Builtin::Sin:
+      return std::sin(ToRadians(e));
+    case Builtin::Cos:
+      return std::cos(ToRadians(e));
     case Builtin::Tan: {
       const double a = ToRadians(e);
       const double c = std::cos(a);
       return c == 0 ? DomainError(2) : std::sin(a) / c;
     }
-    case Builtin::Sqrt: return (e < 0 || std::isnan(e)) ? DomainError(4) : std::sqrt(e);
+    case Builtin::Sqrt:
+      return (e < 0 || std::isnan(e)) ? DomainError(4) : std::sqrt(e);
     case Builtin::ArcSin:
     case Builtin::ArcCos: {
       if (e < -1 || e > 1) return DomainError(6);
@@ -57,14 +65,18 @@ double ApplyBuiltin(Builtin kind, double e) {
       const double r = std::atan(e);
       return angleMode == AngleMode::Degree ? (r / kPi) * 180 : r;
     }
-    case Builtin::Exp: return std::exp(e);
-    case Builtin::Ln: return (e <= 0 || std::isnan(e)) ? DomainError(3) : std::log(e);
-    case Builtin::Log: return (e <= 0 || std::isnan(e)) ? DomainError(3) : std::log(e) / kLn10;
+    case Builtin::Exp:
+      return std::exp(e);
+    case Builtin::Ln:
+      return (e <= 0 || std::isnan(e)) ? DomainError(3) : std::log(e);
+    case Builtin::Log:
+      return (e <= 0 || std::isnan(e)) ? DomainError(3) : std::log(e) / kLn10;
     case Builtin::Hex:
     case Builtin::Bin:
     case Builtin::Oct:
     case Builtin::Eng:
-    case Builtin::Std: return e;
+    case Builtin::Std:
+      return e;
   }
   return e;
 }
@@ -203,12 +215,23 @@ double BuiltinNode::Compute() const {
 
 std::string BuiltinNode::FormatResult(NumberFormat format) const {
   switch (kind_) {
-    case Builtin::Hex: format = NumberFormat::Hexadecimal; break;
-    case Builtin::Oct: format = NumberFormat::Octal; break;
-    case Builtin::Bin: format = NumberFormat::Binary; break;
-    case Builtin::Eng: format = NumberFormat::Engineering; break;
-    case Builtin::Std: format = NumberFormat::Standard; break;
-    default: break;
+    case Builtin::Hex:
+      format = NumberFormat::Hexadecimal;
+      break;
+    case Builtin::Oct:
+      format = NumberFormat::Octal;
+      break;
+    case Builtin::Bin:
+      format = NumberFormat::Binary;
+      break;
+    case Builtin::Eng:
+      format = NumberFormat::Engineering;
+      break;
+    case Builtin::Std:
+      format = NumberFormat::Standard;
+      break;
+    default:
+      break;
   }
   return FormatIn(format, Evaluate());
 }

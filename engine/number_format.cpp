@@ -32,8 +32,8 @@ std::string NonFiniteText(double x) {
 // x must be finite; its sign is left to the caller.
 void WriteScientific(double x, int precision, std::string& mantissa, int& exponent) {
   std::array<char, 64> buffer{};
-  const auto result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x), std::chars_format::scientific, precision);
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x),
+                                    std::chars_format::scientific, precision);
   const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
   const std::size_t e_pos = text.find('e');
   mantissa.assign(text.substr(0, e_pos));
@@ -236,8 +236,7 @@ double ParseEngineering(std::string_view text) {
 
 double ParseDecimal(std::string_view text) {
   // Whole numbers of up to 15 digits are exact in a double: most typed numbers take this path.
-  if (!text.empty() && text.size() <= 15 &&
-      std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c); })) {
+  if (!text.empty() && text.size() <= 15 && std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c); })) {
     std::uint64_t whole = 0;
     for (const char c : text) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
     return static_cast<double>(whole);

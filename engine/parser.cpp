@@ -233,11 +233,16 @@ class Parser {
 
   static NodePtr MakeBinary(TokenCode op, NodePtr left, NodePtr right) {
     switch (op) {
-      case TokenCode::PlusSign: return MakeNode<SumNode>(std::move(left), std::move(right));
-      case TokenCode::MinusSign: return MakeNode<DifferenceNode>(std::move(left), std::move(right));
-      case TokenCode::Star: return MakeNode<ProductNode>(std::move(left), std::move(right));
-      case TokenCode::Slash: return MakeNode<QuotientNode>(std::move(left), std::move(right));
-      default: return MakeNode<PowerNode>(std::move(left), std::move(right));
+      case TokenCode::PlusSign:
+        return MakeNode<SumNode>(std::move(left), std::move(right));
+      case TokenCode::MinusSign:
+        return MakeNode<DifferenceNode>(std::move(left), std::move(right));
+      case TokenCode::Star:
+        return MakeNode<ProductNode>(std::move(left), std::move(right));
+      case TokenCode::Slash:
+        return MakeNode<QuotientNode>(std::move(left), std::move(right));
+      default:
+        return MakeNode<PowerNode>(std::move(left), std::move(right));
     }
   }
 

@@ -8,7 +8,7 @@
 namespace korvalin {
 
 struct ParseResult {
-  NodePtr tree;  // may be empty: definitions and most syntax errors leave none
+  NodePtr tree;   // may be empty: definitions and most syntax errors leave none
   Status status;  // the first syntax error, the error of an evaluation done while parsing, or 108
 };
 

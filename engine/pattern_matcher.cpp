@@ -60,25 +60,38 @@ class PatternCompiler {
     auto atom = Atom();
     if (!atom) return nullptr;
     switch (Current()) {
-      case '*': Take(); return std::make_unique<ZeroOrMoreNode>(std::move(atom));
-      case '+': Take(); return std::make_unique<OneOrMoreNode>(std::move(atom));
-      case '?': Take(); return std::make_unique<OptionalNode>(std::move(atom));
-      default: return atom;
+      case '*':
+        Take();
+        return std::make_unique<ZeroOrMoreNode>(std::move(atom));
+      case '+':
+        Take();
+        return std::make_unique<OneOrMoreNode>(std::move(atom));
+      case '?':
+        Take();
+        return std::make_unique<OptionalNode>(std::move(atom));
+      default:
+        return atom;
     }
   }
 
   std::unique_ptr<PatternNode> Atom() {
     if (AtEnd()) return Fail(kAnyCharacter);
     switch (Current()) {
-      case '"': return Literal();
-      case '(': return Group();
-      case '.': Take(); return std::make_unique<AnyCharNode>();
-      case '[': return Set();
+      case '"':
+        return Literal();
+      case '(':
+        return Group();
+      case '.':
+        Take();
+        return std::make_unique<AnyCharNode>();
+      case '[':
+        return Set();
       case '\\':
         Take();
         if (AtEnd()) return Fail(kAnyCharacter);
         return std::make_unique<CharNode>(Take());
-      default: return CharOrRange();
+      default:
+        return CharOrRange();
     }
   }
 

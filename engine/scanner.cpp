@@ -27,12 +27,18 @@ double BaseValue(std::string_view matched, int base) {
 
 double TokenValue(TokenCode code, std::string_view matched) {
   switch (code) {
-    case TokenCode::DecimalNumber: return ParseDecimal(matched);
-    case TokenCode::HexNumber: return BaseValue(matched, 16);
-    case TokenCode::BinNumber: return BaseValue(matched, 2);
-    case TokenCode::OctNumber: return BaseValue(matched, 8);
-    case TokenCode::EngNumber: return ParseEngineering(matched);
-    default: return 0;
+    case TokenCode::DecimalNumber:
+      return ParseDecimal(matched);
+    case TokenCode::HexNumber:
+      return BaseValue(matched, 16);
+    case TokenCode::BinNumber:
+      return BaseValue(matched, 2);
+    case TokenCode::OctNumber:
+      return BaseValue(matched, 8);
+    case TokenCode::EngNumber:
+      return ParseEngineering(matched);
+    default:
+      return 0;
   }
 }
 

@@ -93,8 +93,7 @@ bool TIndexForm::Edit1KeyPress(int key) {
 }
 
 bool TIndexForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Edit1 && event->type() == QEvent::KeyPress &&
-      Edit1KeyPress(static_cast<QKeyEvent*>(event)->key())) {
+  if (watched == Edit1 && event->type() == QEvent::KeyPress && Edit1KeyPress(static_cast<QKeyEvent*>(event)->key())) {
     return true;
   }
   return QDialog::eventFilter(watched, event);

@@ -27,16 +27,14 @@ FieldRange ParseRange(std::string_view rangeText) {
   if (rangeText.empty()) return range;
   range.LowerIncluded = rangeText.front() == '[';
   range.UpperIncluded = rangeText.size() > 1 && rangeText.back() == ']';
-  const std::string_view inner =
-      rangeText.size() > 1 ? rangeText.substr(1, rangeText.size() - 2) : std::string_view{};
+  const std::string_view inner = rangeText.size() > 1 ? rangeText.substr(1, rangeText.size() - 2) : std::string_view{};
   std::size_t separator = inner.find(',');
   if (separator == std::string_view::npos) {
     separator = inner.find('|');
     range.ZeroAllowed = separator == std::string_view::npos;
   }
   const std::string_view lower = inner.substr(0, separator);
-  const std::string_view upper =
-      separator == std::string_view::npos ? std::string_view{} : inner.substr(separator + 1);
+  const std::string_view upper = separator == std::string_view::npos ? std::string_view{} : inner.substr(separator + 1);
   if (const auto bound = ParseStandardNumber(lower)) {
     range.LowerBound = *bound;
     range.NoLowerBound = false;

@@ -175,8 +175,8 @@ void OpticsWindow::SetStatusText(const QString& text) {
 
 QMenu* OpticsWindow::PopupFieldMenu(QLineEdit* edit, const QPoint& globalPos) {
   popupComponent_ = edit;
-  QMenu* menu = static_cast<FieldPopup>(edit->property(kPopup).toInt()) == FieldPopup::CopyOnly ? PopupMenu2
-                                                                                                 : PopupMenu1;
+  QMenu* menu =
+      static_cast<FieldPopup>(edit->property(kPopup).toInt()) == FieldPopup::CopyOnly ? PopupMenu2 : PopupMenu1;
   menu->popup(globalPos);
   return menu;
 }

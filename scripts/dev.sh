@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Set up a Debian 12 machine for Korvalin, then build and start it, test it or benchmark it.
 #   scripts/dev.sh run [ARGS...]   install what is missing, build, start korvalin with ARGS
-#   scripts/dev.sh test            install what is missing, build twice (plain and sanitized), run every test
+#   scripts/dev.sh test            install what is missing, check the format, build twice (plain and
+#                                  sanitized), run every test
 #   scripts/dev.sh bench           install what is missing, build optimised, run the benchmarks
+#   scripts/dev.sh format          put every C++ file in the format of .clang-format
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build qt6-base-dev fonts-dejavu-core libgtest-dev libgmock-dev locales-all)
 case "${1:-}" in
+  test | format) packages+=(clang-format git) ;;
   bench) packages+=(libbenchmark-dev hyperfine bc python3) ;;
 esac
 
@@ -27,6 +30,11 @@ install_missing() {
 
 jobs=$(nproc)
 
+# Every C++ file in the one format of .clang-format.
+check_format() {
+  git ls-files -z '*.cpp' '*.hpp' | xargs -0 clang-format --dry-run --Werror
+}
+
 case "${1:-}" in
   run)
     shift
@@ -37,6 +45,7 @@ case "${1:-}" in
     ;;
   test)
     install_missing
+    check_format
     export QT_QPA_PLATFORM=offscreen
     cmake --preset ci
     cmake --build --preset ci -j "$jobs"
@@ -52,8 +61,12 @@ case "${1:-}" in
     build/bench/bin/engine_bench
     bash bench/compare_processes.sh build/bench/bin/korvalin
     ;;
+  format)
+    install_missing
+    git ls-files -z '*.cpp' '*.hpp' | xargs -0 clang-format -i
+    ;;
   *)
-    echo "usage: scripts/dev.sh run [ARGS...] | test | bench" >&2
+    echo "usage: scripts/dev.sh run [ARGS...] | test | bench | format" >&2
     exit 2
     ;;
 esac

@@ -1,6 +1,6 @@
 // The built korvalin run as a process: output lines, exit statuses, definition files, hand-off to the GUI.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,8 +72,7 @@ class KorvalinProcess : public ::testing::Test {
 
   // extra_env holds NAME=VALUE entries that replace or add to the inherited environment.
   ProcessResult Run(const std::vector<std::string>& args, const std::string& input = {},
-                    const std::vector<std::string>& extra_env = {},
-                    const std::string& program = KORVALIN_EXECUTABLE) {
+                    const std::vector<std::string>& extra_env = {}, const std::string& program = KORVALIN_EXECUTABLE) {
     WriteFile(dir_ / "stdin", input);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -223,8 +222,7 @@ TEST_F(KorvalinProcess, NumbersUseAPointUnderALocaleWithADecimalComma) {
   if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
   std::setlocale(LC_ALL, "C");
   const ProcessResult result =
-      Run({"-e", "2,5*3", "-e", "1/8", "-e", "set v := 1.5e-10"}, "",
-          {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"});
+      Run({"-e", "2,5*3", "-e", "1/8", "-e", "set v := 1.5e-10"}, "", {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"});
   EXPECT_EQ(result.out, (std::vector<std::string>{"7.5", "0.125", "1.5e-10"}));
   EXPECT_EQ(result.status, 0);
 }
@@ -241,8 +239,7 @@ TEST_F(KorvalinProcess, WindowModesReplaceTheProcessWithKorvalinGuiBesideIt) {
   EXPECT_EQ(bare.out, (std::vector<std::string>{"gui 0"}));
   EXPECT_EQ(bare.status, 0);
 
-  const ProcessResult window =
-      Run({"--degree", "--window", "focussing", "-e", "x"}, "", {}, front_end.string());
+  const ProcessResult window = Run({"--degree", "--window", "focussing", "-e", "x"}, "", {}, front_end.string());
   EXPECT_EQ(window.out, (std::vector<std::string>{"gui 5", "--degree", "--window", "focussing", "-e", "x"}));
   EXPECT_EQ(window.status, 0);
 }

@@ -1,5 +1,7 @@
 // The window driver: script lines and arguments parsed directly, the printed forms, and whole
 // scripts run by this program itself, which acts as the driver when started with --window.
+#include "app/window_driver.hpp"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -12,8 +14,6 @@
 #include <string_view>
 #include <variant>
 #include <vector>
-
-#include "app/window_driver.hpp"
 
 namespace korvalin::app {
 namespace {
@@ -79,7 +79,7 @@ TEST(ParseDriverLine, MalformedLinesSayWhatIsWrong) {
 
 TEST(ParseDriverArguments, TheFrontEndsOptionsMayComeFirst) {
   const std::vector<std::string_view> args = {"--degree", "--no-definitions", "--format", "hex",
-                                              "--window", "spectral", "--json"};
+                                              "--window", "spectral",         "--json"};
   const auto parsed = ParseDriverArguments(args);
   const auto* options = std::get_if<DriverOptions>(&parsed);
   ASSERT_NE(options, nullptr);
@@ -146,8 +146,7 @@ struct Outcome {
 class DriverScript : public ::testing::Test {
  protected:
   // Runs "--window spectral" and args with the script on standard input, in a data folder of its own.
-  Outcome Drive(const std::string& script, const QStringList& args = {},
-            const QStringList& environment = {}) const {
+  Outcome Drive(const std::string& script, const QStringList& args = {}, const QStringList& environment = {}) const {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("APPDATA"), appdata.path());
@@ -201,8 +200,8 @@ const std::string kStartState =
     "air\tair (n=1.000275)\n";
 
 TEST_F(DriverScript, WithoutADisplayAnEmptyScriptPrintsTheStartStateOnce) {
-  const Outcome run = Drive("", {}, {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("DISPLAY"),
-                                 QStringLiteral("WAYLAND_DISPLAY")});
+  const Outcome run =
+      Drive("", {}, {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY")});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, kStartState);
   EXPECT_EQ(run.err, "");
@@ -227,8 +226,7 @@ TEST_F(DriverScript, AGreenWavelengthShowsItsRegionAndColour) {
 TEST_F(DriverScript, AirAt800nm) {
   const Outcome run = Drive("choose medium air\n");
   EXPECT_TRUE(Has(run.out, "0\t799.78004\tnm")) << run.out;
-  EXPECT_TRUE(Has(run.out, "status\tindex of refraction n=1.000275 (air @ 800nm ), c=299710028.30023 m/s"))
-      << run.out;
+  EXPECT_TRUE(Has(run.out, "status\tindex of refraction n=1.000275 (air @ 800nm ), c=299710028.30023 m/s")) << run.out;
 }
 
 TEST_F(DriverScript, AnIndexTheDialogRefusesLeavesItCancelled) {

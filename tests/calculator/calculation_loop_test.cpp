@@ -13,7 +13,8 @@ using CalculationLoop = CalculatorTest;
 
 TEST_F(CalculationLoop, StartsWithWelcomeLinesAndTheHintSelectedForOverwriting) {
   Open();
-  EXPECT_EQ(History(), QStringList({"Welcome to Korvalin !", "", "press the Korvalin button for help and more info...", ""}));
+  EXPECT_EQ(History(),
+            QStringList({"Welcome to Korvalin !", "", "press the Korvalin button for help and more info...", ""}));
   EXPECT_EQ(Edit1().selectedText(), "enter calculations here...");
   EXPECT_TRUE(Edit1().hasFocus());
   QTest::keyClicks(&Edit1(), "7");

@@ -57,9 +57,7 @@ void CalculatorTest::Discard() { window.reset(); }
 
 QLineEdit& CalculatorTest::Edit1() const { return *window->findChild<QLineEdit*>(QStringLiteral("Edit1")); }
 
-QListWidget& CalculatorTest::ListBox1() const {
-  return *window->findChild<QListWidget*>(QStringLiteral("ListBox1"));
-}
+QListWidget& CalculatorTest::ListBox1() const { return *window->findChild<QListWidget*>(QStringLiteral("ListBox1")); }
 
 QAction& CalculatorTest::Action(const char* name) const {
   auto* action = window->findChild<QAction*>(QString::fromLatin1(name));

@@ -270,7 +270,7 @@ TEST_F(HelpWindow, EveryErrorMessageTheCalculatorShowsIsInTheHelpsTable) {
   const std::string nested = std::string(256, '(') + "1" + std::string(256, ')');
   std::string chain = "1";
   for (int i = 0; i < 2000; ++i) chain += "+1";
-  const std::string lines[] = {"f(1)", "1/0",     "ln 0", "sqrt(-1)", "0^0", "arcsin 2", "((1", "", "1 2",
+  const std::string lines[] = {"f(1)", "1/0",     "ln 0", "sqrt(-1)",           "0^0",  "arcsin 2", "((1", "", "1 2",
                                "set",  "set x 1", "abc",  "function g(x;x):=x", nested, chain};
   for (const std::string& line : lines) {
     const std::string outcome = Outcome(line, NumberFormat::Standard, AngleMode::Radian);

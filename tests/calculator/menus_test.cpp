@@ -16,9 +16,7 @@ namespace {
 
 using Menus = CalculatorTest;
 
-QMenu& Menu(const TRechner& window, const char* name) {
-  return *window.findChild<QMenu*>(QString::fromLatin1(name));
-}
+QMenu& Menu(const TRechner& window, const char* name) { return *window.findChild<QMenu*>(QString::fromLatin1(name)); }
 
 TEST_F(Menus, EveryConstantsItemInsertsItsTableTextUnchanged) {
   Open();
@@ -191,8 +189,9 @@ TEST_F(Menus, FirstActivationShowsTheHelpAtGeneralAndTheHelpItemAtTheFeatureList
   QStringList scrolledTo;
   QStringList versions;
   Create();
-  window->AttachHelp(&help, [&](const QString& heading) { scrolledTo << heading; },
-                     [&](const QString& version) { versions << version; });
+  window->AttachHelp(
+      &help, [&](const QString& heading) { scrolledTo << heading; },
+      [&](const QString& version) { versions << version; });
   window->show();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !scrolledTo.isEmpty(); }));

@@ -1,7 +1,6 @@
 #include "engine/definition_files.hpp"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>

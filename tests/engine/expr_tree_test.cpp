@@ -63,8 +63,8 @@ TEST_F(ExprTreeTest, DegreeModeConvertsAnglesBothWays) {
     const char* text;
     const char* shown;
   } cases[] = {
-      {"sin 30", "0.5"}, {"sin 90", "1"}, {"arcsin 1", "90"}, {"arctan 1", "45"}, {"arccos(-1)", "180"},
-      {"cos 60", "0.5"},
+      {"sin 30", "0.5"},  {"sin 90", "1"},       {"arcsin 1", "90"},
+      {"arctan 1", "45"}, {"arccos(-1)", "180"}, {"cos 60", "0.5"},
   };
   for (const auto& c : cases) EXPECT_EQ(Outcome(c.text), c.shown) << "input |" << c.text << "|";
   std::string result;
@@ -145,18 +145,12 @@ TEST_F(ExprTreeTest, FormatFunctionsDecideTheNotationOnlyAtTheRoot) {
     NumberFormat format;
     const char* shown;
   } cases[] = {
-      {"hex 255", NumberFormat::Standard, "0xFF"},
-      {"hex 255", NumberFormat::Binary, "0xFF"},
-      {"hex 255 + 1", NumberFormat::Standard, "256"},
-      {"255", NumberFormat::Hexadecimal, "0xFF"},
-      {"255", static_cast<NumberFormat>(7), "255"},
-      {"oct 8", NumberFormat::Standard, "0o10"},
-      {"bin 5", NumberFormat::Standard, "0b101"},
-      {"eng 4700", NumberFormat::Standard, "4.7k"},
-      {"std 4700", NumberFormat::Engineering, "4700"},
-      {"4700", NumberFormat::Engineering, "4.7k"},
-      {"(hex 255)", NumberFormat::Standard, "0xFF"},
-      {"-hex 255", NumberFormat::Standard, "-255"},
+      {"hex 255", NumberFormat::Standard, "0xFF"},     {"hex 255", NumberFormat::Binary, "0xFF"},
+      {"hex 255 + 1", NumberFormat::Standard, "256"},  {"255", NumberFormat::Hexadecimal, "0xFF"},
+      {"255", static_cast<NumberFormat>(7), "255"},    {"oct 8", NumberFormat::Standard, "0o10"},
+      {"bin 5", NumberFormat::Standard, "0b101"},      {"eng 4700", NumberFormat::Standard, "4.7k"},
+      {"std 4700", NumberFormat::Engineering, "4700"}, {"4700", NumberFormat::Engineering, "4.7k"},
+      {"(hex 255)", NumberFormat::Standard, "0xFF"},   {"-hex 255", NumberFormat::Standard, "-255"},
   };
   for (const auto& c : cases) EXPECT_EQ(Outcome(c.text, c.format), c.shown) << "input |" << c.text << "|";
 }

@@ -145,14 +145,10 @@ TEST(NumberFormatTest, BaseWritesDigitsAndCutsTheFractionAfterTwenty) {
 
 TEST(NumberFormatTest, BaseEdgeCases) {
   const BaseRow rows[] = {
-      {"-0", -0.0, 16, "0x", "0x0"},
-      {"+inf", kInf, 16, "0x", "+inf"},
-      {"-inf", -kInf, 2, "0b", "-inf"},
-      {"nan", kNaN, 8, "0o", "nan"},
-      {"5", 5, 2, "0b", "0b101"},
-      {"-5.5", -5.5, 2, "0b", "-0b101.1"},
-      {"8", 8, 8, "0o", "0o10"},
-      {"2^53+2", 9007199254740994.0, 16, "0x", "0x20000000000002"},
+      {"-0", -0.0, 16, "0x", "0x0"},    {"+inf", kInf, 16, "0x", "+inf"},
+      {"-inf", -kInf, 2, "0b", "-inf"}, {"nan", kNaN, 8, "0o", "nan"},
+      {"5", 5, 2, "0b", "0b101"},       {"-5.5", -5.5, 2, "0b", "-0b101.1"},
+      {"8", 8, 8, "0o", "0o10"},        {"2^53+2", 9007199254740994.0, 16, "0x", "0x20000000000002"},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(FormatBase(row.value, row.base, row.prefix), row.expected)
@@ -241,11 +237,13 @@ TEST(NumberFormatTest, ParsersReadEveryNotation) {
 }
 
 TEST(NumberFormatTest, ParseDecimalReadsSeventeenDigitsBack) {
-  const double values[] = {0.1, 1.0 / 3, 2 / std::sqrt(4 + std::pow(3.6, 2)), 1.5e300, 5e-324, -123456789.0,
-                           std::numeric_limits<double>::max(), std::numeric_limits<double>::min()};
+  const double values[] = {
+      0.1,    1.0 / 3,      2 / std::sqrt(4 + std::pow(3.6, 2)), 1.5e300,
+      5e-324, -123456789.0, std::numeric_limits<double>::max(),  std::numeric_limits<double>::min()};
   for (const double x : values) {
     std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::scientific, 16);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::scientific, 16);
     const std::string text(buffer.data(), result.ptr);
     EXPECT_EQ(ParseDecimal(text), x) << "text " << text;
   }
@@ -268,9 +266,8 @@ struct PrefixRow {
 
 TEST(NumberFormatTest, PrefixExponentOfEveryLetter) {
   const PrefixRow rows[] = {
-      {'y', -24}, {'z', -21}, {'a', -18}, {'f', -15}, {'p', -12}, {'n', -9}, {'u', -6},
-      {'m', -3},  {'c', -2},  {'d', -1},  {'h', 2},   {'k', 3},   {'M', 6},  {'G', 9},
-      {'T', 12},  {'P', 15},  {'E', 18},  {'Z', 21},  {'Y', 24},
+      {'y', -24}, {'z', -21}, {'a', -18}, {'f', -15}, {'p', -12}, {'n', -9}, {'u', -6}, {'m', -3}, {'c', -2}, {'d', -1},
+      {'h', 2},   {'k', 3},   {'M', 6},   {'G', 9},   {'T', 12},  {'P', 15}, {'E', 18}, {'Z', 21}, {'Y', 24},
   };
   for (const auto& row : rows) {
     int exponent = 12345;
@@ -304,12 +301,8 @@ struct MoveRow {
 
 TEST(NumberFormatTest, MovePointLeftAndRight) {
   const MoveRow rows[] = {
-      {"12.5", 3, false, "1.25", 2},
-      {"1.5", 2, false, "0.15", 2},
-      {"0.15", 2, false, "0.015", 2},
-      {"1.25", 2, true, "12.5", 3},
-      {"1.5", 2, true, "15.0", 3},
-      {"0.5", 2, true, "05.0", 3},
+      {"12.5", 3, false, "1.25", 2},      {"1.5", 2, false, "0.15", 2}, {"0.15", 2, false, "0.015", 2},
+      {"1.25", 2, true, "12.5", 3},       {"1.5", 2, true, "15.0", 3},  {"0.5", 2, true, "05.0", 3},
       {"123.456", 4, true, "1234.56", 5},
   };
   for (const auto& row : rows) {

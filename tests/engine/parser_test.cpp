@@ -128,7 +128,7 @@ TEST_F(ParserTest, RedefinitionReplacesAndFunctionsShadowVariables) {
       {"function f(x) := 3*x", "definition ok."},
       {"f 1", "3"},
       {"set f := 10", "10"},
-      {"f 2", "6"},  // the function wins in expressions
+      {"f 2", "6"},               // the function wins in expressions
       {"set f := f 1 + 1", "6"},  // the argument is a whole expression: f(1+1)
   });
   EXPECT_EQ(Functions().Count(), 1);
@@ -155,11 +155,7 @@ TEST_F(ParserTest, SyntaxErrorPositionsCountToTheEndOfTheLookahead) {
     std::int32_t position;
   } cases[] = {
       {"2*(3+4", 100, 7},  // the end marker is the lookahead
-      {"1 2", 103, 3},
-      {"  )", 102, 3},
-      {"abc#", 102, 3},
-      {"set x 5", 110, 7},
-      {"function f(x) := x", 108, 0},
+      {"1 2", 103, 3},    {"  )", 102, 3}, {"abc#", 102, 3}, {"set x 5", 110, 7}, {"function f(x) := x", 108, 0},
   };
   for (const auto& c : cases) {
     const ParseResult result = ParseText(c.text);

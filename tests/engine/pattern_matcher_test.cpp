@@ -73,13 +73,13 @@ TEST_F(PatternTest, ZeroByteEndsTheText) {
 
 TEST_F(PatternTest, MalformedPatternsReportAnErrorAndNeverMatch) {
   const char* malformed[] = {
-      "",                  // empty pattern
-      R"("abc)",           // unterminated quote
-      "(ab",               // missing )
-      "[ab",               // missing ]
-      "ab\\",              // nothing after the escape
-      "a-",                // a range without its upper bound
-      "[+-]",              // + - ] is read as a range, leaving the set unclosed
+      "",         // empty pattern
+      R"("abc)",  // unterminated quote
+      "(ab",      // missing )
+      "[ab",      // missing ]
+      "ab\\",     // nothing after the escape
+      "a-",       // a range without its upper bound
+      "[+-]",     // + - ] is read as a range, leaving the set unclosed
   };
   for (const char* pattern : malformed) {
     std::int32_t error = 0;
@@ -131,9 +131,7 @@ TEST_F(PatternTest, SequencesAndSetsNestToTheRightInWrittenOrder) {
   EXPECT_EQ(DescribePattern(*FindPattern(group)), "Seq(Char(x),Seq(Opt(Seq(Char(a),Char(b))),Seq(Lit(cd),Any)))");
 }
 
-TEST_F(PatternTest, TopLevelClosingBracketEndsThePattern) {
-  EXPECT_EQ(Match("ab)cd", "abcd"), 2);
-}
+TEST_F(PatternTest, TopLevelClosingBracketEndsThePattern) { EXPECT_EQ(Match("ab)cd", "abcd"), 2); }
 
 }  // namespace
 }  // namespace korvalin

@@ -53,12 +53,8 @@ TEST_F(ServiceTest, EvaluateToValueGivesMinusOneWhenThereIsNoValue) {
     double value;
     std::int16_t code;
   } cases[] = {
-      {"set x := 2", 2, 0},
-      {"x*3", 6, 0},
-      {"abc", -1, 107},
-      {"function f(x) := x", -1, 108},
-      {")", -1, 102},
-      {"sqrt(-1)", 0, 4},
+      {"set x := 2", 2, 0}, {"x*3", 6, 0},      {"abc", -1, 107}, {"function f(x) := x", -1, 108},
+      {")", -1, 102},       {"sqrt(-1)", 0, 4},
   };
   for (const auto& c : cases) {
     const ValueOutcome outcome = EvaluateToValue(c.text);

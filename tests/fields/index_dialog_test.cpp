@@ -1,12 +1,12 @@
 // The index dialog: which texts Ok accepts, what the edit shows between uses, Enter and Escape.
+#include "fields/index_dialog.hpp"
+
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <optional>
-
-#include "fields/index_dialog.hpp"
 
 namespace korvalin::fields {
 namespace {
@@ -16,9 +16,17 @@ TEST(AcceptableIndex, APlainFiniteNumberOfAtLeastOne) {
     const char* text;
     std::optional<double> expected;
   } cases[] = {
-      {"1", 1.0},           {"1.5", 1.5},         {" 2.4e0 ", 2.4},         {"0.9", std::nullopt},
-      {"-3", std::nullopt}, {"abc", std::nullopt}, {"nan", std::nullopt},  {"inf", std::nullopt},
-      {"2*3", std::nullopt}, {"1,5", std::nullopt}, {"", std::nullopt},
+      {"1", 1.0},
+      {"1.5", 1.5},
+      {" 2.4e0 ", 2.4},
+      {"0.9", std::nullopt},
+      {"-3", std::nullopt},
+      {"abc", std::nullopt},
+      {"nan", std::nullopt},
+      {"inf", std::nullopt},
+      {"2*3", std::nullopt},
+      {"1,5", std::nullopt},
+      {"", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(AcceptableIndex(c.text), c.expected) << "text: [" << c.text << "]";
 }

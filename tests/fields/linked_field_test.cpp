@@ -1,4 +1,6 @@
 // The linked field: ranges, unit tables, dependents, display and one-level propagation.
+#include "fields/linked_field.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,8 +10,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "fields/linked_field.hpp"
 
 namespace korvalin::fields {
 namespace {

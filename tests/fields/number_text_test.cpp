@@ -1,4 +1,6 @@
 // General-format display, the plain number conversion and comma-text splitting.
+#include "fields/number_text.hpp"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "fields/comma_text.hpp"
-#include "fields/number_text.hpp"
 
 namespace korvalin::fields {
 namespace {
@@ -78,8 +79,8 @@ TEST(ParseStandardNumber, AcceptsPlainNumbersAndTheWordsInfAndNanOnly) {
     const char* text;
     std::optional<double> expected;
   } cases[] = {
-      {"1", 1.0},         {" -2.5e3 ", -2500.0}, {"+inf", kInf},       {"-INF", -kInf},   {"3000e-9", 3000e-9},
-      {".5", 0.5},        {"1,5", std::nullopt}, {"2*3", std::nullopt}, {"", std::nullopt}, {"+-1", std::nullopt},
+      {"1", 1.0},           {" -2.5e3 ", -2500.0}, {"+inf", kInf},        {"-INF", -kInf},    {"3000e-9", 3000e-9},
+      {".5", 0.5},          {"1,5", std::nullopt}, {"2*3", std::nullopt}, {"", std::nullopt}, {"+-1", std::nullopt},
       {"1e", std::nullopt}, {"abc", std::nullopt}, {"1 2", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseStandardNumber(c.text), c.expected) << "text: " << c.text;

@@ -1,5 +1,7 @@
 // The shared handlers on a small window of three fields: committing, Enter and Escape, the
 // fallback of a failed evaluation, units, the pop-up menus and the calculator link.
+#include "fields/optics_window.hpp"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -16,7 +18,6 @@
 #include "engine/service.hpp"
 #include "fields/calculator_link.hpp"
 #include "fields/linked_field.hpp"
-#include "fields/optics_window.hpp"
 
 namespace korvalin::fields {
 namespace {

@@ -1,10 +1,11 @@
 // The air index and the status texts of the medium menu, character for character.
+#include "fields/refractive_index.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "fields/number_text.hpp"
-#include "fields/refractive_index.hpp"
 
 namespace korvalin::fields {
 namespace {

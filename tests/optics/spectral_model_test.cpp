@@ -1,16 +1,16 @@
 // The spectral model: every field's formula against its inverse, the region names and colours.
+#include "optics/spectral_model.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "optics/spectral_model.hpp"
 
 namespace korvalin::optics {
 namespace {
 
 TEST(SpectralModel, EachFieldReadsBackTheValueItWroteInVacuumAndInAMedium) {
-  const double values[kSpectralFieldCount] = {532e-9, 4e14,  1.5e6, 2.1,   -3e-10, 5e11,
-                                              -16.7,  -2e-3, 1e-12, 6e-4,  -3.3e-13};
+  const double values[kSpectralFieldCount] = {532e-9, 4e14,  1.5e6, 2.1,  -3e-10,  5e11,
+                                              -16.7,  -2e-3, 1e-12, 6e-4, -3.3e-13};
   for (const double c : {fields::kVacuumLightSpeed, fields::kVacuumLightSpeed / 1.5}) {
     SpectralModel model;
     model.MediumLightSpeed = c;
@@ -39,9 +39,15 @@ TEST(SpectralModel, AnUpdateThatOverflowsIsRefusedAndLeavesTheModelAsItWas) {
     int index;
     double x;
   } cases[] = {
-      {kWavelength, 1e-309},           {kWavenumber, 1e300},       {kPhotonEnergy, 1e300},
-      {kWavelengthDifference, 1e300},  {kWavenumberDifference, -1e300}, {kEnergyDifference, 1e300},
-      {kBeatPeriod, 1e-320},           {kCoherenceLength, -1e-320},     {kLifetime, 1e-320},
+      {kWavelength, 1e-309},
+      {kWavenumber, 1e300},
+      {kPhotonEnergy, 1e300},
+      {kWavelengthDifference, 1e300},
+      {kWavenumberDifference, -1e300},
+      {kEnergyDifference, 1e300},
+      {kBeatPeriod, 1e-320},
+      {kCoherenceLength, -1e-320},
+      {kLifetime, 1e-320},
   };
   for (const auto& c : cases) {
     SpectralModel model;
@@ -65,9 +71,9 @@ TEST(RegionNames, EveryBandHoldingTheWavelengthBothEndsIncluded) {
     double nanometres;
     const char* names;
   } cases[] = {
-      {800, " NIR"},       {435, " violet blue"}, {510, " cyan green"}, {250, " FUV UV-C"},
-      {532, " green"},     {450, " blue"},        {10, " x-ray EUV"},   {0, " x-ray"},
-      {492, " blue green"}, {720, " red NIR"},    {2000000, ""},        {-1, ""},
+      {800, " NIR"},        {435, " violet blue"}, {510, " cyan green"}, {250, " FUV UV-C"},
+      {532, " green"},      {450, " blue"},        {10, " x-ray EUV"},   {0, " x-ray"},
+      {492, " blue green"}, {720, " red NIR"},     {2000000, ""},        {-1, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(RegionNames(c.nanometres), c.names) << c.nanometres << " nm";
 }
@@ -77,10 +83,9 @@ TEST(ApproximateColour, RampsOverTheVisibleBandDimmedTowardsItsEnds) {
     double nanometres;
     Rgb expected;
   } cases[] = {
-      {380, {97, 0, 97}},    {400, {131, 0, 181}}, {440, {0, 0, 255}},   {500, {0, 255, 146}},
-      {532, {101, 255, 0}},  {600, {255, 190, 0}}, {645, {255, 0, 0}},   {700.9, {255, 0, 0}},
-      {780, {97, 0, 0}},     {780.9, {95, 0, 0}},  {781, {0, 0, 0}},     {379.99, {0, 0, 0}},
-      {800, {0, 0, 0}},      {1e300, {0, 0, 0}},   {std::nan(""), {0, 0, 0}},
+      {380, {97, 0, 97}},   {400, {131, 0, 181}}, {440, {0, 0, 255}},   {500, {0, 255, 146}}, {532, {101, 255, 0}},
+      {600, {255, 190, 0}}, {645, {255, 0, 0}},   {700.9, {255, 0, 0}}, {780, {97, 0, 0}},    {780.9, {95, 0, 0}},
+      {781, {0, 0, 0}},     {379.99, {0, 0, 0}},  {800, {0, 0, 0}},     {1e300, {0, 0, 0}},   {std::nan(""), {0, 0, 0}},
   };
   for (const auto& c : cases) {
     const Rgb rgb = ApproximateColour(c.nanometres);

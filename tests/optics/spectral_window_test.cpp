@@ -1,5 +1,7 @@
 // The spectral window through its widgets: the start state, entering values, units, the medium
 // menu with the index dialog, and what the fields refuse.
+#include "optics/spectral_window.hpp"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -17,7 +19,6 @@
 #include "fields/calculator_link.hpp"
 #include "fields/index_dialog.hpp"
 #include "fields/medium_menu.hpp"
-#include "optics/spectral_window.hpp"
 
 namespace korvalin::optics {
 namespace {
@@ -91,9 +92,9 @@ TEST_F(SpectralWindow, OpensAt800nmWithAOneNanometreWidthInVacuum) {
     const char* text;
     const char* unit;
   } expected[kSpectralFieldCount] = {
-      {"800", "nm"},        {"374.74057", "THz"}, {"12500", "1/cm"},      {"1.5498025", "eV"},
-      {"1", "nm"},          {"-468.42553", "GHz"}, {"-15.624994", "1/cm"}, {"-1.9372523", "meV"},
-      {"-2.134811", "ps"},  {"-0.64000025", "mm"}, {"-0.33976573", "ps"},
+      {"800", "nm"},       {"374.74057", "THz"},  {"12500", "1/cm"},      {"1.5498025", "eV"},
+      {"1", "nm"},         {"-468.42553", "GHz"}, {"-15.624994", "1/cm"}, {"-1.9372523", "meV"},
+      {"-2.134811", "ps"}, {"-0.64000025", "mm"}, {"-0.33976573", "ps"},
   };
   for (int index = 0; index < kSpectralFieldCount; ++index) {
     EXPECT_EQ(Text(index), expected[index].text) << "field " << index;
