@@ -19,12 +19,13 @@
 #include <memory>
 #include <optional>
 
+#include "calculator/optics_windows.hpp"
 #include "engine/definition_files.hpp"
 #include "engine/service.hpp"
 #include "fields/index_dialog.hpp"
 #include "fields/medium_menu.hpp"
 #include "fields/optics_window.hpp"
-#include "optics/spectral_window.hpp"
+#include "fields/window_actions.hpp"
 
 namespace korvalin::app {
 namespace {
@@ -34,49 +35,50 @@ using fields::OpticsWindow;
 constexpr int kExitScriptError = 1;
 constexpr int kExitUsage = 2;
 
-constexpr std::string_view kUsage =
-    "usage: korvalin [--degree] [--no-definitions] --window NAME [--json] < SCRIPT\n"
-    "  NAME: spectral, decibel, refraction, fabry-perot, focussing, short-pulses, pulse-trains\n"
-    "  SCRIPT, one command a line (blank lines and # comments ignored):\n"
-    "    set N TEXT      type TEXT into field N and press Enter\n"
-    "    type N TEXT     replace the text of field N without committing it\n"
-    "    leave N         the focus leaves field N\n"
-    "    escape N        press Escape in field N\n"
-    "    unit N UNIT     pick unit UNIT (or #K, item K from 0) of field N\n"
-    "    choose LIST ITEM  glass, shape, medium (vacuum, air, user VALUE), power-scale, voltage-scale\n"
-    "    popup N ITEM    pick ITEM of the pop-up menu of field N\n"
-    "    click NAME      click the control of that object name\n"
-    "    print           one line per field: N, text, unit; then the window's other outputs\n";
+// The window names and list names come from the registry, so a new window appears here by itself.
+std::string Usage() {
+  std::string names;
+  std::string lists;
+  for (const calculator::OpticsWindowRow& row : calculator::OpticsWindowRows()) {
+    names.append(names.empty() ? "" : ", ").append(row.name);
+    for (const std::string_view list : row.choiceLists) {
+      if (!list.empty() && lists.find(list) == std::string::npos) lists.append(", ").append(list);
+    }
+  }
+  return "usage: korvalin [--degree] [--no-definitions] --window NAME [--json] < SCRIPT\n"
+         "  NAME: " +
+         names +
+         "\n"
+         "  SCRIPT, one command a line (blank lines and # comments ignored):\n"
+         "    set N TEXT      type TEXT into field N and press Enter\n"
+         "    type N TEXT     replace the text of field N without committing it\n"
+         "    leave N         the focus leaves field N\n"
+         "    escape N        press Escape in field N\n"
+         "    unit N UNIT     pick unit UNIT (or #K, item K from 0) of field N\n"
+         "    choose LIST ITEM  medium (vacuum, air, user VALUE)" +
+         lists +
+         "\n"
+         "    popup N ITEM    pick ITEM of the pop-up menu of field N\n"
+         "    click NAME      click the control of that object name\n"
+         "    print           one line per field: N, text, unit; then the window's other outputs\n";
+}
 
-using WindowFactory = std::unique_ptr<OpticsWindow> (*)(fields::TIndexForm&);
+std::vector<std::string_view> NamesOfWindows() {
+  std::vector<std::string_view> names;
+  for (const calculator::OpticsWindowRow& row : calculator::OpticsWindowRows()) names.push_back(row.name);
+  return names;
+}
 
-struct WindowEntry {
-  std::string_view name;
-  WindowFactory create;  // null until the window is built
+// What Qt says when it runs without a display, on every run: no news to the script's user.
+constexpr std::array<std::string_view, 2> kHeadlessRemarks = {
+    "This plugin does not support",
+    "QStandardPaths: XDG_RUNTIME_DIR not set",
 };
 
-constexpr std::array<WindowEntry, 7> kWindows = {{
-    {"spectral",
-     [](fields::TIndexForm& dialog) -> std::unique_ptr<OpticsWindow> {
-       return std::make_unique<optics::TConversionForm>(dialog);
-     }},
-    {"decibel", nullptr},
-    {"refraction", nullptr},
-    {"fabry-perot", nullptr},
-    {"focussing", nullptr},
-    {"short-pulses", nullptr},
-    {"pulse-trains", nullptr},
-}};
-
-constexpr std::array<std::string_view, 7> kWindowNames = {kWindows[0].name, kWindows[1].name, kWindows[2].name,
-                                                          kWindows[3].name, kWindows[4].name, kWindows[5].name,
-                                                          kWindows[6].name};
-
-const WindowEntry* FindWindow(std::string_view name) {
-  for (const WindowEntry& entry : kWindows) {
-    if (entry.name == name) return &entry;
-  }
-  return nullptr;
+bool IsHeadlessRemark(const QString& message) {
+  const std::string text = message.toStdString();
+  return std::any_of(kHeadlessRemarks.begin(), kHeadlessRemarks.end(),
+                     [&text](std::string_view remark) { return text.starts_with(remark); });
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -128,137 +130,6 @@ constexpr std::array<VerbRow, 9> kVerbs = {{
     {"click", DriverVerb::Click, Operand::Name, Rest::None, ""},
     {"print", DriverVerb::Print, Operand::None, Rest::None, ""},
 }};
-
-// ---- Running commands through the widgets ----
-
-void PressKey(QWidget* target, Qt::Key key, const QString& text) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-  QApplication::sendEvent(target, &release);
-}
-
-// What typing does: the old text selected and replaced.
-void TypeInto(QLineEdit* edit, const QString& text) {
-  edit->selectAll();
-  edit->insert(text);
-}
-
-QString Caption(const QAction* action) {
-  QString text = action->text();
-  text.remove(QLatin1Char('&'));
-  return text;
-}
-
-// The item of a list by its text, or by "#K".
-std::optional<int> FindItem(const QComboBox* box, std::string_view item) {
-  if (item.size() > 1 && item.front() == '#') {
-    const std::optional<int> index = FieldNumber(item.substr(1));
-    if (index && *index < box->count()) return index;
-    return std::nullopt;
-  }
-  const int index = box->findText(QString::fromStdString(std::string(item)), Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (index < 0) return std::nullopt;
-  return index;
-}
-
-// Picks an item as the user's click in the drop-down list does.
-void Pick(QComboBox* box, int index) {
-  box->setCurrentIndex(index);
-  Q_EMIT box->activated(index);
-}
-
-// Runs act, which may open the index dialog. Once the dialog runs its own event loop, it gets
-// the user's answer: the value typed and Enter; when Ok refuses the value (an empty one too),
-// Escape, as the user would have to. The answer is armed only while act runs, so a dialog that
-// opens later never receives it.
-template <class Act>
-void AnsweringIndexDialog(const QString& value, Act act) {
-  const auto armed = std::make_shared<bool>(true);
-  QTimer::singleShot(0, [value, armed] {
-    if (!*armed) return;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      auto* dialog = qobject_cast<fields::TIndexForm*>(widget);
-      if (dialog == nullptr || !dialog->isVisible()) continue;
-      auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"));
-      TypeInto(edit, value);
-      PressKey(edit, Qt::Key_Return, QStringLiteral("\r"));
-      if (dialog->isVisible()) PressKey(edit, Qt::Key_Escape, QStringLiteral("\x1b"));
-    }
-  });
-  act();
-  *armed = false;
-}
-
-std::string ChooseMedium(OpticsWindow& window, std::string_view item) {
-  fields::MediumMenu* menu = window.Medium();
-  if (menu == nullptr) return "this window has no medium menu";
-  if (item == "vacuum") {
-    menu->Item(fields::Medium::Vacuum)->trigger();
-  } else if (item == "air") {
-    menu->Item(fields::Medium::Air)->trigger();
-  } else if (item.starts_with("user") && (item.size() == 4 || IsBlank(item[4]))) {
-    const std::string_view value = TrimBlanks(item.substr(4));
-    if (value.empty()) return "choose medium user needs an index";
-    AnsweringIndexDialog(QString::fromStdString(std::string(value)),
-                         [menu] { menu->Item(fields::Medium::UserDefined)->trigger(); });
-  } else {
-    return "unknown medium " + Quoted(item) + " (vacuum, air or user VALUE)";
-  }
-  return {};
-}
-
-std::string Choose(OpticsWindow& window, std::string_view list, std::string_view item) {
-  constexpr std::array<std::string_view, 4> kLists = {"glass", "shape", "power-scale", "voltage-scale"};
-  if (list == "medium") return ChooseMedium(window, item);
-  if (std::find(kLists.begin(), kLists.end(), list) == kLists.end()) {
-    return "unknown list " + Quoted(list) + " (glass, shape, medium, power-scale, voltage-scale)";
-  }
-  QComboBox* box = window.ChoiceList(list);
-  if (box == nullptr) return "this window has no list " + Quoted(list);
-  if (!box->isEnabled()) return "the list " + Quoted(list) + " is disabled";
-  const std::optional<int> index = FindItem(box, item);
-  if (!index) return "unknown item " + Quoted(item) + " of the list " + Quoted(list);
-  Pick(box, *index);
-  return {};
-}
-
-std::string Click(OpticsWindow& window, const std::string& name) {
-  QObject* target = window.findChild<QObject*>(QString::fromStdString(name));
-  // A click may open the index dialog (userdefined1) with no value to give it: it is cancelled.
-  if (auto* button = qobject_cast<QAbstractButton*>(target)) {
-    AnsweringIndexDialog(QString(), [button] { button->click(); });
-  } else if (auto* action = qobject_cast<QAction*>(target)) {
-    AnsweringIndexDialog(QString(), [action] { action->trigger(); });
-  } else if (auto* widget = qobject_cast<QWidget*>(target)) {
-    const QPointF centre = QRectF(widget->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, centre, widget->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, widget->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-  } else {
-    return "unknown control " + Quoted(name);
-  }
-  return {};
-}
-
-std::string Popup(OpticsWindow& window, QLineEdit* edit, int field, std::string_view item) {
-  QMenu* menu = window.PopupFieldMenu(edit, edit->mapToGlobal(edit->rect().center()));
-  QAction* chosen = nullptr;
-  for (QAction* action : menu->actions()) {
-    if (!action->isSeparator() && Caption(action).toStdString() == item) chosen = action;
-  }
-  // A click on an item closes the menu before the item acts.
-  menu->hide();
-  if (chosen == nullptr) {
-    return "unknown item " + Quoted(item) + " in the pop-up menu of field " + std::to_string(field);
-  }
-  if (!chosen->isEnabled()) return "the item " + Quoted(item) + " is disabled";
-  chosen->trigger();
-  return {};
-}
 
 // ---- Writing ----
 
@@ -379,6 +250,8 @@ std::variant<DriverOptions, DriverError> ParseDriverArguments(std::span<const st
       haveWindow = true;
     } else if (arg == "--json") {
       options.json = true;
+    } else if (arg == "--help") {
+      options.help = true;
     } else if (arg == "--degree") {
       options.degree = true;
     } else if (arg == "--no-definitions") {
@@ -393,10 +266,12 @@ std::variant<DriverOptions, DriverError> ParseDriverArguments(std::span<const st
       return DriverError{"unknown argument " + Quoted(arg)};
     }
   }
+  if (options.help) return options;
   if (!haveWindow) return DriverError{"--window NAME is missing"};
-  if (FindWindow(options.window) == nullptr) {
-    return DriverError{"unknown window " + Quoted(options.window) +
-                       " (spectral, decibel, refraction, fabry-perot, focussing, short-pulses, pulse-trains)"};
+  if (calculator::FindOpticsWindow(options.window) == nullptr) {
+    std::string names;
+    for (const std::string_view name : NamesOfWindows()) names.append(names.empty() ? "" : ", ").append(name);
+    return DriverError{"unknown window " + Quoted(options.window) + " (" + names + ")"};
   }
   return options;
 }
@@ -436,7 +311,7 @@ std::string FormatStateJson(const WindowState& state) {
   return out;
 }
 
-std::span<const std::string_view> WindowNames() { return kWindowNames; }
+std::vector<std::string_view> WindowNames() { return NamesOfWindows(); }
 
 WindowState ReadWindowState(OpticsWindow& window, std::string_view name) {
   WindowState state;
@@ -455,44 +330,28 @@ WindowState ReadWindowState(OpticsWindow& window, std::string_view name) {
 }
 
 std::string RunDriverCommand(OpticsWindow& window, const DriverCommand& command) {
-  if (command.verb == DriverVerb::Choose) return Choose(window, command.name, command.text);
-  if (command.verb == DriverVerb::Click) return Click(window, command.name);
-  if (command.verb == DriverVerb::Print) return {};
-
-  QLineEdit* edit = window.FieldEdit(command.field);
-  if (edit == nullptr) return "unknown field " + std::to_string(command.field);
-  const std::string field = "field " + std::to_string(command.field);
   const QString text = QString::fromStdString(command.text);
   switch (command.verb) {
     case DriverVerb::Set:
+      return fields::TypeIntoField(window, command.field, text, true);
     case DriverVerb::Type:
-      if (!edit->isEnabled()) return field + " is disabled";
-      if (edit->isReadOnly()) return field + " is read-only";
-      TypeInto(edit, text);
-      if (command.verb == DriverVerb::Set) PressKey(edit, Qt::Key_Return, QStringLiteral("\r"));
-      return {};
-    case DriverVerb::Leave: {
-      QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-      QApplication::sendEvent(edit, &out);
-      return {};
-    }
+      return fields::TypeIntoField(window, command.field, text, false);
+    case DriverVerb::Leave:
+      return fields::LeaveField(window, command.field);
     case DriverVerb::Escape:
-      PressKey(edit, Qt::Key_Escape, QStringLiteral("\x1b"));
-      return {};
-    case DriverVerb::Unit: {
-      QComboBox* box = window.FieldUnitBox(command.field);
-      if (box == nullptr) return field + " has no unit list";
-      if (!box->isEnabled()) return "the unit list of " + field + " is disabled";
-      const std::optional<int> index = FindItem(box, command.text);
-      if (!index) return "unknown unit " + Quoted(command.text) + " of " + field;
-      Pick(box, *index);
-      return {};
-    }
+      return fields::PressEscapeInField(window, command.field);
+    case DriverVerb::Unit:
+      return fields::PickUnit(window, command.field, command.text);
+    case DriverVerb::Choose:
+      return fields::Choose(window, command.name, command.text);
     case DriverVerb::Popup:
-      return Popup(window, edit, command.field, command.text);
-    default:
+      return fields::PickPopupItem(window, command.field, command.text);
+    case DriverVerb::Click:
+      return fields::ClickControl(window, command.name);
+    case DriverVerb::Print:
       return {};
   }
+  return {};
 }
 
 bool WantsWindowDriver(int argc, char** argv) {
@@ -506,11 +365,15 @@ int RunWindowDriver(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const auto parsed = ParseDriverArguments(args);
   if (const auto* bad = std::get_if<DriverError>(&parsed)) {
-    std::cerr << "korvalin: " << bad->message << '\n' << kUsage;
+    std::cerr << "korvalin: " << bad->message << '\n' << Usage();
     return kExitUsage;
   }
   const DriverOptions& options = std::get<DriverOptions>(parsed);
-  const WindowEntry& entry = *FindWindow(options.window);
+  if (options.help) {
+    std::cout << Usage();
+    return 0;
+  }
+  const calculator::OpticsWindowRow& entry = *calculator::FindOpticsWindow(options.window);
   if (entry.create == nullptr) {
     std::cerr << "korvalin: the " << options.window << " window is not built yet\n";
     return kExitUsage;
@@ -518,10 +381,11 @@ int RunWindowDriver(int argc, char** argv) {
 
   // Scripts run without a display; a platform given explicitly (xcb to watch) still wins.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Standard error carries the script's errors. The off-screen platform remarks on every raise
-  // and keyboard grab it cannot do; only Qt's serious messages get through.
-  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+  // Standard error carries the script's errors and Qt's warnings, less the remarks of running
+  // without a display: the off-screen platform comments on every raise and keyboard grab it cannot do.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg || IsHeadlessRemark(message)) return;
+    std::cerr << qFormatLogMessage(type, context, message).toStdString() << '\n';
   });
   StartEngine();
   int status = 0;
@@ -536,7 +400,7 @@ int RunWindowDriver(int argc, char** argv) {
     if (options.degree) SetAngleMode(AngleMode::Degree);
 
     fields::TIndexForm indexForm;
-    const std::unique_ptr<OpticsWindow> window = entry.create(indexForm);
+    const std::unique_ptr<OpticsWindow> window = entry.create(indexForm, nullptr);
     window->show();
     QApplication::processEvents();
     status = RunScript(*window, options.window, options.json, std::cin, std::cout, std::cerr);

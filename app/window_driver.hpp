@@ -40,6 +40,7 @@ struct DriverOptions {
   bool json = false;
   bool degree = false;
   bool loadDefinitions = true;
+  bool help = false;  // print the usage and run nothing
 };
 
 // The arguments after the program name. The front end passes its own options (--degree,
@@ -67,7 +68,7 @@ struct WindowState {
 [[nodiscard]] std::string FormatStateJson(const WindowState& state);
 
 // The window names, in the order the windows are listed to users.
-[[nodiscard]] std::span<const std::string_view> WindowNames();
+[[nodiscard]] std::vector<std::string_view> WindowNames();
 
 // What the window shows now, read from its widgets.
 [[nodiscard]] WindowState ReadWindowState(fields::OpticsWindow& window, std::string_view name);

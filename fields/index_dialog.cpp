@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "fields/number_text.hpp"
+#include "fields/core/number_text.hpp"
 
 namespace korvalin::fields {
 namespace {

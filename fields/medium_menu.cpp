@@ -5,9 +5,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "fields/core/medium_texts.hpp"
 #include "fields/index_dialog.hpp"
 #include "fields/optics_window.hpp"
-#include "fields/refractive_index.hpp"
+#include "physics/air_index.hpp"
 
 namespace korvalin::fields {
 namespace {
@@ -95,7 +96,7 @@ void MediumMenu::userdefined1Click() {
 void MediumMenu::newAirIndex() {
   if (setup_.fixedAirIndex) return;
   const double wavelength = client_.AirWavelength();
-  const double n = AirIndex(wavelength);
+  const double n = physics::AirIndex(wavelength);
   airn10002931->setText(FromUtf8(AirCaption(n)));
   if (checked_ != Medium::Air) return;
   client_.SetMediumIndex(n);

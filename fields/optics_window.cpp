@@ -11,11 +11,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
+#include <initializer_list>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/service.hpp"
 #include "fields/calculator_link.hpp"
-#include "fields/linked_field.hpp"
+#include "fields/core/field_table.hpp"
+#include "fields/core/linked_field.hpp"
 #include "fields/medium_menu.hpp"
 
 namespace korvalin::fields {
@@ -24,7 +27,7 @@ namespace {
 // The general-purpose tag of a field's controls holds the field's index.
 constexpr const char* kTag = "tag";
 constexpr const char* kCommits = "korvalinCommits";
-constexpr const char* kPopup = "korvalinPopup";
+constexpr const char* kPopupMenu = "korvalinPopupMenu";
 
 class LineEditView final : public EditView {
  public:
@@ -54,6 +57,15 @@ class ComboBoxView final : public UnitListView {
 
 int TagOf(const QObject* control) { return control->property(kTag).toInt(); }
 
+// The menu of a field edit, as the window set it.
+QMenu* PopupOf(const QLineEdit* edit) { return qobject_cast<QMenu*>(edit->property(kPopupMenu).value<QObject*>()); }
+
+QAction* AddItem(QMenu* menu, const QString& objectName, const QString& caption) {
+  QAction* item = menu->addAction(caption);
+  item->setObjectName(objectName);
+  return item;
+}
+
 }  // namespace
 
 OpticsWindow::OpticsWindow(EvaluationFallback fallback, CalculatorLink* link, QWidget* parent)
@@ -64,39 +76,52 @@ OpticsWindow::OpticsWindow(EvaluationFallback fallback, CalculatorLink* link, QW
 OpticsWindow::~OpticsWindow() = default;
 
 void OpticsWindow::createActions() {
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  copy1 = PopupMenu1->addAction(QStringLiteral("copy"));
-  copy1->setObjectName(QStringLiteral("copy1"));
-  paste1 = PopupMenu1->addAction(QStringLiteral("paste"));
-  paste1->setObjectName(QStringLiteral("paste1"));
-  copytocalculator1 = PopupMenu1->addAction(QStringLiteral("copy to calculator"));
-  copytocalculator1->setObjectName(QStringLiteral("copytocalculator1"));
-  connect(PopupMenu1, &QMenu::aboutToShow, this, &OpticsWindow::PopupMenu1Popup);
-  connect(copy1, &QAction::triggered, this, &OpticsWindow::copy1Click);
-  connect(paste1, &QAction::triggered, this, &OpticsWindow::paste1Click);
-  connect(copytocalculator1, &QAction::triggered, this, &OpticsWindow::copytocalculator1Click);
+  PopupMenu1 = CreateFieldPopup("PopupMenu1", 1, {});
 
   PopupMenu2 = new QMenu(this);
   PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-  MenuItem1 = PopupMenu2->addAction(QStringLiteral("copy"));
-  MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
-  MenuItem3 = PopupMenu2->addAction(QStringLiteral("copy to calculator"));
-  MenuItem3->setObjectName(QStringLiteral("MenuItem3"));
-  connect(MenuItem1, &QAction::triggered, this, &OpticsWindow::MenuItem1Click);
-  connect(MenuItem3, &QAction::triggered, this, &OpticsWindow::MenuItem3Click);
+  connect(AddItem(PopupMenu2, QStringLiteral("MenuItem1"), QStringLiteral("copy")), &QAction::triggered, this,
+          &OpticsWindow::MenuItem1Click);
+  connect(AddItem(PopupMenu2, QStringLiteral("MenuItem3"), QStringLiteral("copy to calculator")), &QAction::triggered,
+          this, &OpticsWindow::MenuItem3Click);
 }
 
-QLineEdit* OpticsWindow::CreateFieldEdit(const char* objectName, const QString& hint, const FieldEditStyle& style) {
+QMenu* OpticsWindow::CreateFieldPopup(const char* menuName, int sharedNumber, const std::vector<PopupItem>& ownItems) {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QLatin1String(menuName));
+  for (const PopupItem& own : ownItems) {
+    connect(AddItem(menu, QLatin1String(own.objectName), own.caption), &QAction::triggered, this, own.handler);
+  }
+  if (!ownItems.empty()) menu->addSeparator();
+  const QString number = QString::number(sharedNumber);
+  connect(AddItem(menu, QStringLiteral("copy") + number, QStringLiteral("copy")), &QAction::triggered, this,
+          &OpticsWindow::copy1Click);
+  QAction* paste = AddItem(menu, QStringLiteral("paste") + number, QStringLiteral("paste"));
+  connect(paste, &QAction::triggered, this, &OpticsWindow::paste1Click);
+  connect(AddItem(menu, QStringLiteral("copytocalculator") + number, QStringLiteral("copy to calculator")),
+          &QAction::triggered, this, &OpticsWindow::copytocalculator1Click);
+  pasteItems_.push_back(paste);
+  connect(menu, &QMenu::aboutToShow, this, &OpticsWindow::PopupMenu1Popup);
+  return menu;
+}
+
+void OpticsWindow::SetFieldPopup(int index, QMenu* menu) {
+  if (QLineEdit* edit = FieldEdit(index)) edit->setProperty(kPopupMenu, QVariant::fromValue<QObject*>(menu));
+}
+
+QLineEdit* OpticsWindow::CreateFieldEdit(const FieldRow& row) {
+  const FieldEditStyle& style = row.style;
   auto* edit = new QLineEdit(this);
-  edit->setObjectName(QLatin1String(objectName));
+  edit->setObjectName(QLatin1String(row.edit));
+  const QString hint = QString::fromUtf8(row.hint);
   edit->setToolTip(hint);
   edit->setAccessibleName(hint);
   edit->setReadOnly(style.readOnly);
   if (style.readOnly) edit->setCursor(Qt::ArrowCursor);
   if (!style.tabStop) edit->setFocusPolicy(Qt::ClickFocus);
   edit->setProperty(kCommits, style.commits);
-  edit->setProperty(kPopup, static_cast<int>(style.popup));
+  edit->setProperty(kPopupMenu,
+                    QVariant::fromValue<QObject*>(style.popup == FieldPopup::CopyOnly ? PopupMenu2 : PopupMenu1));
   edit->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(edit, &QWidget::customContextMenuRequested, this,
           [this, edit](const QPoint& at) { PopupFieldMenu(edit, edit->mapToGlobal(at)); });
@@ -104,31 +129,47 @@ QLineEdit* OpticsWindow::CreateFieldEdit(const char* objectName, const QString& 
   return edit;
 }
 
-QComboBox* OpticsWindow::CreateUnitBox(const char* objectName, const QString& hint, bool sharedHandler) {
+QComboBox* OpticsWindow::CreateUnitBox(const FieldRow& row) {
   auto* box = new QComboBox(this);
-  box->setObjectName(QLatin1String(objectName));
-  box->setAccessibleName(hint + QStringLiteral(" unit"));
+  box->setObjectName(QLatin1String(row.unitBox));
+  box->setAccessibleName(QString::fromUtf8(row.hint) + QStringLiteral(" unit"));
+  box->setToolTip(box->accessibleName());
   box->setCursor(Qt::PointingHandCursor);
   // activated, not currentIndexChanged: only the user's pick re-expresses the field; windows
   // that select a unit themselves call SelectUnit on their own.
-  if (sharedHandler) connect(box, &QComboBox::activated, this, [this, box] { ComboBox1Change(box); });
+  connect(box, &QComboBox::activated, this, [this, box] { ComboBox1Change(box); });
   return box;
 }
 
-void OpticsWindow::InitField(TLinkedField& field, int index, QLineEdit* edit, QComboBox* unitBox,
-                             std::string_view rangeText, int digits, int defaultUnit, std::string_view unitTableText,
-                             std::string_view dependentsText) {
-  std::unique_ptr<UnitListView> unitView;
-  if (unitBox != nullptr) unitView = std::make_unique<ComboBoxView>(unitBox);
-  field.Init(index, std::make_unique<LineEditView>(edit), std::move(unitView), rangeText, digits, defaultUnit,
-             unitTableText, dependentsText);
-  const auto slot = static_cast<std::size_t>(index);
-  if (edits_.size() <= slot) {
-    edits_.resize(slot + 1, nullptr);
-    unitBoxes_.resize(slot + 1, nullptr);
+void OpticsWindow::CreateFieldsFrom(std::string_view windowName, std::span<const FieldRow> rows,
+                                    std::span<TLinkedField* const> fields) {
+  if (const std::string fault = CheckFieldTable(windowName, rows); !fault.empty()) throw std::logic_error(fault);
+  controls_.assign(rows.size(), FieldControls{});
+  fields_.assign(fields.begin(), fields.end());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const FieldRow& row = rows[i];
+    FieldControls& controls = controls_[i];
+    controls.edit = CreateFieldEdit(row);
+    if (row.unitBox != nullptr) controls.unitBox = CreateUnitBox(row);
+    const QString hint = QString::fromUtf8(row.hint);
+    if (row.label != nullptr) {
+      controls.label = new QLabel(QString::fromUtf8(row.label), this);
+      controls.label->setBuddy(controls.edit);
+      controls.label->setAccessibleName(hint);
+    }
+    if (row.caption != nullptr) {
+      controls.caption = new QLabel(QString::fromUtf8(row.caption), this);
+      controls.caption->setBuddy(controls.edit);
+      controls.caption->setAccessibleName(hint);
+    }
   }
-  edits_[slot] = edit;
-  unitBoxes_[slot] = unitBox;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const FieldRow& row = rows[i];
+    std::unique_ptr<UnitListView> unitView;
+    if (controls_[i].unitBox != nullptr) unitView = std::make_unique<ComboBoxView>(controls_[i].unitBox);
+    fields[i]->Init(static_cast<int>(i), std::make_unique<LineEditView>(controls_[i].edit), std::move(unitView),
+                    row.range, row.digits, row.defaultUnit, row.units, row.dependents);
+  }
 }
 
 void OpticsWindow::CreateMediumMenu(MediumClient& client, TIndexForm& dialog, const MediumMenuSetup& setup) {
@@ -141,17 +182,55 @@ void OpticsWindow::FixSize() {
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+const OpticsWindow::FieldControls* OpticsWindow::Controls(int index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= controls_.size()) return nullptr;
+  return &controls_[static_cast<std::size_t>(index)];
+}
+
+TLinkedField& OpticsWindow::FieldAt(int index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= fields_.size()) {
+    throw std::out_of_range("no field " + std::to_string(index) + " in " + objectName().toStdString());
+  }
+  return *fields_[static_cast<std::size_t>(index)];
+}
+
 QLineEdit* OpticsWindow::FieldEdit(int index) const {
-  if (index < 0 || static_cast<std::size_t>(index) >= edits_.size()) return nullptr;
-  return edits_[static_cast<std::size_t>(index)];
+  const FieldControls* controls = Controls(index);
+  return controls != nullptr ? controls->edit : nullptr;
 }
 
 QComboBox* OpticsWindow::FieldUnitBox(int index) const {
-  if (index < 0 || static_cast<std::size_t>(index) >= unitBoxes_.size()) return nullptr;
-  return unitBoxes_[static_cast<std::size_t>(index)];
+  const FieldControls* controls = Controls(index);
+  return controls != nullptr ? controls->unitBox : nullptr;
 }
 
-QComboBox* OpticsWindow::ChoiceList(std::string_view) const { return nullptr; }
+QLabel* OpticsWindow::FieldLabel(int index) const {
+  const FieldControls* controls = Controls(index);
+  return controls != nullptr ? controls->label : nullptr;
+}
+
+QLabel* OpticsWindow::FieldCaption(int index) const {
+  const FieldControls* controls = Controls(index);
+  return controls != nullptr ? controls->caption : nullptr;
+}
+
+void OpticsWindow::SetFieldEnabled(int index, bool enabled) {
+  const FieldControls* controls = Controls(index);
+  if (controls == nullptr) return;
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{controls->edit, controls->unitBox, controls->label, controls->caption}) {
+    if (widget != nullptr) widget->setEnabled(enabled);
+  }
+}
+
+void OpticsWindow::AddChoiceList(std::string_view name, QComboBox* box) { choiceLists_.emplace_back(name, box); }
+
+QComboBox* OpticsWindow::ChoiceList(std::string_view name) const {
+  for (const auto& [listName, box] : choiceLists_) {
+    if (listName == name) return box;
+  }
+  return nullptr;
+}
 
 std::vector<NamedText> OpticsWindow::OutputTexts() const {
   if (statusLabel_ == nullptr) return {};
@@ -175,8 +254,8 @@ void OpticsWindow::SetStatusText(const QString& text) {
 
 QMenu* OpticsWindow::PopupFieldMenu(QLineEdit* edit, const QPoint& globalPos) {
   popupComponent_ = edit;
-  QMenu* menu =
-      static_cast<FieldPopup>(edit->property(kPopup).toInt()) == FieldPopup::CopyOnly ? PopupMenu2 : PopupMenu1;
+  QMenu* menu = PopupOf(edit);
+  if (menu == nullptr) menu = PopupMenu1;
   menu->popup(globalPos);
   return menu;
 }
@@ -202,11 +281,13 @@ bool OpticsWindow::Edit1KeyPress(QLineEdit* sender, int key) {
   return false;
 }
 
-void OpticsWindow::ComboBox1Change(QComboBox* sender) { FieldAt(TagOf(sender)).SelectUnit(sender->currentIndex()); }
+void OpticsWindow::ComboBox1Change(QComboBox* sender) { UnitChanged(TagOf(sender), sender->currentIndex()); }
+
+void OpticsWindow::UnitChanged(int index, int item) { FieldAt(index).SelectUnit(item); }
 
 void OpticsWindow::PopupMenu1Popup() {
-  const QClipboard* clipboard = QGuiApplication::clipboard();
-  paste1->setEnabled(!clipboard->text().isEmpty());
+  const bool clipboardHasText = !QGuiApplication::clipboard()->text().isEmpty();
+  for (QAction* paste : pasteItems_) paste->setEnabled(clipboardHasText);
 }
 
 void OpticsWindow::copy1Click() {

@@ -1,13 +1,20 @@
-// OpticsWindow: the behaviour all optics windows share, once: committing typed expressions,
-// Enter and Escape, unit change, the field pop-up menus, the status line and the calculator link.
+// OpticsWindow: the behaviour all optics windows share, once: creating the fields from their
+// table, committing typed expressions, Enter and Escape, unit change, the field pop-up menus, the
+// status line, the window's choice lists and the calculator link.
 #pragma once
 
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "fields/core/field_table.hpp"
 
 class QComboBox;
 class QLabel;
@@ -27,22 +34,17 @@ class TLinkedField;
 // value; the others take 0, which a range excluding 0 turns back into the kept value.
 enum class EvaluationFallback { KeepValue, Zero };
 
-// The pop-up menu of a field edit: copy, paste and copy to calculator, or only copy and copy to
-// calculator for result fields.
-enum class FieldPopup { Edit, CopyOnly };
-
-struct FieldEditStyle {
-  bool readOnly = false;
-  bool tabStop = true;
-  // Leaving the edit, Enter and Escape run the shared handlers.
-  bool commits = true;
-  FieldPopup popup = FieldPopup::Edit;
-};
-
 // One of the window's outputs besides its fields, by the name scripts use ("status", ...).
 struct NamedText {
   QString name;
   QString text;
+};
+
+// An item of a window's own field pop-up menu; it acts on PopupComponent().
+struct PopupItem {
+  const char* objectName;
+  QString caption;
+  std::function<void()> handler;
 };
 
 class OpticsWindow : public QMainWindow {
@@ -51,13 +53,16 @@ class OpticsWindow : public QMainWindow {
  public:
   ~OpticsWindow() override;
 
-  [[nodiscard]] virtual int FieldCount() const = 0;
-  [[nodiscard]] virtual TLinkedField& FieldAt(int index) = 0;
+  [[nodiscard]] int FieldCount() const { return static_cast<int>(fields_.size()); }
+  [[nodiscard]] TLinkedField& FieldAt(int index) const;
   [[nodiscard]] QLineEdit* FieldEdit(int index) const;
   // Null for a field without a unit list.
   [[nodiscard]] QComboBox* FieldUnitBox(int index) const;
+  // The symbol and caption labels of a field; null where its row has none.
+  [[nodiscard]] QLabel* FieldLabel(int index) const;
+  [[nodiscard]] QLabel* FieldCaption(int index) const;
   // A list of the window's own by its script name (glass, shape, power-scale, ...); null if none.
-  [[nodiscard]] virtual QComboBox* ChoiceList(std::string_view name) const;
+  [[nodiscard]] QComboBox* ChoiceList(std::string_view name) const;
   // Null for a window without a refractive-index menu.
   [[nodiscard]] MediumMenu* Medium() const { return medium_; }
   // The status line first (when the window has one), then the window's own outputs.
@@ -65,6 +70,9 @@ class OpticsWindow : public QMainWindow {
 
   [[nodiscard]] QString StatusText() const;
   void SetStatusText(const QString& text);
+
+  // Greys a field, or brings it back: its edit, unit list and labels together.
+  void SetFieldEnabled(int index, bool enabled);
 
   // Opens the pop-up menu of a field edit at globalPos, as a right click does, and returns it.
   QMenu* PopupFieldMenu(QLineEdit* edit, const QPoint& globalPos);
@@ -75,7 +83,10 @@ class OpticsWindow : public QMainWindow {
   // Enter commits; Escape shows the field's value again (or sets 0 where 0 is allowed) without
   // propagating. Returns whether it consumed the key.
   [[nodiscard]] bool Edit1KeyPress(QLineEdit* sender, int key);
+  // The user picked an item of a field's unit list.
   void ComboBox1Change(QComboBox* sender);
+  // Before any field pop-up menu opens: every paste item is enabled exactly when the clipboard
+  // holds text.
   void PopupMenu1Popup();
   void copy1Click();
   void paste1Click();
@@ -86,13 +97,32 @@ class OpticsWindow : public QMainWindow {
  protected:
   OpticsWindow(EvaluationFallback fallback, CalculatorLink* link, QWidget* parent);
 
-  // The edit of a field, with its hint, accessible name, handlers and pop-up menu.
-  QLineEdit* CreateFieldEdit(const char* objectName, const QString& hint, const FieldEditStyle& style = {});
-  // A read-only unit list with a hand cursor; sharedHandler binds ComboBox1Change.
-  QComboBox* CreateUnitBox(const char* objectName, const QString& hint, bool sharedHandler = true);
-  // Init of the field on its Qt controls; records them under the field's index.
-  void InitField(TLinkedField& field, int index, QLineEdit* edit, QComboBox* unitBox, std::string_view rangeText,
-                 int digits, int defaultUnit, std::string_view unitTableText, std::string_view dependentsText);
+  // Creates the controls of every row (edit, unit list, symbol and caption labels; the window
+  // places them), then initialises the fields in table order. The table is checked first: a
+  // dependent or default unit outside it throws std::logic_error naming the window and field.
+  template <class Field, std::size_t N>
+  void CreateFields(std::string_view windowName, const std::array<FieldRow, N>& rows, std::array<Field, N>& fields) {
+    std::array<TLinkedField*, N> pointers{};
+    for (std::size_t i = 0; i < N; ++i) pointers[i] = &fields[i];
+    CreateFieldsFrom(windowName, rows, pointers);
+  }
+  void CreateFieldsFrom(std::string_view windowName, std::span<const FieldRow> rows,
+                        std::span<TLinkedField* const> fields);
+
+  // What a pick in field index's unit list does: by default the field re-expresses its value in
+  // that unit. A window whose unit lists mean more (decibel scales) overrides it.
+  virtual void UnitChanged(int index, int item);
+
+  // A pop-up menu of the window's own for field edits: its items, a separator, then the shared
+  // "copy", "paste" and "copy to calculator" (named copyN, pasteN, copytocalculatorN for N =
+  // sharedNumber); paste is enabled exactly when the clipboard holds text.
+  QMenu* CreateFieldPopup(const char* menuName, int sharedNumber, const std::vector<PopupItem>& ownItems);
+  void SetFieldPopup(int index, QMenu* menu);
+  // The edit on which the last field pop-up menu was opened.
+  [[nodiscard]] QLineEdit* PopupComponent() const { return popupComponent_; }
+
+  // A list of the window's own that scripts reach by name.
+  void AddChoiceList(std::string_view name, QComboBox* box);
   void CreateMediumMenu(MediumClient& client, TIndexForm& dialog, const MediumMenuSetup& setup);
   // Keeps the window at the size of its contents and offers only minimising and closing.
   void FixSize();
@@ -100,21 +130,27 @@ class OpticsWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  struct FieldControls {
+    QLineEdit* edit = nullptr;
+    QComboBox* unitBox = nullptr;
+    QLabel* label = nullptr;
+    QLabel* caption = nullptr;
+  };
+
   void createActions();
-  [[nodiscard]] QLineEdit* PopupComponent() const { return popupComponent_; }
+  QLineEdit* CreateFieldEdit(const FieldRow& row);
+  QComboBox* CreateUnitBox(const FieldRow& row);
+  [[nodiscard]] const FieldControls* Controls(int index) const;
 
   const EvaluationFallback fallback_;
   CalculatorLink* const link_;
-  std::vector<QLineEdit*> edits_;
-  std::vector<QComboBox*> unitBoxes_;
+  std::vector<TLinkedField*> fields_;
+  std::vector<FieldControls> controls_;
+  std::vector<std::pair<std::string, QComboBox*>> choiceLists_;
+  std::vector<QAction*> pasteItems_;
   QPointer<QLineEdit> popupComponent_;
   QMenu* PopupMenu1 = nullptr;
-  QAction* copy1 = nullptr;
-  QAction* paste1 = nullptr;
-  QAction* copytocalculator1 = nullptr;
   QMenu* PopupMenu2 = nullptr;
-  QAction* MenuItem1 = nullptr;
-  QAction* MenuItem3 = nullptr;
   QLabel* statusLabel_ = nullptr;
   MediumMenu* medium_ = nullptr;
 };

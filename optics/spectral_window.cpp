@@ -13,6 +13,14 @@
 #include "fields/index_dialog.hpp"
 
 namespace korvalin::optics {
+
+using physics::ApproximateColour;
+using physics::kCoherenceLength;
+using physics::kWavelength;
+using physics::kWavelengthDifference;
+using physics::RegionNames;
+using physics::Rgb;
+
 namespace {
 
 constexpr std::string_view kL1 = "m=1,cm=1e-2,mm=1e-3,um=1e-6,nm=1e-9,A=1e-10,pm=1e-12,fm=1e-15";
@@ -26,34 +34,21 @@ constexpr std::string_view kPositive = "]0,+inf[";
 constexpr std::string_view kNonZero = "]-inf|+inf[";
 constexpr int kDigits = 8;
 
-struct FieldRow {
-  const char* edit;
-  const char* unitBox;
-  const char* hint;
-  const char* label;    // UTF-8 Greek
-  const char* caption;  // only the position fields have one
-  std::string_view range;
-  std::string_view units;
-  int defaultUnit;
-  std::string_view dependents;
-};
+using fields::FieldRow;
 
 constexpr std::array<FieldRow, kSpectralFieldCount> kRows = {{
-    {"Edit1", "ComboBox1", "wavelength", "λ", "wavelength", kPositive, kL1, 4, "1,2,3,4"},
-    {"Edit2", "ComboBox2", "frequency", "ν", "frequency", kPositive, kF, 4, "0,2,3,4"},
-    {"Edit3", "ComboBox3", "wavenumber", "k", "wavenumber", kPositive, kK, 1, "0,1,3,4"},
-    {"Edit4", "ComboBox4", "photon energy", "E", "photon energy", kPositive, kE, 2, "0,1,2,4"},
-    {"Edit5", "ComboBox5", "wavelength difference", "Δλ", nullptr, kNonZero, kL1, 4, "5,6,7,8,10,9"},
-    {"Edit6", "ComboBox6", "difference frequency", "Δν", nullptr, kNonZero, kF, 3, "4,6,7,8,9,10"},
-    {"Edit7", "ComboBox7", "wavenumber difference", "Δk", nullptr, kNonZero, kK, 1, "4,5,7,8,10,9"},
-    {"Edit8", "ComboBox8", "energy difference", "ΔE", nullptr, kNonZero, kE, 3, "4,5,6,8,10,9"},
-    {"Edit9", "ComboBox9", "beat period", "τ=1/Δν", nullptr, kNonZero, kT, 4, "4,5,6,7,9,10"},
-    {"Edit10", "ComboBox10", "coherence length", "l=1/Δk", nullptr, kNonZero, kL2, 2, "4,5,6,7,8,10"},
-    {"Edit11", "ComboBox11", "lifetime", "τ=1/2πΔν", nullptr, kNonZero, kT, 4, "4,5,6,7,9,8"},
+    {"Edit1", "ComboBox1", "wavelength", "λ", "wavelength", kPositive, kDigits, kL1, 4, "1,2,3,4"},
+    {"Edit2", "ComboBox2", "frequency", "ν", "frequency", kPositive, kDigits, kF, 4, "0,2,3,4"},
+    {"Edit3", "ComboBox3", "wavenumber", "k", "wavenumber", kPositive, kDigits, kK, 1, "0,1,3,4"},
+    {"Edit4", "ComboBox4", "photon energy", "E", "photon energy", kPositive, kDigits, kE, 2, "0,1,2,4"},
+    {"Edit5", "ComboBox5", "wavelength difference", "Δλ", nullptr, kNonZero, kDigits, kL1, 4, "5,6,7,8,10,9"},
+    {"Edit6", "ComboBox6", "difference frequency", "Δν", nullptr, kNonZero, kDigits, kF, 3, "4,6,7,8,9,10"},
+    {"Edit7", "ComboBox7", "wavenumber difference", "Δk", nullptr, kNonZero, kDigits, kK, 1, "4,5,7,8,10,9"},
+    {"Edit8", "ComboBox8", "energy difference", "ΔE", nullptr, kNonZero, kDigits, kE, 3, "4,5,6,8,10,9"},
+    {"Edit9", "ComboBox9", "beat period", "τ=1/Δν", nullptr, kNonZero, kDigits, kT, 4, "4,5,6,7,9,10"},
+    {"Edit10", "ComboBox10", "coherence length", "l=1/Δk", nullptr, kNonZero, kDigits, kL2, 2, "4,5,6,7,8,10"},
+    {"Edit11", "ComboBox11", "lifetime", "τ=1/2πΔν", nullptr, kNonZero, kDigits, kT, 4, "4,5,6,7,9,8"},
 }};
-
-// The coherence length is initialised after the lifetime, as the window always has been.
-constexpr std::array<int, kSpectralFieldCount> kInitOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 9};
 
 // The medium changes the wavelength and the wavelength difference; the lifetime never follows it.
 constexpr int kLastMediumField = kCoherenceLength;
@@ -79,12 +74,11 @@ class SpectrumStrip final : public QWidget {
   }
 };
 
-QLabel* GreekLabel(const char* text, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
+// The Greek symbols a little larger than the text around them.
+void Enlarge(QLabel* label) {
   QFont font = label->font();
   font.setPointSizeF(font.pointSizeF() * 1.15);
   label->setFont(font);
-  return label;
 }
 
 }  // namespace
@@ -109,12 +103,11 @@ TConversionForm::TConversionForm(fields::TIndexForm& indexForm, fields::Calculat
   setWindowTitle(QStringLiteral("spectral unit conversion"));
   for (TConversionField& field : Fields) field.Attach(*this);
   CreateMediumMenu(*this, indexForm, fields::MediumMenuSetup{});
+  CreateFields("spectral", kRows, Fields);
   createWidgets();
   FormCreate();
   FixSize();
 }
-
-fields::TLinkedField& TConversionForm::FieldAt(int index) { return Fields.at(static_cast<std::size_t>(index)); }
 
 void TConversionForm::createWidgets() {
   auto* central = new QWidget(this);
@@ -126,20 +119,12 @@ void TConversionForm::createWidgets() {
   auto* differenceGrid = new QGridLayout(difference);
 
   for (int index = 0; index < kSpectralFieldCount; ++index) {
-    const FieldRow& row = kRows[static_cast<std::size_t>(index)];
-    const QString hint = QString::fromUtf8(row.hint);
-    QLineEdit* edit = CreateFieldEdit(row.edit, hint);
+    QLineEdit* edit = FieldEdit(index);
     edit->setMinimumWidth(110);
-    QComboBox* unitBox = CreateUnitBox(row.unitBox, hint);
-    QLabel* label = GreekLabel(row.label, central);
-    label->setBuddy(edit);
-    label->setAccessibleName(hint);
-    rowEdits_[static_cast<std::size_t>(index)] = edit;
-    rowUnitBoxes_[static_cast<std::size_t>(index)] = unitBox;
-
-    if (row.caption != nullptr) {
-      auto* caption = new QLabel(QString::fromUtf8(row.caption), position);
-      caption->setBuddy(edit);
+    QComboBox* unitBox = FieldUnitBox(index);
+    QLabel* label = FieldLabel(index);
+    Enlarge(label);
+    if (QLabel* caption = FieldCaption(index)) {
       positionGrid->addWidget(caption, index, 0);
       positionGrid->addWidget(label, index, 1);
       positionGrid->addWidget(edit, index, 2);
@@ -181,13 +166,7 @@ void TConversionForm::createWidgets() {
 }
 
 void TConversionForm::FormCreate() {
-  Model.MediumLightSpeed = fields::kVacuumLightSpeed;
-  for (const int index : kInitOrder) {
-    const auto slot = static_cast<std::size_t>(index);
-    const FieldRow& row = kRows[slot];
-    InitField(Fields[slot], index, rowEdits_[slot], rowUnitBoxes_[slot], row.range, kDigits, row.defaultUnit, row.units,
-              row.dependents);
-  }
+  Model.MediumLightSpeed = physics::kVacuumLightSpeed;
   static_cast<void>(Fields[kWavelength].SetValue(800));
   Fields[kWavelength].Changed();
   static_cast<void>(Fields[kWavelengthDifference].SetValue(1));
@@ -211,9 +190,9 @@ std::vector<fields::NamedText> TConversionForm::OutputTexts() const {
   return texts;
 }
 
-double TConversionForm::MediumIndex() const { return fields::kVacuumLightSpeed / Model.MediumLightSpeed; }
+double TConversionForm::MediumIndex() const { return physics::kVacuumLightSpeed / Model.MediumLightSpeed; }
 
-void TConversionForm::SetMediumIndex(double n) { Model.MediumLightSpeed = fields::kVacuumLightSpeed / n; }
+void TConversionForm::SetMediumIndex(double n) { Model.MediumLightSpeed = physics::kVacuumLightSpeed / n; }
 
 double TConversionForm::AirWavelength() const { return Model.VacuumWavelength(); }
 

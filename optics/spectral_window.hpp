@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "fields/linked_field.hpp"
+#include "fields/core/linked_field.hpp"
 #include "fields/medium_menu.hpp"
 #include "fields/optics_window.hpp"
-#include "optics/spectral_model.hpp"
+#include "physics/spectral_model.hpp"
 
 class QFrame;
 class QLabel;
@@ -18,6 +18,8 @@ class TIndexForm;
 }  // namespace korvalin::fields
 
 namespace korvalin::optics {
+
+using physics::kSpectralFieldCount;
 
 class TConversionForm;
 
@@ -39,8 +41,6 @@ class TConversionForm final : public fields::OpticsWindow, private fields::Mediu
   explicit TConversionForm(fields::TIndexForm& indexForm, fields::CalculatorLink* link = nullptr,
                            QWidget* parent = nullptr);
 
-  [[nodiscard]] int FieldCount() const override { return kSpectralFieldCount; }
-  [[nodiscard]] fields::TLinkedField& FieldAt(int index) override;
   // status, region, colour (#rrggbb) and air (the air item's caption).
   [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;
 
@@ -57,10 +57,8 @@ class TConversionForm final : public fields::OpticsWindow, private fields::Mediu
   [[nodiscard]] double AirWavelength() const override;
   void RecomputeForMedium(fields::Medium chosen) override;
 
-  SpectralModel Model;
+  physics::SpectralModel Model;
   std::array<TConversionField, kSpectralFieldCount> Fields;
-  std::array<QLineEdit*, kSpectralFieldCount> rowEdits_{};
-  std::array<QComboBox*, kSpectralFieldCount> rowUnitBoxes_{};
   QFrame* Shape1 = nullptr;
   QLabel* StaticText7 = nullptr;
 };

@@ -9,15 +9,21 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/service.hpp"
 #include "fields/calculator_link.hpp"
-#include "fields/linked_field.hpp"
+#include "fields/core/field_table.hpp"
+#include "fields/core/linked_field.hpp"
+#include "fields/medium_menu.hpp"
+#include "optics_window_fixture.hpp"
 
 namespace korvalin::fields {
 namespace {
@@ -31,43 +37,62 @@ class RodField final : public TLinkedField {
   void Recompute() override;
 };
 
-// A rod: its length (mm, positive), its doubled length (mm), and an absorbed fraction that admits
-// 0 and has no dependents. The fraction is a result field with the copy-only menu.
-class RodWindow final : public OpticsWindow {
+// A rod: its length (mm, positive), its doubled length (mm), an absorbed fraction that admits 0
+// and has no dependents (a result field with the copy-only menu), and a note that does not
+// commit, is skipped by the tab key and has a pop-up menu of the window's own.
+constexpr std::string_view kLengthUnits = "m=1,mm=1e-3,um=1e-6";
+constexpr std::array<FieldRow, 4> kRodRows = {{
+    {"Edit1", "ComboBox1", "length", "l", "rod", "]0,+inf[", 8, kLengthUnits, 1, "1"},
+    {"Edit2", "ComboBox2", "doubled length", "2l", nullptr, "]0,+inf[", 8, kLengthUnits, 1, "0"},
+    {"Edit3", nullptr, "absorbed fraction", nullptr, nullptr, "[0,1]", 8, "", 0, "",
+     FieldEditStyle{.popup = FieldPopup::CopyOnly}},
+    {"Edit4", nullptr, "note", nullptr, nullptr, "[0,1]", 4, "", 0, "",
+     FieldEditStyle{.tabStop = false, .commits = false}},
+}};
+
+class RodWindow final : public OpticsWindow, private MediumClient {
  public:
-  RodWindow(EvaluationFallback fallback, CalculatorLink* link) : OpticsWindow(fallback, link, nullptr) {
+  RodWindow(EvaluationFallback fallback, CalculatorLink* link, TIndexForm& dialog)
+      : OpticsWindow(fallback, link, nullptr) {
+    for (RodField& field : fields) field.window = this;
+    CreateFields("rod", kRodRows, fields);
     auto* central = new QWidget(this);
     setCentralWidget(central);
     auto* grid = new QGridLayout(central);
-    const char* names[] = {"Edit1", "Edit2", "Edit3"};
-    for (int i = 0; i < 3; ++i) {
-      const FieldEditStyle style{.popup = i == 2 ? FieldPopup::CopyOnly : FieldPopup::Edit};
-      QLineEdit* edit = CreateFieldEdit(names[i], QStringLiteral("quantity"), style);
-      QComboBox* units = i < 2 ? CreateUnitBox("units", QStringLiteral("quantity")) : nullptr;
-      grid->addWidget(edit, i, 0);
-      if (units != nullptr) grid->addWidget(units, i, 1);
-      fields[static_cast<std::size_t>(i)].window = this;
-      const char* dependents[] = {"1", "0", ""};
-      InitField(fields[static_cast<std::size_t>(i)], i, edit, units, i < 2 ? "]0,+inf[" : "[0,1]", 8, 1,
-                "m=1,mm=1e-3,um=1e-6", dependents[i]);
+    for (int i = 0; i < FieldCount(); ++i) {
+      grid->addWidget(FieldEdit(i), i, 0);
+      if (FieldUnitBox(i) != nullptr) grid->addWidget(FieldUnitBox(i), i, 1);
     }
+    QMenu* own =
+        CreateFieldPopup("PopupMenu3", 2, {{"mark1", QStringLiteral("mark"), [this] { marked = PopupComponent(); }}});
+    SetFieldPopup(3, own);
+    CreateMediumMenu(*this, dialog, MediumMenuSetup{.fixedAirIndex = 1.000277});
     static_cast<void>(fields[0].SetValue(5));
     fields[0].Changed();
+    FixSize();
   }
 
-  [[nodiscard]] int FieldCount() const override { return 3; }
-  [[nodiscard]] TLinkedField& FieldAt(int index) override { return fields.at(static_cast<std::size_t>(index)); }
+  using OpticsWindow::SetFieldEnabled;
 
   double length = 0;
   double fraction = 0;
+  double index = 1;
   int changedCalls = 0;
   int recomputeCalls = 0;
-  std::array<RodField, 3> fields;
+  int mediumRecomputes = 0;
+  QLineEdit* marked = nullptr;
+  std::array<RodField, 4> fields;
+
+ private:
+  [[nodiscard]] double MediumIndex() const override { return index; }
+  void SetMediumIndex(double n) override { index = n; }
+  [[nodiscard]] double AirWavelength() const override { return length; }
+  void RecomputeForMedium(fields::Medium) override { ++mediumRecomputes; }
 };
 
 void RodField::Changed() {
   ++window->changedCalls;
-  if (FieldIndex() == 2) {
+  if (FieldIndex() >= 2) {
     window->fraction = Value();
   } else {
     window->length = FieldIndex() == 0 ? Value() : Value() / 2;
@@ -81,68 +106,46 @@ void RodField::Recompute() {
   static_cast<void>(SetValue(x / UnitFactor()));
 }
 
-// Stands in for the calculator window, which the windows reach through CalculatorLinkTo.
-struct InputLine {
-  void InsertIntoInputLine(const QString& text) { inserted << text; }
-  QStringList inserted;
-};
-
-class SharedHandlers : public ::testing::Test {
+class SharedHandlers : public test_support::OpticsWindowTest {
  protected:
-  void SetUp() override {
-    StartEngine();
-    QGuiApplication::clipboard()->clear();
-  }
-  void TearDown() override {
-    window.reset();
-    ShutdownEngine();
-  }
-
-  RodWindow& Open(EvaluationFallback fallback = EvaluationFallback::Zero) {
-    window = std::make_unique<RodWindow>(fallback, &link);
-    window->show();
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    return *window;
+  RodWindow& Open(EvaluationFallback fallback = EvaluationFallback::Zero, bool withLink = true) {
+    auto created = std::make_unique<RodWindow>(fallback, withLink ? &link : nullptr, dialog);
+    rod = created.get();
+    Show(std::move(created));
+    return *rod;
   }
   [[nodiscard]] QLineEdit* Edit(int index) const { return window->FieldEdit(index); }
-  [[nodiscard]] QString Text(int index) const { return Edit(index)->text(); }
-  void Type(int index, const QString& text) {
+  // Types as the keyboard does, key by key.
+  void KeyIn(int index, const QString& text) {
     Edit(index)->selectAll();
     QTest::keyClicks(Edit(index), text);
   }
-  void Commit(int index, const QString& text) {
-    Type(index, text);
-    QTest::keyClick(Edit(index), Qt::Key_Return);
-  }
-  // Opens the field's pop-up menu as a right click does and picks the item.
-  void Pick(int index, const QString& caption) {
+  [[nodiscard]] QStringList Captions(int index) const {
     QMenu* menu = window->PopupFieldMenu(Edit(index), Edit(index)->mapToGlobal(QPoint(2, 2)));
-    QAction* item = nullptr;
-    for (QAction* action : menu->actions()) {
-      if (action->text() == caption) item = action;
-    }
+    QStringList captions;
+    for (const QAction* action : menu->actions())
+      captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
     menu->hide();
-    ASSERT_NE(item, nullptr) << caption.toStdString();
-    ASSERT_TRUE(item->isEnabled()) << caption.toStdString();
-    item->trigger();
+    return captions;
   }
   [[nodiscard]] bool PasteEnabled(int index) {
     QMenu* menu = window->PopupFieldMenu(Edit(index), Edit(index)->mapToGlobal(QPoint(2, 2)));
-    const bool enabled = menu->findChild<QAction*>(QStringLiteral("paste1"))->isEnabled();
+    bool enabled = false;
+    for (const QAction* action : menu->actions()) {
+      if (action->text() == QLatin1String("paste")) enabled = action->isEnabled();
+    }
     menu->hide();
     return enabled;
   }
 
-  InputLine calculator;
-  CalculatorLinkTo<InputLine> link{calculator};
-  std::unique_ptr<RodWindow> window;
+  RodWindow* rod = nullptr;
 };
 
 TEST_F(SharedHandlers, EnterEvaluatesTheTextCommitsAndKeepsTheFocus) {
   Open();
   Edit(0)->setFocus();
-  Commit(0, QStringLiteral("2*3,5"));
+  KeyIn(0, QStringLiteral("2*3,5"));
+  QTest::keyClick(Edit(0), Qt::Key_Return);
   EXPECT_EQ(Text(0), "7");
   EXPECT_EQ(Text(1), "14");
   EXPECT_EQ(QApplication::focusWidget(), Edit(0));
@@ -151,10 +154,12 @@ TEST_F(SharedHandlers, EnterEvaluatesTheTextCommitsAndKeepsTheFocus) {
 TEST_F(SharedHandlers, LeavingTheEditCommitsButAPopupTakingTheFocusDoesNot) {
   Open();
   Edit(0)->setFocus();
-  Type(0, QStringLiteral("4"));
-  QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
-  QApplication::sendEvent(Edit(0), &popup);
-  EXPECT_EQ(Text(1), "10");
+  KeyIn(0, QStringLiteral("4"));
+  for (const Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+    QFocusEvent away(QEvent::FocusOut, reason);
+    QApplication::sendEvent(Edit(0), &away);
+    EXPECT_EQ(Text(1), "10") << "focus reason " << reason;
+  }
   Edit(1)->setFocus();
   EXPECT_EQ(Text(1), "8");
 }
@@ -174,10 +179,10 @@ TEST_F(SharedHandlers, AFailedEvaluationFallsBackToTheKeptValueOrToZero) {
     Open(c.fallback);
     Commit(2, QStringLiteral("0.25"));
     for (const char* text : {"1+", "function f(x):=x"}) {
-      const int changedBefore = window->changedCalls;
+      const int changedBefore = rod->changedCalls;
       Commit(c.field, QString::fromLatin1(text));
       EXPECT_EQ(Text(c.field), c.expected) << text << " in field " << c.field;
-      EXPECT_EQ(window->changedCalls, changedBefore + 1) << "Changed runs after every commit";
+      EXPECT_EQ(rod->changedCalls, changedBefore + 1) << "Changed runs after every commit";
     }
   }
 }
@@ -194,25 +199,23 @@ TEST_F(SharedHandlers, AStatementInAFieldAlsoSetsTheCalculatorVariable) {
 TEST_F(SharedHandlers, EscapeDiscardsTheTypedTextOrSetsZeroWithoutPropagating) {
   Open();
   Commit(2, QStringLiteral("0.5"));
-  const int changedBefore = window->changedCalls;
-  Type(0, QStringLiteral("99"));
+  const int changedBefore = rod->changedCalls;
+  KeyIn(0, QStringLiteral("99"));
   QTest::keyClick(Edit(0), Qt::Key_Escape);
   EXPECT_EQ(Text(0), "5");
   QTest::keyClick(Edit(2), Qt::Key_Escape);
   EXPECT_EQ(Text(2), "0");
-  EXPECT_EQ(window->fraction, 0.5) << "the model keeps its value until the next commit";
-  EXPECT_EQ(window->changedCalls, changedBefore);
+  EXPECT_EQ(rod->fraction, 0.5) << "the model keeps its value until the next commit";
+  EXPECT_EQ(rod->changedCalls, changedBefore);
 }
 
 TEST_F(SharedHandlers, ChoosingAUnitReExpressesTheFieldAndRecomputesNothing) {
   Open();
-  const int recomputeBefore = window->recomputeCalls;
-  QComboBox* units = window->FieldUnitBox(0);
-  units->setCurrentIndex(2);
-  Q_EMIT units->activated(2);
+  const int recomputeBefore = rod->recomputeCalls;
+  PickUnit(0, QStringLiteral("um"));
   EXPECT_EQ(Text(0), "5000");
   EXPECT_EQ(Text(1), "10");
-  EXPECT_EQ(window->recomputeCalls, recomputeBefore);
+  EXPECT_EQ(rod->recomputeCalls, recomputeBefore);
 }
 
 TEST_F(SharedHandlers, PasteIsOfferedOnlyWithTextOnTheClipboardAndTakesTheSelectedUnit) {
@@ -220,37 +223,31 @@ TEST_F(SharedHandlers, PasteIsOfferedOnlyWithTextOnTheClipboardAndTakesTheSelect
   EXPECT_FALSE(PasteEnabled(0));
   QGuiApplication::clipboard()->setText(QStringLiteral("3e-6"));
   EXPECT_TRUE(PasteEnabled(0));
-  QComboBox* units = window->FieldUnitBox(0);
-  units->setCurrentIndex(2);
-  Q_EMIT units->activated(2);
-  Pick(0, QStringLiteral("paste"));
-  EXPECT_DOUBLE_EQ(window->fields[0].Value(), 3e-12);
+  PickUnit(0, QStringLiteral("um"));
+  PickPopup(0, QStringLiteral("paste"));
+  EXPECT_DOUBLE_EQ(rod->fields[0].Value(), 3e-12);
   EXPECT_EQ(Text(0), "3e-6");
   EXPECT_EQ(Text(1), "6e-9") << "the paste commits and propagates";
 }
 
 TEST_F(SharedHandlers, CopyAndCopyToCalculatorSendTheTextAsShown) {
   Open();
-  Pick(1, QStringLiteral("copy"));
+  PickPopup(1, QStringLiteral("copy"));
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "10");
-  Pick(1, QStringLiteral("copy to calculator"));
+  PickPopup(1, QStringLiteral("copy to calculator"));
   Commit(2, QStringLiteral("0.125"));
-  Pick(2, QStringLiteral("copy to calculator"));
-  EXPECT_EQ(calculator.inserted, (QStringList{"10", "0.125"}));
+  PickPopup(2, QStringLiteral("copy to calculator"));
+  EXPECT_EQ(link.inserted, (QStringList{"10", "0.125"}));
 }
 
 TEST_F(SharedHandlers, AResultFieldOffersOnlyCopyAndCopyToCalculator) {
   Open();
-  QMenu* menu = window->PopupFieldMenu(Edit(2), Edit(2)->mapToGlobal(QPoint(2, 2)));
-  QStringList captions;
-  for (const QAction* action : menu->actions()) captions << action->text();
-  menu->hide();
-  EXPECT_EQ(captions, (QStringList{"copy", "copy to calculator"}));
+  EXPECT_EQ(Captions(2), (QStringList{"copy", "copy to calculator"}));
 }
 
 TEST_F(SharedHandlers, WithoutACalculatorCopyToCalculatorDoesNothing) {
-  window = std::make_unique<RodWindow>(EvaluationFallback::Zero, nullptr);
-  Pick(0, QStringLiteral("copy to calculator"));
+  Open(EvaluationFallback::Zero, false);
+  PickPopup(0, QStringLiteral("copy to calculator"));
   EXPECT_EQ(Text(0), "5");
 }
 
@@ -262,6 +259,95 @@ TEST_F(SharedHandlers, ClosingOnlyHidesAndTheValuesStayForTheNextOpening) {
   window->show();
   EXPECT_EQ(Text(0), "42");
   EXPECT_EQ(Text(1), "84");
+}
+
+TEST_F(SharedHandlers, AFieldThatDoesNotCommitIgnoresEnterLeavingAndEscape) {
+  Open();
+  Commit(2, QStringLiteral("0.5"));
+  const int changedBefore = rod->changedCalls;
+  KeyIn(3, QStringLiteral("0.75"));
+  QTest::keyClick(Edit(3), Qt::Key_Return);
+  Leave(3);
+  QTest::keyClick(Edit(3), Qt::Key_Escape);
+  EXPECT_EQ(Text(3), "0.75") << "the text stays as typed";
+  EXPECT_EQ(rod->changedCalls, changedBefore);
+  EXPECT_EQ(rod->fraction, 0.5);
+}
+
+TEST_F(SharedHandlers, TheTabKeySkipsFieldsWithoutATabStop) {
+  Open();
+  EXPECT_EQ(Edit(0)->focusPolicy(), Qt::StrongFocus);
+  EXPECT_EQ(Edit(3)->focusPolicy(), Qt::ClickFocus);
+  Edit(2)->setFocus();
+  QTest::keyClick(Edit(2), Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), Edit(3));
+}
+
+TEST_F(SharedHandlers, AWindowsOwnPopupActsOnItsFieldBeforeTheSharedItems) {
+  Open();
+  EXPECT_EQ(Captions(3), (QStringList{"mark", "-", "copy", "paste", "copy to calculator"}));
+  PickPopup(3, QStringLiteral("mark"));
+  EXPECT_EQ(rod->marked, Edit(3));
+  QGuiApplication::clipboard()->setText(QStringLiteral("0.25"));
+  EXPECT_TRUE(PasteEnabled(3));
+  PickPopup(3, QStringLiteral("paste"));
+  EXPECT_EQ(rod->fraction, 0.25) << "paste in the window's own menu commits as in the shared one";
+  PickPopup(3, QStringLiteral("copy to calculator"));
+  EXPECT_EQ(link.inserted, QStringList{"0.25"});
+}
+
+TEST_F(SharedHandlers, GreyingAFieldGreysItsEditUnitListAndLabelsTogether) {
+  Open();
+  rod->SetFieldEnabled(0, false);
+  for (const QWidget* part :
+       std::vector<const QWidget*>{Edit(0), window->FieldUnitBox(0), window->FieldLabel(0), window->FieldCaption(0)}) {
+    EXPECT_FALSE(part->isEnabled()) << part->metaObject()->className();
+  }
+  EXPECT_TRUE(Edit(1)->isEnabled());
+  rod->SetFieldEnabled(0, true);
+  EXPECT_TRUE(window->FieldUnitBox(0)->isEnabled());
+}
+
+TEST_F(SharedHandlers, FixedAirHasItsOwnIndexAndStatusWhateverTheWavelength) {
+  Open();
+  ChooseMedium(Medium::Air);
+  EXPECT_EQ(rod->index, 1.000277);
+  EXPECT_EQ(Output("status"), "index of refraction n=1.000277 (air), c=299709438.48554 m/s");
+  EXPECT_EQ(window->Medium()->Item(Medium::Air)->text(), "air (n=1.000277)");
+  Commit(0, QStringLiteral("800e-6"));
+  EXPECT_EQ(rod->index, 1.000277);
+  EXPECT_EQ(rod->mediumRecomputes, 1);
+}
+
+TEST_F(SharedHandlers, TheWindowKeepsTheSizeOfItsContentsAndOffersNoMaximising) {
+  Open();
+  EXPECT_EQ(window->layout()->sizeConstraint(), QLayout::SetFixedSize);
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_EQ(window->size(), window->sizeHint());
+}
+
+TEST(FieldTable, ADependentOrDefaultUnitOutsideTheTableIsAnErrorAtCreation) {
+  const struct {
+    FieldRow second;
+    const char* fault;
+  } cases[] = {
+      {{"Edit2", nullptr, "b", nullptr, nullptr, "[0,1]", 8, "", 0, "0,2"},
+       "the test window, field 1: dependent 2 of 2 fields"},
+      {{"Edit2", "ComboBox2", "b", nullptr, nullptr, "[0,1]", 8, "m=1,mm=1e-3", 2, ""},
+       "the test window, field 1: default unit 2 of 2 units"},
+      {{"Edit2", "ComboBox2", "b", nullptr, nullptr, "[0,1]", 8, "m=1,mm=", 0, ""},
+       "the test window, field 1: unit entry without a factor: \"mm=\""},
+      {{"Edit2", nullptr, "b", nullptr, nullptr, "[0,1]", 8, "", 0, "1,x"},
+       "the test window, field 1: dependent that is not a field index: \"x\""},
+  };
+  for (const auto& c : cases) {
+    const std::array<FieldRow, 2> rows = {
+        {{"Edit1", nullptr, "a", nullptr, nullptr, "[0,1]", 8, "", 0, "1"}, c.second}};
+    EXPECT_EQ(CheckFieldTable("test", rows), c.fault);
+  }
+  const std::array<FieldRow, 1> sound = {{{"Edit1", "ComboBox1", "a", nullptr, nullptr, "[0,1]", 8, "m=1", 0, "0"}}};
+  EXPECT_EQ(CheckFieldTable("test", sound), "");
 }
 
 }  // namespace

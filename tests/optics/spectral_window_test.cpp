@@ -11,80 +11,29 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
-#include <map>
-#include <memory>
 
-#include "engine/service.hpp"
-#include "fields/calculator_link.hpp"
-#include "fields/index_dialog.hpp"
 #include "fields/medium_menu.hpp"
+#include "optics_window_fixture.hpp"
 
 namespace korvalin::optics {
 namespace {
 
 using fields::Medium;
 
-class RecordingLink final : public fields::CalculatorLink {
- public:
-  void InsertIntoInputLine(const QString& text) override { inserted << text; }
-  QStringList inserted;
-};
+using physics::kBeatPeriod;
+using physics::kFrequency;
+using physics::kFrequencyDifference;
+using physics::kPhotonEnergy;
+using physics::kWavelength;
+using physics::kWavelengthDifference;
+using physics::kWavenumber;
 
-class SpectralWindow : public ::testing::Test {
+class SpectralWindow : public test_support::OpticsWindowTest {
  protected:
   void SetUp() override {
-    StartEngine();
-    window = std::make_unique<TConversionForm>(dialog, &link);
-    window->show();
+    OpticsWindowTest::SetUp();
+    Open<TConversionForm>();
   }
-  void TearDown() override {
-    window.reset();
-    ShutdownEngine();
-  }
-
-  [[nodiscard]] QString Text(int index) const { return window->FieldEdit(index)->text(); }
-  [[nodiscard]] QString Unit(int index) const { return window->FieldUnitBox(index)->currentText(); }
-  [[nodiscard]] QStringList Texts() const {
-    QStringList texts;
-    for (int index = 0; index < kSpectralFieldCount; ++index) texts << Text(index);
-    return texts;
-  }
-  [[nodiscard]] QString Output(const char* name) const {
-    for (const fields::NamedText& text : window->OutputTexts()) {
-      if (text.name == QLatin1String(name)) return text.text;
-    }
-    return QStringLiteral("<none>");
-  }
-  void Commit(int index, const QString& text) {
-    QLineEdit* edit = window->FieldEdit(index);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-  }
-  void PickUnit(int index, const QString& unit) {
-    QComboBox* box = window->FieldUnitBox(index);
-    const int item = box->findText(unit);
-    ASSERT_GE(item, 0) << unit.toStdString();
-    box->setCurrentIndex(item);
-    Q_EMIT box->activated(item);
-  }
-  void ChooseMedium(Medium medium) { window->Medium()->Item(medium)->trigger(); }
-  // Types the index into the dialog once it runs and presses Enter; Escape when Ok refuses it.
-  void ChooseUserIndex(const QString& typed) {
-    QTimer::singleShot(0, [this, typed] {
-      auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"));
-      edit->selectAll();
-      QTest::keyClicks(edit, typed);
-      QTest::keyClick(edit, Qt::Key_Return);
-      if (dialog.isVisible()) QTest::keyClick(edit, Qt::Key_Escape);
-    });
-    ChooseMedium(Medium::UserDefined);
-  }
-
-  fields::TIndexForm dialog;
-  RecordingLink link;
-  std::unique_ptr<TConversionForm> window;
 };
 
 TEST_F(SpectralWindow, OpensAt800nmWithAOneNanometreWidthInVacuum) {
@@ -216,10 +165,7 @@ TEST_F(SpectralWindow, AUnitChangeReExpressesOneFieldOnly) {
 }
 
 TEST_F(SpectralWindow, CopyToCalculatorSendsTheFieldAsShown) {
-  QLineEdit* edit = window->FieldEdit(kFrequency);
-  QMenu* menu = window->PopupFieldMenu(edit, edit->mapToGlobal(QPoint(1, 1)));
-  menu->hide();
-  window->findChild<QAction*>(QStringLiteral("copytocalculator1"))->trigger();
+  PickPopup(kFrequency, QStringLiteral("copy to calculator"));
   EXPECT_EQ(link.inserted, QStringList{"374.74057"});
 }
 

@@ -1,11 +1,11 @@
-#include "fields/linked_field.hpp"
+#include "fields/core/linked_field.hpp"
 
 #include <charconv>
 #include <stdexcept>
 #include <system_error>
 
-#include "fields/comma_text.hpp"
-#include "fields/number_text.hpp"
+#include "fields/core/comma_text.hpp"
+#include "fields/core/number_text.hpp"
 
 namespace korvalin::fields {
 namespace {

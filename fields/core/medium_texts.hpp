@@ -1,16 +1,10 @@
-// The media of the optics windows: the index of standard air and the status texts of the medium menu.
+// The status texts and the air caption of the refractive-index menu.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace korvalin::fields {
-
-// The vacuum speed of light, m/s.
-inline constexpr double kVacuumLightSpeed = 299792458.0;
-
-// Index of standard air (Edlén 1953) at the vacuum wavelength in metres.
-[[nodiscard]] double AirIndex(double vacuumWavelength);
 
 // "air (n=1.000275)": the caption of the air item.
 [[nodiscard]] std::string AirCaption(double airIndex);

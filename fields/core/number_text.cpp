@@ -1,4 +1,4 @@
-#include "fields/number_text.hpp"
+#include "fields/core/number_text.hpp"
 
 #include <algorithm>
 #include <charconv>

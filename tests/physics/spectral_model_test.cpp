@@ -1,17 +1,17 @@
 // The spectral model: every field's formula against its inverse, the region names and colours.
-#include "optics/spectral_model.hpp"
+#include "physics/spectral_model.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-namespace korvalin::optics {
+namespace korvalin::physics {
 namespace {
 
 TEST(SpectralModel, EachFieldReadsBackTheValueItWroteInVacuumAndInAMedium) {
   const double values[kSpectralFieldCount] = {532e-9, 4e14,  1.5e6, 2.1,  -3e-10,  5e11,
                                               -16.7,  -2e-3, 1e-12, 6e-4, -3.3e-13};
-  for (const double c : {fields::kVacuumLightSpeed, fields::kVacuumLightSpeed / 1.5}) {
+  for (const double c : {kVacuumLightSpeed, kVacuumLightSpeed / 1.5}) {
     SpectralModel model;
     model.MediumLightSpeed = c;
     model.Frequency = 3.7e14;
@@ -95,4 +95,4 @@ TEST(ApproximateColour, RampsOverTheVisibleBandDimmedTowardsItsEnds) {
 }
 
 }  // namespace
-}  // namespace korvalin::optics
+}  // namespace korvalin::physics

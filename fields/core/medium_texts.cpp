@@ -1,8 +1,9 @@
-#include "fields/refractive_index.hpp"
+#include "fields/core/medium_texts.hpp"
 
 #include <cmath>
 
-#include "fields/number_text.hpp"
+#include "fields/core/number_text.hpp"
+#include "physics/constants.hpp"
 
 namespace korvalin::fields {
 namespace {
@@ -11,18 +12,9 @@ namespace {
 std::string Digits7(double x) { return FormatGeneral(x, 7, ExponentLetter::Upper); }
 std::string Digits15(double x) { return FormatGeneral(x, 15, ExponentLetter::Upper); }
 
-std::string SpeedPart(double index) { return ", c=" + Digits15(kVacuumLightSpeed / index) + " m/s"; }
+std::string SpeedPart(double index) { return ", c=" + Digits15(physics::kVacuumLightSpeed / index) + " m/s"; }
 
 }  // namespace
-
-double AirIndex(double vacuumWavelength) {
-  const double x = vacuumWavelength * 1e6;
-  const double x2 = x * x;
-  // A wavelength whose square leaves the range of a double would read inf/inf and give no number
-  // at all; the formula's long-wave limit is what it means there.
-  if (std::isinf(x2)) return 1 + 1e-8 * (6432.8 + 2949810.0 / 146 + 25540.0 / 41);
-  return 1 + 1e-8 * (6432.8 + 2949810 * x2 / (146 * x2 - 1) + 25540 * x2 / (41 * x2 - 1));
-}
 
 std::string AirCaption(double airIndex) { return "air (n=" + Digits7(airIndex) + ")"; }
 

@@ -8,12 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "fields/refractive_index.hpp"
+#include "physics/constants.hpp"
 
-namespace korvalin::optics {
-
-inline constexpr double kPlanckEvSeconds = 4.1356676623402e-15;
-inline constexpr double kPi = 3.141592653589793;
+namespace korvalin::physics {
 
 // The eleven fields, by index.
 enum SpectralField : int {
@@ -37,7 +34,7 @@ enum SpectralField : int {
 struct SpectralModel {
   double Frequency = 0;
   double FrequencyDifference = 0;
-  double MediumLightSpeed = fields::kVacuumLightSpeed;
+  double MediumLightSpeed = kVacuumLightSpeed;
 
   // The model update when field `index` was set to x (SI units). False, with the model left as
   // it was, when the update does not fit in a double.
@@ -90,4 +87,4 @@ struct Rgb {
 // The approximate colour of light of this wavelength in nm; black outside 380 to 780 nm.
 [[nodiscard]] Rgb ApproximateColour(double nanometres);
 
-}  // namespace korvalin::optics
+}  // namespace korvalin::physics

@@ -1,11 +1,10 @@
-#include "optics/spectral_model.hpp"
+#include "physics/spectral_model.hpp"
 
 #include <cmath>
+#include <numbers>
 
-namespace korvalin::optics {
+namespace korvalin::physics {
 namespace {
-
-using fields::kVacuumLightSpeed;
 
 // A colour component or intensity over a band of whole nanometres: either a constant or a
 // linear ramp that is 0 at zeroAt and 1 at oneAt. Written this way, (440 - w) / 60 is
@@ -97,7 +96,7 @@ bool SpectralModel::SetFromField(int index, double x) {
       updated = kVacuumLightSpeed / x;
       break;
     case kLifetime:
-      updated = 1 / (2 * kPi * x);
+      updated = 1 / (2 * std::numbers::pi * x);
       break;
     default:
       return true;
@@ -138,7 +137,7 @@ std::optional<double> SpectralModel::FieldValue(int index) const {
     case kCoherenceLength:
       return kVacuumLightSpeed / dnu;
     case kLifetime:
-      return 1 / (2 * kPi * dnu);
+      return 1 / (2 * std::numbers::pi * dnu);
     default:
       return std::nullopt;
   }
@@ -176,4 +175,4 @@ Rgb ApproximateColour(double nanometres) {
   return {};
 }
 
-}  // namespace korvalin::optics
+}  // namespace korvalin::physics

@@ -1,5 +1,5 @@
 // General-format display, the plain number conversion and comma-text splitting.
-#include "fields/number_text.hpp"
+#include "fields/core/number_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "fields/comma_text.hpp"
+#include "fields/core/comma_text.hpp"
 
 namespace korvalin::fields {
 namespace {

@@ -1,5 +1,5 @@
 // The linked field: ranges, unit tables, dependents, display and one-level propagation.
-#include "fields/linked_field.hpp"
+#include "fields/core/linked_field.hpp"
 
 #include <gtest/gtest.h>
 

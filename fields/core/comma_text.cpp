@@ -1,4 +1,4 @@
-#include "fields/comma_text.hpp"
+#include "fields/core/comma_text.hpp"
 
 namespace korvalin::fields {
 namespace {

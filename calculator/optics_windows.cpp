@@ -1,0 +1,35 @@
+#include "calculator/optics_windows.hpp"
+
+#include "fields/optics_window.hpp"
+#include "optics/spectral_window.hpp"
+
+namespace korvalin::calculator {
+namespace {
+
+template <class Window>
+std::unique_ptr<fields::OpticsWindow> Create(fields::TIndexForm& indexForm, fields::CalculatorLink* link) {
+  return std::make_unique<Window>(indexForm, link);
+}
+
+constexpr std::array<OpticsWindowRow, 7> kRows = {{
+    {"spectral", Companion::SpectralConversion, {}, &Create<optics::TConversionForm>},
+    {"decibel", Companion::Decibels, {"power-scale", "voltage-scale"}, nullptr},
+    {"refraction", Companion::Refraction, {"glass"}, nullptr},
+    {"fabry-perot", Companion::FabryPerot, {}, nullptr},
+    {"focussing", Companion::Focussing, {}, nullptr},
+    {"short-pulses", Companion::ShortPulses, {"glass", "shape"}, nullptr},
+    {"pulse-trains", Companion::PulseTrains, {"shape"}, nullptr},
+}};
+
+}  // namespace
+
+std::span<const OpticsWindowRow> OpticsWindowRows() { return kRows; }
+
+const OpticsWindowRow* FindOpticsWindow(std::string_view name) {
+  for (const OpticsWindowRow& row : kRows) {
+    if (row.name == name) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace korvalin::calculator

@@ -1,0 +1,12 @@
+// Physical constants shared by the optics models.
+#pragma once
+
+namespace korvalin::physics {
+
+// The vacuum speed of light, m/s.
+inline constexpr double kVacuumLightSpeed = 299792458.0;
+
+// Planck's constant in electronvolt seconds.
+inline constexpr double kPlanckEvSeconds = 4.1356676623402e-15;
+
+}  // namespace korvalin::physics
