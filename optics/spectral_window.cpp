@@ -84,8 +84,12 @@ void Enlarge(QLabel* label) {
 }  // namespace
 
 void TConversionField::Changed() {
-  // An update that overflowed leaves the model, the colour and the other fields as they were.
-  if (!form_->Model.SetFromField(FieldIndex(), Value())) return;
+  // An update that overflowed leaves the model, the colour and the other fields as they were,
+  // and the field shows its previous value again.
+  if (!form_->Model.SetFromField(FieldIndex(), Value())) {
+    Revert();
+    return;
+  }
   form_->Medium()->newAirIndex();
   form_->ShowColourInformation();
   RecomputeDependents(form_->Fields);

@@ -1,6 +1,7 @@
 #include "fields/core/linked_field.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 #include <system_error>
 
@@ -112,10 +113,25 @@ void TLinkedField::Init(int fieldIndex, std::unique_ptr<EditView> edit, std::uni
 
 bool TLinkedField::SetValue(double x) {
   const double si = x * unitFactor_;
-  const bool accepted = InRange(si);
+  const bool accepted = InRange(si) && ShowsInEveryUnit(si);
+  previousValue_ = value_;
   if (accepted) value_ = si;
   ShowValue();
   return accepted;
+}
+
+void TLinkedField::Revert() {
+  value_ = previousValue_;
+  ShowValue();
+}
+
+bool TLinkedField::ShowsInEveryUnit(double si) const {
+  // A value that is a number in SI units can still overflow in a small unit (1e308 m in fm).
+  if (!std::isfinite(si)) return false;
+  for (std::size_t i = 0; i < unitCount_; ++i) {
+    if (!std::isfinite(si / unitFactors_[i])) return false;
+  }
+  return true;
 }
 
 void TLinkedField::SelectUnit(int i) {

@@ -77,9 +77,13 @@ class TLinkedField {
 
   // x in SI units.
   [[nodiscard]] bool InRange(double x) const { return range_.Contains(x); }
-  // x in the selected unit. Stores it when it is in range; shows the value held, in every case.
-  // Never notifies anyone.
+  // x in the selected unit. Stores it when it is in range and shows as a number in every unit of
+  // the field's table; shows the value held, in every case. Never notifies anyone.
   [[nodiscard]] bool SetValue(double x);
+  // Takes back the value the last SetValue stored, and shows it: for a window whose model refuses
+  // a value the range admitted (its conversion overflows), so the field never shows a value the
+  // window does not hold.
+  void Revert();
   // Re-expresses the same value in unit i; the list's selection is the caller's business.
   void SelectUnit(int i);
 
@@ -106,8 +110,10 @@ class TLinkedField {
 
  private:
   void ShowValue();
+  [[nodiscard]] bool ShowsInEveryUnit(double si) const;
 
   double value_ = 0;
+  double previousValue_ = 0;
   FieldRange range_;
   int digits_ = 8;
   double unitFactor_ = 1.0;

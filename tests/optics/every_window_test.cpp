@@ -1,0 +1,125 @@
+// What every registered optics window owes its users, checked over the registry: every field
+// commits a number and shows it, every control is named for assistive technology, closing leaves
+// no window behind and nothing prints a Qt warning.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSet>
+#include <string>
+#include <vector>
+
+#include "calculator/optics_windows.hpp"
+#include "fields/core/linked_field.hpp"
+#include "fields/core/number_text.hpp"
+#include "optics_window_fixture.hpp"
+
+namespace korvalin::optics {
+namespace {
+
+using calculator::OpticsWindowRow;
+
+std::vector<const OpticsWindowRow*> BuiltWindows() {
+  std::vector<const OpticsWindowRow*> rows;
+  for (const OpticsWindowRow& row : calculator::OpticsWindowRows()) {
+    if (row.create != nullptr) rows.push_back(&row);
+  }
+  return rows;
+}
+
+// Qt's warnings while a test runs, less the offscreen platform's remarks on what it cannot do.
+QStringList warnings;
+QtMessageHandler previousHandler = nullptr;
+
+void RecordWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtDebugMsg && type != QtInfoMsg && !message.startsWith(QLatin1String("This plugin does not support"))) {
+    warnings << message;
+  }
+  previousHandler(type, context, message);
+}
+
+class EveryWindow : public test_support::OpticsWindowTest,
+                    public ::testing::WithParamInterface<const OpticsWindowRow*> {
+ protected:
+  void SetUp() override {
+    OpticsWindowTest::SetUp();
+    warnings.clear();
+    previousHandler = qInstallMessageHandler(RecordWarnings);
+    before = ToSet(QApplication::topLevelWidgets());
+    Show(GetParam()->create(dialog, &link));
+  }
+  void TearDown() override {
+    window.reset();
+    QApplication::processEvents();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      // Menus are owned by the window and go with it; anything else still here leaked.
+      EXPECT_TRUE(before.contains(widget)) << GetParam()->name << ": " << widget->metaObject()->className() << " "
+                                           << widget->objectName().toStdString() << " outlives its window";
+    }
+    qInstallMessageHandler(previousHandler);
+    EXPECT_TRUE(warnings.isEmpty()) << GetParam()->name << ": " << warnings.join(QLatin1Char('\n')).toStdString();
+    OpticsWindowTest::TearDown();
+  }
+  static QSet<QWidget*> ToSet(const QWidgetList& list) { return {list.begin(), list.end()}; }
+
+  QSet<QWidget*> before;
+};
+
+TEST_P(EveryWindow, EveryEditableFieldCommitsANumberAndShowsIt) {
+  for (int index = 0; index < window->FieldCount(); ++index) {
+    const QLineEdit* edit = window->FieldEdit(index);
+    if (edit->isReadOnly() || !edit->isEnabled()) continue;
+    const fields::TLinkedField& field = window->FieldAt(index);
+    // A value near the one shown that the field's range admits.
+    double shown = field.Value() / field.UnitFactor();
+    for (const double factor : {1.25, 0.8, 1.0}) {
+      if (field.InRange(field.Value() * factor)) {
+        shown *= factor;
+        break;
+      }
+    }
+    const QString text = QString::fromStdString(fields::FormatGeneral(shown, field.Digits()));
+    Commit(index, text);
+    bool isNumber = false;
+    Text(index).toDouble(&isNumber);
+    EXPECT_TRUE(isNumber) << GetParam()->name << " field " << index << " shows " << Text(index).toStdString();
+    const auto dependents = field.DependentIndices();
+    if (std::find(dependents.begin(), dependents.end(), index) == dependents.end()) {
+      EXPECT_EQ(Text(index), text) << GetParam()->name << " field " << index;
+    }
+  }
+}
+
+TEST_P(EveryWindow, EveryControlHasAnAccessibleName) {
+  for (QWidget* control : window->findChildren<QWidget*>()) {
+    const bool interactive =
+        qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QComboBox*>(control) != nullptr ||
+        qobject_cast<QAbstractButton*>(control) != nullptr || control->focusPolicy() != Qt::NoFocus;
+    // Hidden parts (the menu bar's overflow button) are named when they appear.
+    if (!interactive || !control->isVisibleTo(window.get())) continue;
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(accessible, nullptr) << control->objectName().toStdString();
+    EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+        << GetParam()->name << ": " << control->metaObject()->className() << " " << control->objectName().toStdString();
+  }
+}
+
+TEST_P(EveryWindow, TheRegisteredListsExist) {
+  for (const std::string_view list : GetParam()->choiceLists) {
+    if (list.empty()) continue;
+    EXPECT_NE(window->ChoiceList(list), nullptr) << GetParam()->name << ": " << list;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, EveryWindow, ::testing::ValuesIn(BuiltWindows()),
+                         [](const ::testing::TestParamInfo<const OpticsWindowRow*>& info) {
+                           std::string name(info.param->name);
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace korvalin::optics
