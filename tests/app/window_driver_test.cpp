@@ -147,6 +147,11 @@ class DriverScript : public ::testing::Test {
  protected:
   // Runs "--window spectral" and args with the script on standard input, in a data folder of its own.
   Outcome Drive(const std::string& script, const QStringList& args = {}, const QStringList& environment = {}) const {
+    return DriveWindow("spectral", script, args, environment);
+  }
+  // Runs script in the named window, in a driver process of its own.
+  Outcome DriveWindow(const char* window, const std::string& script, const QStringList& args = {},
+                      const QStringList& environment = {}) const {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("APPDATA"), appdata.path());
@@ -160,7 +165,7 @@ class DriverScript : public ::testing::Test {
     }
     process.setProcessEnvironment(env);
     process.start(QCoreApplication::applicationFilePath(),
-                  QStringList{QStringLiteral("--window"), QStringLiteral("spectral")} + args);
+                  QStringList{QStringLiteral("--window"), QString::fromLatin1(window)} + args);
     process.write(script.data(), static_cast<qint64>(script.size()));
     process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(120000)) << script;
