@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake ninja-build qt6-base-dev fonts-dejavu-core libgtest-dev libgmock-dev locales-all)
 case "${1:-}" in
   test | format) packages+=(clang-format git) ;;
-  bench) packages+=(libbenchmark-dev hyperfine bc python3) ;;
+  bench) packages+=(libbenchmark-dev hyperfine bc python3 xvfb libxcb1-dev pkgconf) ;;
 esac
 
 install_missing() {
@@ -60,6 +60,7 @@ case "${1:-}" in
     cmake --build --preset bench -j "$jobs"
     build/bench/bin/engine_bench
     bash bench/compare_processes.sh build/bench/bin/korvalin
+    bash bench/startup.sh build/bench/bin/startup_bench build/bench/bin/korvalin
     ;;
   format)
     install_missing
