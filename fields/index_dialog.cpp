@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "fields/core/number_text.hpp"
+#include "physics/air_index.hpp"
 
 namespace korvalin::fields {
 namespace {
@@ -19,7 +20,7 @@ QString IndexText(double n) { return QString::fromStdString(FormatGeneral(n, 15,
 std::optional<double> AcceptableIndex(std::string_view text) {
   const std::optional<double> n = ParseStandardNumber(text);
   // An infinite index would make the speed of light 0 and every wavelength vanish.
-  if (!n || !std::isfinite(*n) || !(*n >= 1)) return std::nullopt;
+  if (!n || !physics::IsPhysicalIndex(*n)) return std::nullopt;
   return n;
 }
 

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <cmath>
 
 #include "fields/core/medium_texts.hpp"
 #include "fields/index_dialog.hpp"
@@ -97,6 +98,9 @@ void MediumMenu::newAirIndex() {
   if (setup_.fixedAirIndex) return;
   const double wavelength = client_.AirWavelength();
   const double n = physics::AirIndex(wavelength);
+  // Near the poles of the formula, or at a wavelength too long to name in nanometres, the air
+  // keeps the index it had: an infinite one would stop light, one below 1 is no medium.
+  if (!physics::IsPhysicalIndex(n) || !std::isfinite(wavelength * 1e9)) return;
   airn10002931->setText(FromUtf8(AirCaption(n)));
   if (checked_ != Medium::Air) return;
   client_.SetMediumIndex(n);

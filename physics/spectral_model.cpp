@@ -77,8 +77,10 @@ bool SpectralModel::SetFromField(int index, double x) {
       updated = x / kPlanckEvSeconds;
       break;
     case kWavelengthDifference:
-      // The exact inverse of the wavelength difference below, for the present frequency.
-      updated = -2 * (std::sqrt(Frequency * Frequency * x * x + c * c) - c) / x;
+      // The exact inverse of the wavelength difference below, for the present frequency, written
+      // so that nothing cancels: -2(sqrt(nu^2 dl^2 + c^2) - c)/dl with the root's difference
+      // taken out, which would lose every digit for a linewidth of 1e-8 of the wavelength.
+      updated = -2 * Frequency * (Frequency * x) / (std::hypot(Frequency * x, c) + c);
       break;
     case kFrequencyDifference:
       updated = x;
@@ -123,9 +125,9 @@ std::optional<double> SpectralModel::FieldValue(int index) const {
     case kPhotonEnergy:
       return nu * kPlanckEvSeconds;
     case kWavelengthDifference:
-      // The wavelength at nu + dnu/2 minus the one at nu - dnu/2: a positive frequency
-      // difference is a negative wavelength difference.
-      return c / (nu + dnu / 2) - c / (nu - dnu / 2);
+      // The wavelength at nu + dnu/2 minus the one at nu - dnu/2 (a positive frequency difference
+      // is a negative wavelength difference), over one denominator so that nothing cancels.
+      return -c * dnu / ((nu + dnu / 2) * (nu - dnu / 2));
     case kFrequencyDifference:
       return dnu;
     case kWavenumberDifference:

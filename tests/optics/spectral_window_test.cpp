@@ -141,14 +141,37 @@ TEST_F(SpectralWindow, AValueWhoseConversionOverflowsChangesNoOtherFieldNorTheCo
     const char* text;
   } cases[] = {{kWavelength, "1e-300"}, {kPhotonEnergy, "1e300"}, {kBeatPeriod, "1e-310"}};
   for (const auto& c : cases) {
-    QStringList expected = Texts();
+    const QStringList expected = Texts();
     Commit(c.index, QString::fromLatin1(c.text));
-    expected[c.index] = Text(c.index);
-    EXPECT_EQ(Texts(), expected) << c.text << " in field " << c.index;
+    EXPECT_EQ(Texts(), expected) << c.text << " in field " << c.index << ": the field shows its value again";
     EXPECT_EQ(Output("region"), " NIR") << c.text << " in field " << c.index;
     EXPECT_EQ(Output("air"), "air (n=1.000275)") << c.text << " in field " << c.index;
     Commit(kWavelength, QStringLiteral("800"));
     Commit(kWavelengthDifference, QStringLiteral("1"));
+  }
+}
+
+TEST_F(SpectralWindow, ANarrowLinewidthKeepsItsDigits) {
+  PickUnit(kFrequencyDifference, QStringLiteral("MHz"));
+  Commit(kWavelengthDifference, QStringLiteral("1e-5"));
+  EXPECT_EQ(Text(kFrequencyDifference), "-4.6842572");
+  Commit(kFrequencyDifference, QStringLiteral("0.001"));
+  PickUnit(kWavelengthDifference, QStringLiteral("fm"));
+  EXPECT_EQ(Text(kWavelengthDifference), "-0.0021348102") << "a kilohertz at 800 nm";
+}
+
+TEST_F(SpectralWindow, AirKeepsItsIndexWhereTheFormulaHasNone) {
+  ChooseMedium(Medium::Air);
+  // Vacuum wavelengths at and between the poles of the air formula, set through the wavenumber.
+  for (const char* wavenumber : {"120830.4", "120918", "120830", "64000", "8.15e-149"}) {
+    Commit(kWavenumber, QString::fromLatin1(wavenumber));
+    for (const QString& text : Texts() + QStringList{Output("status"), Output("air")}) {
+      EXPECT_FALSE(text.contains(QLatin1String("inf")) || text.contains(QLatin1String("nan")))
+          << wavenumber << " 1/cm: " << text.toStdString();
+    }
+    const qsizetype at = Output("status").indexOf(QLatin1String("n=")) + 2;
+    EXPECT_GE(Output("status").mid(at, 8).toDouble(), 1.0) << wavenumber << " 1/cm: " << Output("status").toStdString();
+    EXPECT_NE(Text(kFrequency), "0") << wavenumber << " 1/cm";
   }
 }
 

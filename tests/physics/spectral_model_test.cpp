@@ -34,6 +34,43 @@ TEST(SpectralModel, APositiveWavelengthDifferenceIsANegativeFrequencyDifference)
   EXPECT_FALSE(model.FieldValue(kSpectralFieldCount).has_value());
 }
 
+// Reference width conversions in extended precision. For the frequency difference the root's
+// difference is taken from its series where it would cancel, so the reference keeps its digits
+// at every linewidth.
+long double FrequencyDifferenceReference(long double nu, long double dl) {
+  const long double c = kVacuumLightSpeed;
+  const long double a = nu * dl / c;
+  const long double rootLessOne = std::abs(a) < 1e-2L ? a * a / 2 - a * a * a * a / 8 + a * a * a * a * a * a / 16 -
+                                                            5 * a * a * a * a * a * a * a * a / 128
+                                                      : std::sqrt(1 + a * a) - 1;
+  return -2 * c * rootLessOne / dl;
+}
+
+long double WavelengthDifferenceReference(long double nu, long double dnu) {
+  return -static_cast<long double>(kVacuumLightSpeed) * dnu / (nu * nu - dnu * dnu / 4);
+}
+
+TEST(SpectralModel, WidthConversionsKeepTheirDigitsDownToTheNarrowestLines) {
+  SpectralModel model;
+  model.SetFromField(kWavelength, 800e-9);
+  const double nu = model.Frequency;
+  for (double ratio = 1e-9; ratio <= 1; ratio *= 10) {
+    const double dl = 800e-9 * ratio;
+    ASSERT_TRUE(model.SetFromField(kWavelengthDifference, dl)) << ratio;
+    const long double expected = FrequencyDifferenceReference(nu, dl);
+    EXPECT_NEAR(model.FrequencyDifference / expected, 1, 1e-14) << "linewidth " << ratio << " of the wavelength";
+    EXPECT_NEAR(*model.FieldValue(kWavelengthDifference) / dl, 1, 1e-14) << "round trip at " << ratio;
+
+    const double dnu = -nu * ratio;
+    model.SetFromField(kFrequencyDifference, dnu);
+    EXPECT_NEAR(*model.FieldValue(kWavelengthDifference) / WavelengthDifferenceReference(nu, dnu), 1, 1e-14)
+        << "frequency width " << ratio << " of the frequency";
+  }
+  model.SetFromField(kFrequencyDifference, 1e3);
+  EXPECT_NEAR(*model.FieldValue(kWavelengthDifference) / WavelengthDifferenceReference(nu, 1e3), 1, 1e-15)
+      << "a kilohertz";
+}
+
 TEST(SpectralModel, AnUpdateThatOverflowsIsRefusedAndLeavesTheModelAsItWas) {
   const struct {
     int index;
