@@ -23,6 +23,7 @@ void TRechner::ReloadFunctions() {
   const std::filesystem::path folder = DataFolder();
   for (const char* name : {kFunctionFile, kVariableFile}) {
     const std::filesystem::path file = folder / name;
+    RemoveLeftoverTemporaries(file);
     if (ExecuteDefinitionFile(file) == LoadResult::ReadError) dialogs_.reportError(this, FileErrorMessage(file));
   }
 }
@@ -108,7 +109,9 @@ void TRechner::SaveVariableFile() { SaveDefinitions(kVariableFile, VariableFileL
 
 void TRechner::SaveDefinitions(const char* fileName, const std::vector<std::string>& lines) {
   const std::filesystem::path file = DataFolder() / fileName;
-  if (SaveDefinitionFile(file, lines) == SaveResult::WriteError) dialogs_.reportError(this, FileErrorMessage(file));
+  if (const std::optional<SaveFailure> failure = SaveDefinitionFile(file, DefinitionFileBytes(lines))) {
+    dialogs_.reportError(this, SaveFailedMessage(file, *failure));
+  }
 }
 
 }  // namespace korvalin::calculator

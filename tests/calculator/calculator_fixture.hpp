@@ -13,9 +13,13 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "calculator/rechner.hpp"
+
+// Failure messages show texts rather than bytes.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace korvalin::calculator::testing {
 

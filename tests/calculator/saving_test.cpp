@@ -1,0 +1,152 @@
+// Saving the definition files: whole replacement, every failure reported, leftovers of an
+// interrupted save removed.
+#include <QStringList>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calculator_fixture.hpp"
+#include "engine/service.hpp"
+#include "file_faults.hpp"
+
+namespace korvalin::calculator::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Saving = CalculatorTest;
+
+QString Path(const fs::path& path) { return QString::fromStdString(path.string()); }
+
+std::vector<std::string> FileNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(Saving, ASaveReplacesTheWholeFileKeepsItsPermissionsAndLeavesNothingElse) {
+  WriteDataFile("variable.lst", "set   old  :=  1.000\r\nset gone:=2\r\n");
+  const fs::perms permissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(DataFolder() / "variable.lst", permissions);
+  Open();
+  Calculate("set a:=2");
+  window->SaveVariableFile();
+  EXPECT_EQ(ReadDataFile("variable.lst"), "set old:=1\r\nset gone:=2\r\nset a:=2\r\n");
+  EXPECT_EQ(fs::status(DataFolder() / "variable.lst").permissions(), permissions);
+  EXPECT_EQ(FileNames(DataFolder()), std::vector<std::string>{"variable.lst"});
+  EXPECT_TRUE(errors.isEmpty());
+  EXPECT_TRUE(questions.isEmpty());
+}
+
+TEST_F(Saving, TemporaryFilesOfAnInterruptedSaveAreRemovedAtStartAndOthersKept) {
+  for (const char* name : {"function.lst.saving.aB3xY9", "variable.lst.saving.QQ00zz", "function.lst.backup",
+                           "variable.lst.saving.old", "variable.lst.saving.abcdefg", "notes.txt.saving.abcdef"}) {
+    WriteDataFile(name, "set leftover:=1\r\n");
+  }
+  Open();
+  EXPECT_EQ(FileNames(DataFolder()),
+            (std::vector<std::string>{"function.lst.backup", "notes.txt.saving.abcdef", "variable.lst.saving.abcdefg",
+                                      "variable.lst.saving.old"}));
+  EXPECT_TRUE(errors.isEmpty());
+}
+
+#ifdef __linux__
+enum class Fault { FolderInTheFilesPlace, DataFolderIsAFile, ReadOnlyFolderWithoutFile, ReadOnlyFolderAndFile };
+
+struct FaultCase {
+  Fault fault;
+  const char* reason;
+  std::optional<std::string> fileAfter;  // the file's bytes after the failed save; nullopt: no file
+};
+
+class SaveFaults : public CalculatorTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(SaveFaults, ASaveThatDidNotHappenIsReportedWithTheReason) {
+  const FaultCase& c = GetParam();
+  const fs::path file = DataFolder() / "variable.lst";
+  std::optional<WithoutWritePermission> readOnlyFile;
+  std::optional<WithoutWritePermission> readOnlyFolder;
+  switch (c.fault) {
+    case Fault::FolderInTheFilesPlace:
+      fs::create_directories(file);
+      break;
+    case Fault::DataFolderIsAFile:
+      fs::create_directories(DataFolder().parent_path());
+      std::ofstream(DataFolder()) << "not a folder";
+      break;
+    case Fault::ReadOnlyFolderAndFile:
+      WriteDataFile("variable.lst", "set old:=1\r\n");
+      readOnlyFile.emplace(file);
+      [[fallthrough]];
+    case Fault::ReadOnlyFolderWithoutFile:
+      fs::create_directories(DataFolder());
+      readOnlyFolder.emplace(DataFolder());
+      break;
+  }
+  Open();
+  errors.clear();  // a folder in the file's place already fails to be read at the start
+  Calculate("set a:=2");
+  {
+    const PermissionsEnforced enforced;
+    if (readOnlyFolder && !PermissionsEnforced::Hold(DataFolder())) GTEST_SKIP() << "permissions cannot be enforced";
+    window->SaveVariableFile();
+  }
+  EXPECT_EQ(errors, QStringList{QString("The file %1 was not saved: %2.").arg(Path(file), c.reason)});
+  if (c.fault == Fault::FolderInTheFilesPlace) {
+    EXPECT_TRUE(fs::is_directory(file));
+  } else if (c.fault != Fault::DataFolderIsAFile) {
+    EXPECT_EQ(ReadDataFile("variable.lst"), c.fileAfter);
+  }
+  if (fs::is_directory(DataFolder())) {
+    for (const std::string& name : FileNames(DataFolder())) EXPECT_EQ(name.find(".saving."), std::string::npos) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SaveFaults,
+    ::testing::Values(FaultCase{Fault::FolderInTheFilesPlace, "Is a directory", std::nullopt},
+                      FaultCase{Fault::DataFolderIsAFile, "Not a directory", std::nullopt},
+                      FaultCase{Fault::ReadOnlyFolderWithoutFile, "Permission denied", std::nullopt},
+                      FaultCase{Fault::ReadOnlyFolderAndFile, "Permission denied", "set old:=1\r\n"}));
+
+TEST_F(Saving, AFolderThatRefusesATemporaryFileGetsTheFileRewrittenInPlace) {
+  WriteDataFile("variable.lst", "set   old  :=  1.000\r\n");
+  Open();
+  {
+    const WithoutWritePermission readOnlyFolder(DataFolder());
+    const PermissionsEnforced enforced;
+    if (!PermissionsEnforced::Hold(DataFolder())) GTEST_SKIP() << "permissions cannot be enforced";
+    window->SaveVariableFile();  // shorter than the text it replaces
+  }
+  EXPECT_EQ(ReadDataFile("variable.lst"), "set old:=1\r\n");
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(Saving, AWriteFailingHalfwayIsReportedAndKeepsThePreviousFileWhereverItIsWritten) {
+  for (const bool inPlace : {false, true}) {
+    errors.clear();
+    WriteDataFile("function.lst", "function old(x):=x\r\n");
+    StartEngine();
+    Open();
+    for (int i = 0; i < 20; ++i) Calculate(QString("function long%1(alpha;beta):=alpha*beta+%1").arg(i));
+    {
+      std::optional<WithoutWritePermission> readOnlyFolder;
+      if (inPlace) readOnlyFolder.emplace(DataFolder());
+      const PermissionsEnforced enforced;
+      if (inPlace && !PermissionsEnforced::Hold(DataFolder())) GTEST_SKIP() << "permissions cannot be enforced";
+      const FileSizeLimit limit(64);
+      window->SaveFunctionFile();
+    }
+    EXPECT_EQ(
+        errors,
+        QStringList{QString("The file %1 was not saved: File too large.").arg(Path(DataFolder() / "function.lst"))})
+        << "in place: " << inPlace;
+    EXPECT_EQ(ReadDataFile("function.lst"), "function old(x):=x\r\n") << "in place: " << inPlace;
+    EXPECT_EQ(FileNames(DataFolder()), std::vector<std::string>{"function.lst"}) << "in place: " << inPlace;
+  }
+}
+#endif
+
+}  // namespace
+}  // namespace korvalin::calculator::testing
