@@ -59,6 +59,7 @@ class CalculatorTest : public ::testing::Test {
   QStringList questions;
   QStringList errors;
   bool answerYes = true;
+  ChangedFileChoice changedFileAnswer = ChangedFileChoice::Cancel;
 
  private:
   std::optional<std::string> savedAppdata_;

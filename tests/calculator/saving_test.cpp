@@ -1,11 +1,12 @@
 // Saving the definition files: whole replacement, every failure reported, leftovers of an
-// interrupted save removed.
+// interrupted save removed, and another program's save to the same file noticed.
 #include <QStringList>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "calculator/definition_merge.hpp"
 #include "calculator_fixture.hpp"
 #include "engine/service.hpp"
 #include "file_faults.hpp"
@@ -147,6 +148,84 @@ TEST_F(Saving, AWriteFailingHalfwayIsReportedAndKeepsThePreviousFileWhereverItIs
   }
 }
 #endif
+
+TEST(DefinitionNames, AreReadAsTheCalculatorReadsASetOrFunctionStatement) {
+  const struct {
+    const char* line;
+    const char* name;
+  } cases[] = {
+      {"set x:=1.5", "x"},
+      {"  Set  abc := 2", "abc"},
+      {"SET abcdefghijkl:=1", "abcdefghij"},  // names count to 10 characters
+      {"function f(x;y):=x*y", "f"},
+      {"FUNCTION g x:=2*x", "g"},
+      {"Function h_2 (x):=x", "h_2"},
+      {"settle:=1", ""},
+      {"set_x:=1", ""},
+      {"set 5:=1", ""},
+      {"2+3", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DefinedName(c.line), c.name) << c.line;
+}
+
+TEST(DefinitionNames, TheFileKeepsTheLinesOfNamesOursDoNotDefine) {
+  const std::vector<std::string> ours = {"set abcdefghijXY:=1", "set b:=2"};
+  const std::vector<std::string> onDisk = {"set c:=3", "set abcdefghijZZ:=4", "set  b := 5", "2+2", "set d:=6"};
+  EXPECT_EQ(LinesOnlyInFile(ours, onDisk), (std::vector<std::string>{"set c:=3", "2+2", "set d:=6"}));
+  EXPECT_EQ(FileLines("set a:=1\r\n\r\nset b:=2\n  \r\nset c:=3"),
+            (std::vector<std::string>{"set a:=1", "set b:=2", "set c:=3"}));
+}
+
+// A second program's save, simulated by writing the file directly.
+TEST_F(Saving, AFileChangedByAnotherProgramIsSavedOnlyAsTheUserChooses) {
+  const struct {
+    ChangedFileChoice answer;
+    const char* fileAfter;
+    bool theirsDefinedHere;
+  } cases[] = {
+      {ChangedFileChoice::KeepBoth, "set a:=10\r\nset b:=2\r\nset c:=3\r\nset d:=4\r\n", true},
+      {ChangedFileChoice::Overwrite, "set a:=10\r\nset b:=2\r\nset c:=3\r\n", false},
+      {ChangedFileChoice::Cancel, "set a:=5\r\nset b:=2\r\nset d:=4\r\n", false},
+  };
+  const QString question = "variable.lst was changed by another program since Korvalin last read or saved it.";
+  for (const auto& c : cases) {
+    const int answer = static_cast<int>(c.answer);
+    WriteDataFile("variable.lst", "set a:=1\r\nset b:=2\r\n");
+    StartEngine();
+    Open();
+    Calculate("set a:=10");
+    Calculate("set c:=3");
+    WriteDataFile("variable.lst", "set a:=5\r\nset b:=2\r\nset d:=4\r\n");
+    questions.clear();
+    changedFileAnswer = c.answer;
+    window->SaveVariableFile();
+    EXPECT_EQ(questions, QStringList{question}) << answer;
+    EXPECT_EQ(ReadDataFile("variable.lst"), c.fileAfter) << answer;
+    EXPECT_TRUE(errors.isEmpty()) << answer;
+    Calculate("d");
+    EXPECT_EQ(LastLine(), c.theirsDefinedHere ? "4" : "error: undefined variable.") << answer;
+
+    // Once saved, the file is this program's again; after a cancel it is still the other's.
+    questions.clear();
+    changedFileAnswer = ChangedFileChoice::Cancel;
+    window->SaveVariableFile();
+    EXPECT_EQ(questions.size(), c.answer == ChangedFileChoice::Cancel ? 1 : 0) << answer;
+    EXPECT_EQ(ReadDataFile("variable.lst"), c.fileAfter) << answer;
+  }
+}
+
+TEST_F(Saving, AFileAnotherProgramCreatedAfterTheStartIsNoticedToo) {
+  Open();
+  Calculate("function f(x):=2*x");
+  WriteDataFile("function.lst", "function f(x):=3*x\r\nfunction g(y):=y+1\r\n");
+  changedFileAnswer = ChangedFileChoice::KeepBoth;
+  window->SaveFunctionFile();
+  EXPECT_EQ(questions.size(), 1);
+  EXPECT_EQ(ReadDataFile("function.lst"), "function f(x):=2*x\r\nfunction g(y):=y+1\r\n");
+  Calculate("f(1)+g(1)");
+  EXPECT_EQ(LastLine(), "4");
+}
 
 }  // namespace
 }  // namespace korvalin::calculator::testing
