@@ -1,12 +1,17 @@
 // Saving the definition files: whole replacement, every failure reported, leftovers of an
 // interrupted save removed, and another program's save to the same file noticed.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QStringList>
+#include <QTimer>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "calculator/definition_merge.hpp"
+#include "calculator/dialogs.hpp"
 #include "calculator_fixture.hpp"
 #include "engine/service.hpp"
 #include "file_faults.hpp"
@@ -225,6 +230,31 @@ TEST_F(Saving, AFileAnotherProgramCreatedAfterTheStartIsNoticedToo) {
   EXPECT_EQ(ReadDataFile("function.lst"), "function f(x):=2*x\r\nfunction g(y):=y+1\r\n");
   Calculate("f(1)+g(1)");
   EXPECT_EQ(LastLine(), "4");
+}
+
+TEST(ChangedFileQuestion, EachButtonGivesItsAnswer) {
+  const struct {
+    const char* button;
+    ChangedFileChoice answer;
+  } cases[] = {
+      {"Keep both", ChangedFileChoice::KeepBoth},
+      {"Overwrite", ChangedFileChoice::Overwrite},
+      {"Cancel", ChangedFileChoice::Cancel},
+  };
+  for (const auto& c : cases) {
+    QStringList captions;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      for (QAbstractButton* button : box->buttons()) {
+        captions << button->text();
+        if (button->text() == c.button) button->click();
+      }
+    });
+    EXPECT_EQ(StandardDialogs().askChangedFile(nullptr, "variable.lst was changed"), c.answer) << c.button;
+    captions.sort();
+    EXPECT_EQ(captions, (QStringList{"Cancel", "Keep both", "Overwrite"})) << c.button;
+  }
 }
 
 }  // namespace
