@@ -8,12 +8,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "calculator/calculation.hpp"
 #include "calculator/companions.hpp"
 #include "calculator/dialogs.hpp"
+#include "calculator/file_stamp.hpp"
 #include "calculator/settings_store.hpp"
 
 class QAction;
@@ -132,11 +134,17 @@ class TRechner final : public QMainWindow {
   void ShiftPoint(int mode);
   void InsertCurrentLine();
   void ShowHelpAt(const QString& heading);
-  void SaveDefinitions(const char* fileName, const std::vector<std::string>& lines);
+  void SaveDefinitions(const char* fileName, std::vector<std::string> lines);
+  // Adds the definitions only the file on disk has to ours; false when the user cancels the save.
+  [[nodiscard]] bool SettleChangedFile(const char* fileName, const std::optional<QByteArray>& onDisk,
+                                       std::vector<std::string>& lines);
   [[nodiscard]] CompanionSlot& Slot(Companion which);
 
   SettingsOpener openSettings_;
   Dialogs dialogs_;
+
+  // Each definition file as this program last read or wrote it, by file name.
+  std::map<std::string, FileStamp, std::less<>> knownFiles_;
 
   std::int32_t ResultFormat = 0;
   bool ShowHelpOnActivate = false;

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "calculator/definition_merge.hpp"
 #include "calculator/definition_writer.hpp"
 #include "calculator/rechner.hpp"
 #include "calculator/tool_icons.hpp"
@@ -23,6 +24,9 @@ void TRechner::ReloadFunctions() {
   const std::filesystem::path folder = DataFolder();
   for (const char* name : {kFunctionFile, kVariableFile}) {
     const std::filesystem::path file = folder / name;
+    RemoveLeftoverTemporaries(file);
+    // Taken before the file runs: a change by another program after this moment is noticed at the save.
+    knownFiles_[name] = StampOf(ReadWholeFile(file));
     if (ExecuteDefinitionFile(file) == LoadResult::ReadError) dialogs_.reportError(this, FileErrorMessage(file));
   }
 }
@@ -106,9 +110,38 @@ void TRechner::SaveFunctionFile() { SaveDefinitions(kFunctionFile, FunctionFileL
 
 void TRechner::SaveVariableFile() { SaveDefinitions(kVariableFile, VariableFileLines()); }
 
-void TRechner::SaveDefinitions(const char* fileName, const std::vector<std::string>& lines) {
+void TRechner::SaveDefinitions(const char* fileName, std::vector<std::string> lines) {
   const std::filesystem::path file = DataFolder() / fileName;
-  if (SaveDefinitionFile(file, lines) == SaveResult::WriteError) dialogs_.reportError(this, FileErrorMessage(file));
+  const std::optional<QByteArray> onDisk = ReadWholeFile(file);
+  if (StampOf(onDisk) != knownFiles_[fileName] && !SettleChangedFile(fileName, onDisk, lines)) return;
+  const QByteArray content = DefinitionFileBytes(lines);
+  if (const std::optional<SaveFailure> failure = SaveDefinitionFile(file, content)) {
+    dialogs_.reportError(this, SaveFailedMessage(file, *failure));
+    return;
+  }
+  knownFiles_[fileName] = StampOf(content);
+}
+
+bool TRechner::SettleChangedFile(const char* fileName, const std::optional<QByteArray>& onDisk,
+                                 std::vector<std::string>& lines) {
+  const QString question =
+      QStringLiteral("%1 was changed by another program since Korvalin last read or saved it.").arg(fileName);
+  switch (dialogs_.askChangedFile(this, question)) {
+    case ChangedFileChoice::Cancel:
+      return false;
+    case ChangedFileChoice::Overwrite:
+      return true;
+    case ChangedFileChoice::KeepBoth:
+      break;
+  }
+  const std::vector<std::string> theirs = LinesOnlyInFile(lines, FileLines(onDisk.value_or(QByteArray())));
+  // Run as at a start, so the tables hold them too and the next save keeps them.
+  for (const std::string& line : theirs) (void)EvaluateToValue(line);
+  lines.insert(lines.end(), theirs.begin(), theirs.end());
+  for (const Companion list : {Companion::Functions, Companion::Variables}) {
+    if (Slot(list).refreshList) Slot(list).refreshList();
+  }
+  return true;
 }
 
 }  // namespace korvalin::calculator

@@ -35,7 +35,11 @@ TRechner& CalculatorTest::Create() {
                     questions << question;
                     return answerYes;
                   },
-                  [this](QWidget*, const QString& message) { errors << message; }};
+                  [this](QWidget*, const QString& message) { errors << message; },
+                  [this](QWidget*, const QString& question) {
+                    questions << question;
+                    return changedFileAnswer;
+                  }};
   window = std::make_unique<TRechner>(
       [settingsFile] { return std::make_unique<QSettings>(settingsFile, QSettings::IniFormat); }, std::move(dialogs));
   return *window;

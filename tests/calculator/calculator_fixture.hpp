@@ -13,9 +13,13 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "calculator/rechner.hpp"
+
+// Failure messages show texts rather than bytes.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace korvalin::calculator::testing {
 
@@ -55,6 +59,7 @@ class CalculatorTest : public ::testing::Test {
   QStringList questions;
   QStringList errors;
   bool answerYes = true;
+  ChangedFileChoice changedFileAnswer = ChangedFileChoice::Cancel;
 
  private:
   std::optional<std::string> savedAppdata_;

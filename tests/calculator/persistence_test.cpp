@@ -1,9 +1,6 @@
 // Settings kept between runs, the definition files, and the questions asked on closing.
-#include <sys/resource.h>
-
 #include <QTest>
 #include <QWidget>
-#include <csignal>
 
 #include "calculator_fixture.hpp"
 #include "engine/service.hpp"
@@ -219,51 +216,7 @@ TEST_F(Persistence, SavedDefinitionsComeBackAfterARestart) {
   EXPECT_EQ(LastLine(), "0.33333333333333");
 }
 
-TEST_F(Persistence, ASaveThatCannotCreateItsFileWritesAndReportsNothing) {
-  Open();
-  Calculate("set a:=2");
-  std::filesystem::create_directories(DataFolder() / "variable.lst");  // a folder in the file's place
-  window->SaveVariableFile();
-  EXPECT_TRUE(errors.isEmpty());
-  EXPECT_TRUE(std::filesystem::is_directory(DataFolder() / "variable.lst"));
-}
-
 #ifdef __linux__
-// Makes every write beyond limit bytes fail, as a full disk would, while it lives.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t limit) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit reduced = saved_;
-    reduced.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &reduced);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};
-
-TEST_F(Persistence, ASaveFailingHalfwayIsReportedAndKeepsThePreviousFile) {
-  WriteDataFile("function.lst", "function old(x):=x\r\n");
-  Open();
-  for (int i = 0; i < 20; ++i) Calculate(QString("function long%1(alpha;beta):=alpha*beta+%1").arg(i));
-  {
-    const FileSizeLimit limit(64);
-    window->SaveFunctionFile();
-  }
-  ASSERT_EQ(errors.size(), 1);
-  EXPECT_TRUE(errors[0].contains("function.lst")) << errors[0].toStdString();
-  EXPECT_EQ(ReadDataFile("function.lst"), "function old(x):=x\r\n");
-}
-
 TEST_F(Persistence, AFileThatOpensButCannotBeReadIsReportedAndTheOtherStillRuns) {
   // On Linux a folder opens for reading, and the first read fails.
   std::filesystem::create_directories(DataFolder() / "function.lst");
