@@ -93,6 +93,31 @@ TEST_P(EveryWindow, EveryEditableFieldCommitsANumberAndShowsIt) {
   }
 }
 
+TEST_P(EveryWindow, NoExtremeValueInAnyUnitShowsInfinityOrNotANumber) {
+  const auto expectNumbers = [this](const std::string& after) {
+    QStringList shown = Texts();
+    for (const fields::NamedText& output : window->OutputTexts()) shown << output.text;
+    for (const QString& text : shown) {
+      EXPECT_FALSE(text.contains(QLatin1String("inf"), Qt::CaseInsensitive) ||
+                   text.contains(QLatin1String("nan"), Qt::CaseInsensitive))
+          << GetParam()->name << " after " << after << ": " << text.toStdString();
+    }
+  };
+  for (int index = 0; index < window->FieldCount(); ++index) {
+    const QLineEdit* edit = window->FieldEdit(index);
+    if (edit->isReadOnly() || !edit->isEnabled()) continue;
+    const QComboBox* units = window->FieldUnitBox(index);
+    const int unitCount = units != nullptr && units->isEnabled() ? units->count() : 1;
+    for (int unit = 0; unit < unitCount; ++unit) {
+      if (units != nullptr && units->isEnabled()) PickUnit(index, QStringLiteral("#%1").arg(unit));
+      for (const char* text : {"1e308", "-1e308", "1e-308", "-4.9e-324", "1e300*1e300"}) {
+        Commit(index, QString::fromLatin1(text));
+        expectNumbers(text + std::string(" in field ") + std::to_string(index) + " unit " + std::to_string(unit));
+      }
+    }
+  }
+}
+
 TEST_P(EveryWindow, EveryControlHasAnAccessibleName) {
   for (QWidget* control : window->findChildren<QWidget*>()) {
     const bool interactive =
