@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
+#include <QToolTip>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -19,6 +20,8 @@
 #include "fields/calculator_link.hpp"
 #include "fields/core/field_table.hpp"
 #include "fields/core/linked_field.hpp"
+#include "fields/core/number_text.hpp"
+#include "fields/core/typed_unit.hpp"
 #include "fields/medium_menu.hpp"
 
 namespace korvalin::fields {
@@ -28,6 +31,8 @@ namespace {
 constexpr const char* kTag = "tag";
 constexpr const char* kCommits = "korvalinCommits";
 constexpr const char* kPopupMenu = "korvalinPopupMenu";
+// Long enough to read a sentence, short enough to be gone before the next field.
+constexpr int kNoteMilliseconds = 6000;
 
 class LineEditView final : public EditView {
  public:
@@ -233,8 +238,18 @@ QComboBox* OpticsWindow::ChoiceList(std::string_view name) const {
 }
 
 std::vector<NamedText> OpticsWindow::OutputTexts() const {
-  if (statusLabel_ == nullptr) return {};
-  return {{QStringLiteral("status"), statusLabel_->text()}};
+  std::vector<NamedText> texts;
+  if (statusLabel_ != nullptr) texts.push_back({QStringLiteral("status"), statusLabel_->text()});
+  if (!note_.isEmpty()) texts.push_back({QStringLiteral("note"), note_});
+  return texts;
+}
+
+void OpticsWindow::ShowNote(QLineEdit* edit, const QString& note) {
+  note_ = note;
+  if (note.isEmpty()) return;
+  // A tool tip at the field: it says what was taken, goes by itself, and leaves the status line
+  // to the window.
+  QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), note, edit, QRect(), kNoteMilliseconds);
 }
 
 QString OpticsWindow::StatusText() const { return statusLabel_ != nullptr ? statusLabel_->text() : QString(); }
@@ -263,9 +278,19 @@ QMenu* OpticsWindow::PopupFieldMenu(QLineEdit* edit, const QPoint& globalPos) {
 void OpticsWindow::Edit1Change(QLineEdit* sender) {
   TLinkedField& field = FieldAt(TagOf(sender));
   const double fallback = fallback_ == EvaluationFallback::KeepValue ? field.Value() / field.UnitFactor() : 0.0;
-  const ValueOutcome outcome = EvaluateToValue(sender->text().toStdString());
+  const std::string text = sender->text().toStdString();
+  const std::optional<double> value = ValueInSelectedUnit(text, field, [](std::string_view expression) {
+    const ValueOutcome outcome = EvaluateToValue(expression);
+    return outcome.code == kOk ? std::optional<double>(outcome.value) : std::nullopt;
+  });
   // Neither an error nor a rejected value is reported: the field shows what it keeps.
-  static_cast<void>(field.SetValue(outcome.code == kOk ? outcome.value : fallback));
+  static_cast<void>(field.SetValue(value.value_or(fallback)));
+  note_.clear();
+  if (value && !field.UnitNames().empty()) {
+    const std::string unit = field.UnitNames()[static_cast<std::size_t>(field.SelectedUnit())];
+    ShowNote(sender, QString::fromStdString(
+                         EngineeringNumberNote(text, unit, field.UnitFactor(), FormatGeneral(*value, field.Digits()))));
+  }
   field.Changed();
 }
 

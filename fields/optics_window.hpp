@@ -65,7 +65,8 @@ class OpticsWindow : public QMainWindow {
   [[nodiscard]] QComboBox* ChoiceList(std::string_view name) const;
   // Null for a window without a refractive-index menu.
   [[nodiscard]] MediumMenu* Medium() const { return medium_; }
-  // The status line first (when the window has one), then the window's own outputs.
+  // The status line first (when the window has one), the note on the last commit (when there is
+  // one), then the window's own outputs.
   [[nodiscard]] virtual std::vector<NamedText> OutputTexts() const;
 
   [[nodiscard]] QString StatusText() const;
@@ -138,6 +139,8 @@ class OpticsWindow : public QMainWindow {
   };
 
   void createActions();
+  // A short-lived note at a field on what its commit took; the last one stays readable in OutputTexts.
+  void ShowNote(QLineEdit* edit, const QString& note);
   QLineEdit* CreateFieldEdit(const FieldRow& row);
   QComboBox* CreateUnitBox(const FieldRow& row);
   [[nodiscard]] const FieldControls* Controls(int index) const;
@@ -152,6 +155,7 @@ class OpticsWindow : public QMainWindow {
   QMenu* PopupMenu1 = nullptr;
   QMenu* PopupMenu2 = nullptr;
   QLabel* statusLabel_ = nullptr;
+  QString note_;
   MediumMenu* medium_ = nullptr;
 };
 

@@ -98,6 +98,7 @@ void TLinkedField::Init(int fieldIndex, std::unique_ptr<EditView> edit, std::uni
     unitBox_->SetItems(units.names);
     std::copy(units.factors.begin(), units.factors.end(), unitFactors_.begin());
     unitCount_ = units.factors.size();
+    unitNames_ = units.names;
     unitBox_->SetSelected(defaultUnit);
     SelectUnit(defaultUnit);
   } else {
@@ -138,6 +139,7 @@ void TLinkedField::SelectUnit(int i) {
   // The lists only offer entries of the table; anything else would be a stray index.
   if (i < 0 || static_cast<std::size_t>(i) >= unitCount_) return;
   unitFactor_ = unitFactors_[static_cast<std::size_t>(i)];
+  selectedUnit_ = i;
   ShowValue();
 }
 

@@ -95,6 +95,10 @@ class TLinkedField {
 
   [[nodiscard]] double Value() const { return value_; }
   [[nodiscard]] double UnitFactor() const { return unitFactor_; }
+  // The names of the unit table (empty without a unit list), its factors, and the selected entry.
+  [[nodiscard]] std::span<const std::string> UnitNames() const { return unitNames_; }
+  [[nodiscard]] double UnitFactorAt(int i) const { return unitFactors_.at(static_cast<std::size_t>(i)); }
+  [[nodiscard]] int SelectedUnit() const { return selectedUnit_; }
   [[nodiscard]] int FieldIndex() const { return fieldIndex_; }
   [[nodiscard]] int Digits() const { return digits_; }
   [[nodiscard]] const FieldRange& Range() const { return range_; }
@@ -121,6 +125,8 @@ class TLinkedField {
   std::unique_ptr<UnitListView> unitBox_;
   std::array<double, kMaxUnits> unitFactors_{};
   std::size_t unitCount_ = 0;
+  std::vector<std::string> unitNames_;
+  int selectedUnit_ = 0;
   std::array<int, kMaxDependents> dependents_{};
   std::size_t dependentCount_ = 0;
   int fieldIndex_ = 0;
