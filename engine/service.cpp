@@ -95,6 +95,7 @@ std::string OutcomeLine(std::int16_t code, const std::string& result) {
 void SetAngleMode(AngleMode mode) { SetCurrentAngleMode(mode); }
 
 void StartEngine() {
+  ReleaseTokenPatterns();
   ReleasePatterns();
   SetCurrentAngleMode(AngleMode::Radian);
   Variables().Clear();
@@ -104,6 +105,7 @@ void StartEngine() {
 }
 
 void ShutdownEngine() {
+  ReleaseTokenPatterns();
   ReleasePatterns();
   Variables().Clear();
   Functions().Clear();

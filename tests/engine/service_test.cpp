@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/decimal_shift.hpp"
+#include "engine/scanner.hpp"
 #include "engine/symbols.hpp"
 #include "engine_fixture.hpp"
 
@@ -107,6 +108,21 @@ TEST_F(ServiceTest, StartingAgainForgetsDefinitionsAndTheAngleMode) {
   EXPECT_EQ(Functions().Count(), 0);
   EXPECT_EQ(Outcome("x"), "error: undefined variable.");
   EXPECT_EQ(Outcome("sin(pi/2)"), "1");
+}
+
+// The scanner keeps its own view of the compiled patterns; once the engine is shut down it must
+// not reach into the released trees, and a second start must scan as well as the first.
+TEST_F(ServiceTest, EngineStartsStopsAndStartsAgainInOneProcess) {
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(Outcome("2/sqrt(4+3.6^2)"), "0.48564293117863") << "round " << round;
+    EXPECT_EQ(ShiftDecimalPoint("4700", 4), "4.7k") << "round " << round;
+    ShutdownEngine();
+    Token token;
+    EXPECT_FALSE(ScanToken("sin 1", token)) << "round " << round;
+    EXPECT_FALSE(detail::ScanTokenTryingEveryRow("sin 1", token)) << "round " << round;
+    EXPECT_EQ(ShiftDecimalPoint("4700", 4), "4700") << "round " << round;
+    StartEngine();
+  }
 }
 
 // Whatever a user types, the engine answers with one of its codes and never crashes; run under
