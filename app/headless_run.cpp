@@ -32,12 +32,9 @@ void LoadDefinitions() {
 
 // Evaluates one statement and appends its outcome line. True when it succeeded.
 bool Evaluate(std::string_view text, NumberFormat format, OutputBuffer& out) {
-  std::string result;
-  std::int16_t code = 0;
-  std::int16_t position = 0;
-  EvaluateToText(result, text, code, position, format);
-  out.AppendLine(OutcomeLine(code, result));
-  return code == kOk || code == kDefinitionOk;
+  const TextOutcome outcome = EvaluateToText(text, format);
+  out.AppendLine(OutcomeLine(outcome));
+  return outcome.code == ErrorCode::Ok || outcome.code == ErrorCode::DefinitionOk;
 }
 
 // Returns the errno of a failed read of standard input, 0 when it was read to its end.

@@ -6,24 +6,25 @@
 #include <string>
 #include <string_view>
 
+#include "error_code.hpp"
 #include "number_format.hpp"
 
 namespace korvalin {
 
 enum class AngleMode { Radian, Degree };
 
-// Error code (0 = none) and position of the evaluation; the first recorded error wins.
+// Error code and position of a parse or an evaluation; the first recorded error wins.
 struct Status {
-  std::int32_t code = 0;
+  ErrorCode code = ErrorCode::Ok;
   std::int32_t position = 0;
 };
 
-Status& EvalStatus();
+[[nodiscard]] Status& EvalStatus();
 void ClearEvalStatus();
 // Records code with position 0 unless an error is already recorded.
-void RecordEvalError(std::int32_t code);
+void RecordEvalError(ErrorCode code);
 
-AngleMode CurrentAngleMode();
+[[nodiscard]] AngleMode CurrentAngleMode();
 void SetCurrentAngleMode(AngleMode mode);
 
 class ExprNode;
@@ -200,7 +201,7 @@ class PiNode final : public NumberNode {
 
 // Names are significant to this many characters; longer ones are cut when stored or looked up.
 inline constexpr std::size_t kNameLength = 10;
-std::string CutName(std::string_view name);
+[[nodiscard]] std::string CutName(std::string_view name);
 
 // A user variable, as kept in the variable table.
 class VariableRecord final : public ExprNode {

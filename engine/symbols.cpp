@@ -31,7 +31,7 @@ void ParameterList::Add(std::string_view name) {
 
 double FunctionNode::Compute() const {
   if (!body_) {
-    RecordEvalError(106);
+    RecordEvalError(ErrorCode::Unbound);
     return 0;
   }
   return body_->Evaluate();

@@ -76,14 +76,14 @@ class FunctionTable {
 };
 
 // The tables every window shares.
-VariableTable& Variables();
-FunctionTable& Functions();
+[[nodiscard]] VariableTable& Variables();
+[[nodiscard]] FunctionTable& Functions();
 
 // The table operations by their familiar names.
-inline VariableRecord* FindVariable(std::string_view name) { return Variables().Find(name); }
+[[nodiscard]] inline VariableRecord* FindVariable(std::string_view name) { return Variables().Find(name); }
 inline void AddVariable(std::string_view name) { Variables().Add(name); }
 inline void DeleteVariable(std::string_view name) { Variables().Delete(name); }
-inline FunctionNode* FindFunction(std::string_view name) { return Functions().Find(name); }
+[[nodiscard]] inline FunctionNode* FindFunction(std::string_view name) { return Functions().Find(name); }
 inline void AddFunction(std::unique_ptr<FunctionNode> node) { Functions().Add(std::move(node)); }
 inline void DeleteFunction(std::string_view name) { Functions().Delete(name); }
 

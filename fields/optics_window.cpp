@@ -186,7 +186,7 @@ void OpticsWindow::Edit1Change(QLineEdit* sender) {
   const double fallback = fallback_ == EvaluationFallback::KeepValue ? field.Value() / field.UnitFactor() : 0.0;
   const ValueOutcome outcome = EvaluateToValue(sender->text().toStdString());
   // Neither an error nor a rejected value is reported: the field shows what it keeps.
-  static_cast<void>(field.SetValue(outcome.code == kOk ? outcome.value : fallback));
+  static_cast<void>(field.SetValue(outcome.code == ErrorCode::Ok ? outcome.value : fallback));
   field.Changed();
 }
 

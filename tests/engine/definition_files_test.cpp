@@ -70,8 +70,8 @@ TEST_F(DefinitionFilesTest, SavedLinesReadBackIntoTheSameDefinitions) {
 }
 
 TEST_F(DefinitionFilesTest, VariablesAreSavedWhateverTheLastEvaluationLeftBehind) {
-  ASSERT_EQ(EvaluateToValue("set keep := 42").code, 0);
-  ASSERT_EQ(EvaluateToValue("1/0").code, 2);  // leaves an error recorded in the engine
+  ASSERT_EQ(EvaluateToValue("set keep := 42").code, ErrorCode::Ok);
+  ASSERT_EQ(EvaluateToValue("1/0").code, ErrorCode::DivisionByZero);  // leaves an error recorded in the engine
   EXPECT_EQ(VariableFileLines(), std::vector<std::string>{"set keep:=42"});
 }
 
