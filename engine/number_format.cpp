@@ -45,10 +45,11 @@ void WriteScientific(double x, int precision, std::string& mantissa, int& expone
   std::from_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), exponent);
 }
 
+// Room for every 64-bit integer: 19 digits and a sign. Only what the conversion wrote is appended.
 void AppendInteger(std::string& text, std::int64_t value) {
-  std::array<char, 16> buffer{};
+  std::array<char, 24> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  text.append(buffer.data(), result.ptr);
+  if (result.ec == std::errc{}) text.append(buffer.data(), result.ptr);
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
