@@ -53,7 +53,7 @@ std::vector<std::string> FunctionFileLines() {
 std::vector<std::string> VariableFileLines() {
   std::vector<std::string> lines;
   for (const auto& variable : Variables().Records()) {
-    lines.push_back("set " + variable->Name() + ":=" + FormatStandard(variable->Value()));
+    lines.push_back("set " + variable->Name() + ":=" + ValueAsInput(variable->Value()));
   }
   return lines;
 }

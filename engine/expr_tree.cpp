@@ -143,7 +143,7 @@ double SumNode::Compute() const {
   const double l = left_->Evaluate();
   return l + right_->Evaluate();
 }
-void SumNode::AppendText(std::string& out) const { TextWithBrackets(out, '+', false, false); }
+void SumNode::AppendText(std::string& out) const { TextWithBrackets(out, '+', false, right_ && right_->Rank() >= 3); }
 
 double DifferenceNode::Compute() const {
   if (!left_ || !right_) return Missing();
@@ -160,7 +160,7 @@ double ProductNode::Compute() const {
   return l * right_->Evaluate();
 }
 void ProductNode::AppendText(std::string& out) const {
-  TextWithBrackets(out, '*', left_ && left_->Rank() > 2, right_ && right_->Rank() > 2);
+  TextWithBrackets(out, '*', left_ && left_->Rank() > 2, right_ && right_->Rank() >= 2);
 }
 
 double QuotientNode::Compute() const {
@@ -201,7 +201,7 @@ void NegationNode::AppendText(std::string& out) const {
     return;
   }
   out += '-';
-  AppendBracketed(out, *operand_, operand_->Rank() >= 1);
+  AppendBracketed(out, *operand_, operand_->Rank() >= 1);  // "--x" reads back as it should
 }
 
 // --- built-in functions -----------------------------------------------------------------------
@@ -250,7 +250,10 @@ void BuiltinNode::AppendText(std::string& out) const {
 // --- leaves -----------------------------------------------------------------------------------
 
 double NumberNode::Compute() const { return value_; }
-void NumberNode::AppendText(std::string& out) const { out += FormatStandard(value_); }
+void NumberNode::AppendText(std::string& out) const { out += ValueAsInput(value_); }
+// A nan reads back as a difference, a negative number as a negation of its magnitude.
+std::uint8_t NumberNode::Rank() const { return std::isnan(value_) ? 3 : 0; }
+int NumberNode::Height() const { return std::isnan(value_) || std::signbit(value_) ? 2 : 1; }
 
 PiNode::PiNode() : NumberNode(kPi) {}
 void PiNode::AppendText(std::string& out) const { out += "Pi"; }

@@ -54,12 +54,16 @@ class ExprNode {
   // The text of Evaluate() in format; the five format nodes choose their own notation.
   [[nodiscard]] virtual std::string FormatResult(NumberFormat format) const;
   [[nodiscard]] virtual bool IsOwnedByTree() const { return true; }
-  // Appends the subtree as source text that parses back into a tree of the same meaning.
+  // Appends the subtree as source text that parses back into a tree of the same shape, so a saved
+  // function computes exactly what it did, with brackets only where the grammar needs them, so
+  // the text nests no deeper than the typed definition did.
   virtual void AppendText(std::string& out) const;
-  // Binding rank for bracketing: 0 leaves and functions, 1 power and negation, 2 product and
-  // quotient, 3 sum and difference. A lower rank binds tighter.
+  // Binding rank for bracketing: 0 leaves, functions and negation (a prefix takes exactly one
+  // factor, so it binds tighter than any operator), 1 power, 2 product and quotient, 3 sum and
+  // difference. A lower rank binds tighter.
   [[nodiscard]] virtual std::uint8_t Rank() const { return 0; }
-  // Nodes on the longest path down from here; the parser refuses trees too deep to walk safely.
+  // Nodes on the longest path down from here, counted as the tree's text reads back; the parser
+  // refuses trees too deep to walk safely.
   [[nodiscard]] virtual int Height() const { return 1; }
 
   [[nodiscard]] std::string Text() const;
@@ -141,7 +145,6 @@ class NegationNode final : public UnaryNode {
   using UnaryNode::UnaryNode;
   [[nodiscard]] double Compute() const override;
   void AppendText(std::string& out) const override;
-  [[nodiscard]] std::uint8_t Rank() const override { return 1; }
 };
 
 // The built-in functions that take one factor as their argument.
@@ -182,11 +185,15 @@ using OctNode = BuiltinKindNode<Builtin::Oct>;
 using EngNode = BuiltinKindNode<Builtin::Eng>;
 using StdNode = BuiltinKindNode<Builtin::Std>;
 
+// A constant. Its text is ValueAsInput of the value, which for a negative number or a nan is an
+// expression of two nodes; rank and height are those of what the text reads back as.
 class NumberNode : public ExprNode {
  public:
   explicit NumberNode(double value) : value_(value) {}
   [[nodiscard]] double Compute() const override;
   void AppendText(std::string& out) const override;
+  [[nodiscard]] std::uint8_t Rank() const override;
+  [[nodiscard]] int Height() const override;
   [[nodiscard]] double Value() const { return value_; }
 
  private:

@@ -196,6 +196,13 @@ std::string FormatBase(double x, int base, std::string_view prefix) {
   return text;
 }
 
+std::string ValueAsInput(double x) {
+  if (std::isnan(x)) return "1e999-1e999";
+  if (std::signbit(x)) return "-" + ValueAsInput(-x);
+  if (std::isinf(x)) return "1e999";
+  return FormatStandard(x);
+}
+
 double ParseBase(std::string_view text, int base) {
   const double b = base;
   double value = 0;

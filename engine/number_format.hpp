@@ -27,6 +27,12 @@ inline constexpr std::string_view PrefixLetters = "yzafpnum kMGTPEZY";
 // base 16, 8 or 2 with its prefix ("0x", "0o", "0b"); the fraction is cut after 20 digits.
 [[nodiscard]] std::string FormatBase(double x, int base, std::string_view prefix);
 
+// The value as calculator input that reads back as the same value: FormatStandard for finite
+// values (so 14 significant digits), "1e999" for infinity (the reader overflows to it), and
+// "1e999-1e999" for a nan, since the language has no literal for one; a negative value,
+// negative zero among them, is a minus sign before its magnitude.
+[[nodiscard]] std::string ValueAsInput(double x);
+
 // The value of a number text that starts with its two-character prefix, such as "0x1f.8".
 [[nodiscard]] double ParseBase(std::string_view text, int base);
 // The value of a number text that ends in a prefix letter, such as "4.7k".

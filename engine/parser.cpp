@@ -258,12 +258,7 @@ class Parser {
 
   NodePtr FactorBody() {
     const TokenCode code = lookahead_.code;
-    if (code == TokenCode::LeftParen) {
-      Take(code);
-      NodePtr inner = Expression();
-      if (!Failed() && !Take(TokenCode::RightParen)) Replace(ParenExpected);
-      return inner;
-    }
+    if (code == TokenCode::LeftParen) return Bracketed();
     if (code == TokenCode::PlusSign) {
       Take(code);
       return Factor();
@@ -275,7 +270,9 @@ class Parser {
     }
     if (const auto make = kMakerByCode[static_cast<std::size_t>(code)]) {
       Take(code);
-      NodePtr operand = Factor();
+      // A bracket right after a function word belongs to the word and costs no level of its own,
+      // so the saved form Sin(Sin(x)) nests no deeper than the typed sin sin x.
+      NodePtr operand = Check(TokenCode::LeftParen) ? Bracketed() : Factor();
       return Failed() ? std::move(operand) : make(std::move(operand));
     }
     if (IsNumber(code)) {
@@ -292,6 +289,13 @@ class Parser {
     }
     Record(FactorExpected);
     return nullptr;
+  }
+
+  NodePtr Bracketed() {
+    Take(TokenCode::LeftParen);
+    NodePtr inner = Expression();
+    if (!Failed() && !Take(TokenCode::RightParen)) Replace(ParenExpected);
+    return inner;
   }
 
   // Inside a function body a name is a parameter; elsewhere a call or a variable, resolved now.
