@@ -16,7 +16,7 @@ inline constexpr const char* kVariableFile = "variable.lst";
 
 enum class LoadResult {
   Executed,   // every line was run (faulty lines have no effect)
-  Missing,    // the file could not be opened; skipped silently
+  Missing,    // the file could not be opened, or is no regular file; skipped silently
   ReadError,  // reading stopped in the middle; the lines before it were run
 };
 

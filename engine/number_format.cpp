@@ -160,15 +160,21 @@ std::string FormatBase(double x, int base, std::string_view prefix) {
   }
   const double b = base;
   const double magnitude = std::fabs(x);
+  // Every digit found below lies in 0 .. base-1 by construction; the bound keeps the table read
+  // safe whatever rounding does.
+  const auto digit_of = [base](double digit) {
+    return kDigitAlphabet[std::min(static_cast<std::size_t>(digit), static_cast<std::size_t>(base - 1))];
+  };
 
-  // Integer part: each step is exact for the powers of two, so large values keep all their digits.
+  // Integer part: the remainder is exact for every base (fmod is), and so is each step for the
+  // powers of two, so large values keep all their digits in base 16, 8 and 2. In other bases a
+  // value beyond 2^53 gets digits of its rounded quotients, but never one outside the base.
   std::string integer_digits;
   double n = std::trunc(magnitude);
   do {
-    const double q = std::trunc(n / b);
-    const auto digit = static_cast<std::size_t>(n - b * q);
-    integer_digits += kDigitAlphabet[digit];
-    n = q;
+    const double digit = std::fmod(n, b);
+    integer_digits += digit_of(digit);
+    n = std::trunc((n - digit) / b);
   } while (n != 0);
   std::string digits(integer_digits.rbegin(), integer_digits.rend());
 
@@ -178,8 +184,8 @@ std::string FormatBase(double x, int base, std::string_view prefix) {
     digits += '.';
     f *= b;
     for (int i = 0; i < 20; ++i) {
-      const double whole = std::trunc(f);
-      digits += kDigitAlphabet[static_cast<std::size_t>(whole)];
+      const double whole = std::trunc(f);  // f < b, as f was below 1 before the multiplication
+      digits += digit_of(whole);
       f = (f - whole) * b;
     }
     while (digits.back() == '0') {

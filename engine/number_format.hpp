@@ -25,6 +25,7 @@ inline constexpr std::string_view PrefixLetters = "yzafpnum kMGTPEZY";
 // A mantissa of 17 significant digits and an SI prefix letter (or e and a multiple of 3).
 [[nodiscard]] std::string FormatEngineering(double x);
 // base 16, 8 or 2 with its prefix ("0x", "0o", "0b"); the fraction is cut after 20 digits.
+// Any base from 2 to 16 gives digits of that base only (exact below 2^53); others act as 16.
 [[nodiscard]] std::string FormatBase(double x, int base, std::string_view prefix);
 
 // The value as calculator input that reads back as the same value: FormatStandard for finite

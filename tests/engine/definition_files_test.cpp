@@ -1,6 +1,7 @@
 #include "engine/definition_files.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -53,6 +54,21 @@ TEST_F(DefinitionFilesTest, MissingFilesAreSkippedSilently) {
   Write(kVariableFile, "set only:=1\r\n");
   EXPECT_EQ(ReloadDefinitions(folder_), LoadResult::Executed);
   EXPECT_EQ(Outcome("only"), "1");
+}
+
+// Only regular files are run: a FIFO would block the start for ever and a link to a device
+// would be read without end. Both, and a folder, count as files that cannot be opened.
+TEST_F(DefinitionFilesTest, WhatIsNoRegularFileIsSkippedAsUnreadable) {
+  ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", folder_ / "zero");
+  fs::create_directory(folder_ / "folder");
+  Write("real", "set real:=1\r\n");
+  fs::create_symlink(folder_ / "real", folder_ / "link");
+  for (const char* name : {"fifo", "zero", "folder"}) {
+    EXPECT_EQ(ExecuteDefinitionFile(folder_ / name), LoadResult::Missing) << name;
+  }
+  EXPECT_EQ(ExecuteDefinitionFile(folder_ / "link"), LoadResult::Executed);
+  EXPECT_EQ(Outcome("real"), "1");
 }
 
 TEST_F(DefinitionFilesTest, SavedLinesReadBackIntoTheSameDefinitions) {
