@@ -24,18 +24,17 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
-void OutputBuffer::AppendLine(std::string_view text) {
+bool OutputBuffer::AppendLine(std::string_view text) {
+  if (error_ != 0) return false;
   buffer_.append(text);
   buffer_.push_back('\n');
-  if (buffer_.size() >= kBlockSize) {
-    failed_ = !Flush();
-  }
+  return buffer_.size() < kBlockSize || Flush();
 }
 
 bool OutputBuffer::Flush() {
-  if (!failed_ && !WriteAll(fd_, buffer_)) failed_ = true;
+  if (error_ == 0 && !WriteAll(fd_, buffer_)) error_ = errno;
   buffer_.clear();
-  return !failed_;
+  return error_ == 0;
 }
 
 bool LineReader::Fill() {

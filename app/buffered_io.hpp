@@ -13,15 +13,18 @@ class OutputBuffer {
   OutputBuffer(const OutputBuffer&) = delete;
   OutputBuffer& operator=(const OutputBuffer&) = delete;
 
-  // Appends text plus a newline; writes the buffer out once it is large.
-  void AppendLine(std::string_view text);
+  // Appends text plus a newline; writes the buffer out once it is large. False once a write has
+  // failed: nothing more reaches the output, so the caller had better stop producing it.
+  [[nodiscard]] bool AppendLine(std::string_view text);
   // Writes everything collected so far. False once any write has failed.
   [[nodiscard]] bool Flush();
+  // The errno of the first failed write; 0 while every write succeeded.
+  [[nodiscard]] int error() const { return error_; }
 
  private:
   int fd_;
   std::string buffer_;
-  bool failed_ = false;
+  int error_ = 0;
 };
 
 // Reads lines, each without its line end ("\n" or "\r\n"). The last line needs no line end.
@@ -47,7 +50,7 @@ class LineReader {
   int error_ = 0;
 };
 
-// Writes all of text to fd, retrying short writes. False when a write fails.
+// Writes all of text to fd, retrying short writes. False when a write fails; errno tells why.
 [[nodiscard]] bool WriteAll(int fd, std::string_view text);
 
 }  // namespace korvalin::app

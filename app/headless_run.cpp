@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -32,12 +33,10 @@ void LoadDefinitions() {
 
 // Evaluates one statement and appends its outcome line. True when it succeeded.
 bool Evaluate(std::string_view text, NumberFormat format, OutputBuffer& out) {
-  std::string result;
-  std::int16_t code = 0;
-  std::int16_t position = 0;
-  EvaluateToText(result, text, code, position, format);
-  out.AppendLine(OutcomeLine(code, result));
-  return code == kOk || code == kDefinitionOk;
+  const TextOutcome outcome = EvaluateToText(text, format);
+  // A failed write stops the run; RunHeadless reports it.
+  [[maybe_unused]] const bool written = out.AppendLine(OutcomeLine(outcome));
+  return outcome.code == ErrorCode::Ok || outcome.code == ErrorCode::DefinitionOk;
 }
 
 // Returns the errno of a failed read of standard input, 0 when it was read to its end.
@@ -53,6 +52,7 @@ int RunBatch(NumberFormat format, OutputBuffer& out, bool& all_succeeded) {
     }
     if (!input.Next(line)) break;
     all_succeeded = Evaluate(line, format, out) && all_succeeded;
+    if (out.error() != 0) break;  // the results could not be delivered: evaluating more is no use
   }
   if (interactive) {
     // Leave the shell's prompt on a line of its own after Ctrl-D.
@@ -64,6 +64,9 @@ int RunBatch(NumberFormat format, OutputBuffer& out, bool& all_succeeded) {
 }  // namespace
 
 int RunHeadless(const CommandLine& line) {
+  // A reader that went away then shows as a failed write (EPIPE), reported like any other,
+  // instead of a signal that ends the process without a word.
+  std::signal(SIGPIPE, SIG_IGN);
   StartEngine();
   if (line.load_definitions) LoadDefinitions();
   // After the definitions, so that they give the same values as when the windows load them.
@@ -77,11 +80,16 @@ int RunHeadless(const CommandLine& line) {
   } else {
     for (const std::string& text : line.expressions) {
       all_succeeded = Evaluate(text, line.format, out) && all_succeeded;
+      if (out.error() != 0) break;
     }
   }
   const bool output_ok = out.Flush();
   ShutdownEngine();
 
+  if (!output_ok) {
+    const std::string message = std::string("korvalin: write error: ") + std::strerror(out.error()) + "\n";
+    [[maybe_unused]] const bool reported = WriteAll(STDERR_FILENO, message);
+  }
   if (read_error != 0) {
     const std::string message =
         std::string("korvalin: cannot read standard input: ") + std::strerror(read_error) + "\n";

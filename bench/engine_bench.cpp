@@ -51,11 +51,8 @@ constexpr std::array kLines = {
 
 void Evaluate(benchmark::State& state, const Line& line) {
   for (auto _ : state) {
-    std::string result;
-    std::int16_t code = 0;
-    std::int16_t position = 0;
-    korvalin::EvaluateToText(result, line.text, code, position, line.format);
-    benchmark::DoNotOptimize(result);
+    korvalin::TextOutcome outcome = korvalin::EvaluateToText(line.text, line.format);
+    benchmark::DoNotOptimize(outcome);
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -64,11 +61,8 @@ void Evaluate(benchmark::State& state, const Line& line) {
 void EvaluateMix(benchmark::State& state) {
   for (auto _ : state) {
     for (const Line& line : kLines) {
-      std::string result;
-      std::int16_t code = 0;
-      std::int16_t position = 0;
-      korvalin::EvaluateToText(result, line.text, code, position, line.format);
-      benchmark::DoNotOptimize(result);
+      korvalin::TextOutcome outcome = korvalin::EvaluateToText(line.text, line.format);
+      benchmark::DoNotOptimize(outcome);
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kLines.size()));
@@ -81,9 +75,9 @@ int main(int argc, char** argv) {
   for (const std::string_view definition : kSetup) {
     // A failed definition would leave the runs timing error paths instead of the real work.
     const korvalin::ValueOutcome outcome = korvalin::EvaluateToValue(definition);
-    if (outcome.code != korvalin::kOk && outcome.code != korvalin::kDefinitionOk) {
+    if (outcome.code != korvalin::ErrorCode::Ok && outcome.code != korvalin::ErrorCode::DefinitionOk) {
       std::fprintf(stderr, "engine_bench: setup line \"%.*s\" failed with code %d\n",
-                   static_cast<int>(definition.size()), definition.data(), outcome.code);
+                   static_cast<int>(definition.size()), definition.data(), static_cast<int>(outcome.code));
       return 1;
     }
   }

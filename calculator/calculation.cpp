@@ -6,31 +6,19 @@
 namespace korvalin::calculator {
 namespace {
 
-struct TextOutcome {
-  std::string result;
-  std::int16_t code = kOk;
-};
-
-TextOutcome EvaluateText(std::string_view text, std::int32_t format) {
-  TextOutcome outcome;
-  std::int16_t position = 0;
-  EvaluateToText(outcome.result, text, outcome.code, position, static_cast<NumberFormat>(format));
-  return outcome;
-}
-
-bool IsValid(std::string_view text) { return EvaluateToValue(text).code == kOk; }
+bool IsValid(std::string_view text) { return EvaluateToValue(text).code == ErrorCode::Ok; }
 
 }  // namespace
 
 CalculationStep Calculate(std::string_view expression, std::int32_t format) {
   CalculationStep step;
   step.history.emplace_back(expression);
-  const TextOutcome outcome = EvaluateText(expression, format);
-  step.history.push_back(OutcomeLine(outcome.code, outcome.result));
-  if (outcome.code == kOk) {
-    step.input = outcome.result;
+  const TextOutcome outcome = EvaluateToText(expression, static_cast<NumberFormat>(format));
+  step.history.push_back(OutcomeLine(outcome));
+  if (outcome.code == ErrorCode::Ok) {
+    step.input = outcome.text;
     step.refresh = Refresh::Variables;
-  } else if (outcome.code == kDefinitionOk) {
+  } else if (outcome.code == ErrorCode::DefinitionOk) {
     step.input = std::string();
     step.refresh = Refresh::Functions;
   }
@@ -61,10 +49,10 @@ CalculationStep Convert(std::string_view keyword, std::string_view input, std::i
   std::string call(keyword);
   call.append("(").append(input).append(")");
   // The format function sets the notation itself, whatever the result format is.
-  TextOutcome outcome = EvaluateText(call, format);
+  TextOutcome outcome = EvaluateToText(call, static_cast<NumberFormat>(format));
   step.history.push_back(std::move(call));
-  step.history.push_back(outcome.result);
-  step.input = std::move(outcome.result);
+  step.history.push_back(outcome.text);
+  step.input = std::move(outcome.text);
   step.refresh = Refresh::Variables;
   return step;
 }
@@ -72,9 +60,9 @@ CalculationStep Convert(std::string_view keyword, std::string_view input, std::i
 CalculationStep Reformat(std::string_view input, std::int32_t format) {
   CalculationStep step;
   if (!IsValid(input)) return step;
-  TextOutcome outcome = EvaluateText(input, format);
-  step.history.push_back(outcome.result);
-  step.input = std::move(outcome.result);
+  TextOutcome outcome = EvaluateToText(input, static_cast<NumberFormat>(format));
+  step.history.push_back(outcome.text);
+  step.input = std::move(outcome.text);
   step.refresh = Refresh::Variables;
   return step;
 }

@@ -44,7 +44,7 @@ void TRechner::ReadSettings() {
 
 void TRechner::WriteSettings() {
   const ValueOutcome clean = EvaluateToValue("RegClean");
-  if (clean.code == kOk && clean.value == kMaintenanceNumber) {
+  if (clean.code == ErrorCode::Ok && clean.value == kMaintenanceNumber) {
     CleanRegistry();
     return;
   }

@@ -13,8 +13,9 @@ namespace korvalin {
 
 namespace {
 
-// Beyond this magnitude an exponent is not rewritten: moving it by 3 must stay far inside int64.
-constexpr std::int64_t kLargestExponent = 1'000'000'000'000'000'000;
+// Exponents of more than 16 digits are left as typed: no double has such a power of ten, and
+// moving one by 3 stays far inside int64.
+constexpr std::int64_t kLargestExponent = 9'999'999'999'999'999;
 
 // Reads the signed integer after an exponent letter. False when it does not fit.
 bool ReadExponent(std::string_view text, std::int64_t& exponent) {

@@ -9,6 +9,6 @@ namespace korvalin {
 // mode 0/1: one place left/right, exponent as e and a number; 2/3: to the next multiple of 3;
 // 4/5: as 2/3 but with an SI prefix letter where one exists. A text that is not one unsigned
 // number (leading blanks allowed) comes back unchanged.
-std::string ShiftDecimalPoint(std::string_view text, int mode);
+[[nodiscard]] std::string ShiftDecimalPoint(std::string_view text, int mode);
 
 }  // namespace korvalin

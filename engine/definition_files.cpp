@@ -26,6 +26,10 @@ std::filesystem::path DataFolder() {
 }
 
 LoadResult ExecuteDefinitionFile(const std::filesystem::path& file) {
+  // Only a regular file (or a link to one) is read: a FIFO would block the start for ever, and a
+  // device such as /dev/zero would be read without end. Anything else counts as unreadable.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return LoadResult::Missing;
   std::ifstream in(file, std::ios::binary);
   if (!in.is_open()) return LoadResult::Missing;
   std::string line;
@@ -53,7 +57,7 @@ std::vector<std::string> FunctionFileLines() {
 std::vector<std::string> VariableFileLines() {
   std::vector<std::string> lines;
   for (const auto& variable : Variables().Records()) {
-    lines.push_back("set " + variable->Name() + ":=" + FormatStandard(variable->Value()));
+    lines.push_back("set " + variable->Name() + ":=" + ValueAsInput(variable->Value()));
   }
   return lines;
 }

@@ -12,11 +12,11 @@ inline constexpr const char* kVariableFile = "variable.lst";
 
 // $APPDATA/Korvalin when APPDATA is set, else the per-user data folder
 // ($XDG_DATA_HOME/Korvalin, by default ~/.local/share/Korvalin).
-std::filesystem::path DataFolder();
+[[nodiscard]] std::filesystem::path DataFolder();
 
 enum class LoadResult {
   Executed,   // every line was run (faulty lines have no effect)
-  Missing,    // the file could not be opened; skipped silently
+  Missing,    // the file could not be opened, or is no regular file; skipped silently
   ReadError,  // reading stopped in the middle; the lines before it were run
 };
 
@@ -28,7 +28,7 @@ enum class LoadResult {
 
 // The lines a save writes, without line ends: "function f(x;y):=x*y", newest function first,
 // and "set x:=1.5", oldest variable first.
-std::vector<std::string> FunctionFileLines();
-std::vector<std::string> VariableFileLines();
+[[nodiscard]] std::vector<std::string> FunctionFileLines();
+[[nodiscard]] std::vector<std::string> VariableFileLines();
 
 }  // namespace korvalin

@@ -33,11 +33,11 @@ std::string FormatIn(NumberFormat format, double value) {
 }
 
 double Missing() {
-  RecordEvalError(1);
+  RecordEvalError(ErrorCode::MissingParameter);
   return 0;
 }
 
-double DomainError(std::int32_t code) {
+double DomainError(ErrorCode code) {
   RecordEvalError(code);
   return 0;
 }
@@ -51,13 +51,13 @@ double ApplyBuiltin(Builtin kind, double e) {
     case Builtin::Tan: {
       const double a = ToRadians(e);
       const double c = std::cos(a);
-      return c == 0 ? DomainError(2) : std::sin(a) / c;
+      return c == 0 ? DomainError(ErrorCode::DivisionByZero) : std::sin(a) / c;
     }
     case Builtin::Sqrt:
-      return (e < 0 || std::isnan(e)) ? DomainError(4) : std::sqrt(e);
+      return (e < 0 || std::isnan(e)) ? DomainError(ErrorCode::SqrtOfNegative) : std::sqrt(e);
     case Builtin::ArcSin:
     case Builtin::ArcCos: {
-      if (e < -1 || e > 1) return DomainError(6);
+      if (e < -1 || e > 1) return DomainError(ErrorCode::InvalidTrigParameter);
       const double r = kind == Builtin::ArcSin ? std::asin(e) : std::acos(e);
       return angleMode == AngleMode::Degree ? (r * 180) / kPi : r;
     }
@@ -68,9 +68,9 @@ double ApplyBuiltin(Builtin kind, double e) {
     case Builtin::Exp:
       return std::exp(e);
     case Builtin::Ln:
-      return (e <= 0 || std::isnan(e)) ? DomainError(3) : std::log(e);
+      return (e <= 0 || std::isnan(e)) ? DomainError(ErrorCode::LogOfNonPositive) : std::log(e);
     case Builtin::Log:
-      return (e <= 0 || std::isnan(e)) ? DomainError(3) : std::log(e) / kLn10;
+      return (e <= 0 || std::isnan(e)) ? DomainError(ErrorCode::LogOfNonPositive) : std::log(e) / kLn10;
     case Builtin::Hex:
     case Builtin::Bin:
     case Builtin::Oct:
@@ -96,8 +96,8 @@ void AppendBracketed(std::string& out, const ExprNode& node, bool bracket) {
 
 Status& EvalStatus() { return evalStatus; }
 void ClearEvalStatus() { evalStatus = Status{}; }
-void RecordEvalError(std::int32_t code) {
-  if (evalStatus.code == 0) evalStatus = Status{code, 0};
+void RecordEvalError(ErrorCode code) {
+  if (evalStatus.code == ErrorCode::Ok) evalStatus = Status{code, 0};
 }
 AngleMode CurrentAngleMode() { return angleMode; }
 void SetCurrentAngleMode(AngleMode mode) { angleMode = mode; }
@@ -110,7 +110,7 @@ std::string CutName(std::string_view name) { return std::string(name.substr(0, k
 
 // --- base kinds -------------------------------------------------------------------------------
 
-double ExprNode::Evaluate() const { return evalStatus.code != 0 ? 0 : Compute(); }
+double ExprNode::Evaluate() const { return evalStatus.code != ErrorCode::Ok ? 0 : Compute(); }
 std::string ExprNode::FormatResult(NumberFormat format) const { return FormatIn(format, Evaluate()); }
 void ExprNode::AppendText(std::string&) const {}
 std::string ExprNode::Text() const {
@@ -143,7 +143,7 @@ double SumNode::Compute() const {
   const double l = left_->Evaluate();
   return l + right_->Evaluate();
 }
-void SumNode::AppendText(std::string& out) const { TextWithBrackets(out, '+', false, false); }
+void SumNode::AppendText(std::string& out) const { TextWithBrackets(out, '+', false, right_ && right_->Rank() >= 3); }
 
 double DifferenceNode::Compute() const {
   if (!left_ || !right_) return Missing();
@@ -160,13 +160,13 @@ double ProductNode::Compute() const {
   return l * right_->Evaluate();
 }
 void ProductNode::AppendText(std::string& out) const {
-  TextWithBrackets(out, '*', left_ && left_->Rank() > 2, right_ && right_->Rank() > 2);
+  TextWithBrackets(out, '*', left_ && left_->Rank() > 2, right_ && right_->Rank() >= 2);
 }
 
 double QuotientNode::Compute() const {
   if (!left_ || !right_) return Missing();
   const double r = right_->Evaluate();  // the divisor first: a zero divisor is reported before the dividend's errors
-  if (r == 0) return DomainError(2);
+  if (r == 0) return DomainError(ErrorCode::DivisionByZero);
   return left_->Evaluate() / r;
 }
 void QuotientNode::AppendText(std::string& out) const {
@@ -185,7 +185,7 @@ double PowerNode::Compute() const {
     const double sign = 1 - 2 * std::fmod(std::trunc(b), 2.0);
     return std::exp(std::log(std::fabs(a)) * b) * sign;
   }
-  return DomainError(5);
+  return DomainError(ErrorCode::InvalidPower);
 }
 void PowerNode::AppendText(std::string& out) const {
   TextWithBrackets(out, '^', left_ && left_->Rank() > 1, right_ && right_->Rank() >= 1);
@@ -201,7 +201,7 @@ void NegationNode::AppendText(std::string& out) const {
     return;
   }
   out += '-';
-  AppendBracketed(out, *operand_, operand_->Rank() >= 1);
+  AppendBracketed(out, *operand_, operand_->Rank() >= 1);  // "--x" reads back as it should
 }
 
 // --- built-in functions -----------------------------------------------------------------------
@@ -250,7 +250,10 @@ void BuiltinNode::AppendText(std::string& out) const {
 // --- leaves -----------------------------------------------------------------------------------
 
 double NumberNode::Compute() const { return value_; }
-void NumberNode::AppendText(std::string& out) const { out += FormatStandard(value_); }
+void NumberNode::AppendText(std::string& out) const { out += ValueAsInput(value_); }
+// A nan reads back as a difference, a negative number as a negation of its magnitude.
+std::uint8_t NumberNode::Rank() const { return std::isnan(value_) ? 3 : 0; }
+int NumberNode::Height() const { return std::isnan(value_) || std::signbit(value_) ? 2 : 1; }
 
 PiNode::PiNode() : NumberNode(kPi) {}
 void PiNode::AppendText(std::string& out) const { out += "Pi"; }
@@ -259,7 +262,7 @@ double VariableRecord::Compute() const { return value_; }
 void VariableRecord::AppendText(std::string& out) const { out += name_; }
 
 double ParameterNode::Compute() const {
-  if (argument_ == nullptr) return DomainError(106);
+  if (argument_ == nullptr) return DomainError(ErrorCode::Unbound);
   return argument_->Evaluate();
 }
 void ParameterNode::AppendText(std::string& out) const { out += name_; }

@@ -6,24 +6,25 @@
 #include <string>
 #include <string_view>
 
+#include "error_code.hpp"
 #include "number_format.hpp"
 
 namespace korvalin {
 
 enum class AngleMode { Radian, Degree };
 
-// Error code (0 = none) and position of the evaluation; the first recorded error wins.
+// Error code and position of a parse or an evaluation; the first recorded error wins.
 struct Status {
-  std::int32_t code = 0;
+  ErrorCode code = ErrorCode::Ok;
   std::int32_t position = 0;
 };
 
-Status& EvalStatus();
+[[nodiscard]] Status& EvalStatus();
 void ClearEvalStatus();
 // Records code with position 0 unless an error is already recorded.
-void RecordEvalError(std::int32_t code);
+void RecordEvalError(ErrorCode code);
 
-AngleMode CurrentAngleMode();
+[[nodiscard]] AngleMode CurrentAngleMode();
 void SetCurrentAngleMode(AngleMode mode);
 
 class ExprNode;
@@ -53,12 +54,16 @@ class ExprNode {
   // The text of Evaluate() in format; the five format nodes choose their own notation.
   [[nodiscard]] virtual std::string FormatResult(NumberFormat format) const;
   [[nodiscard]] virtual bool IsOwnedByTree() const { return true; }
-  // Appends the subtree as source text that parses back into a tree of the same meaning.
+  // Appends the subtree as source text that parses back into a tree of the same shape, so a saved
+  // function computes exactly what it did, with brackets only where the grammar needs them, so
+  // the text nests no deeper than the typed definition did.
   virtual void AppendText(std::string& out) const;
-  // Binding rank for bracketing: 0 leaves and functions, 1 power and negation, 2 product and
-  // quotient, 3 sum and difference. A lower rank binds tighter.
+  // Binding rank for bracketing: 0 leaves, functions and negation (a prefix takes exactly one
+  // factor, so it binds tighter than any operator), 1 power, 2 product and quotient, 3 sum and
+  // difference. A lower rank binds tighter.
   [[nodiscard]] virtual std::uint8_t Rank() const { return 0; }
-  // Nodes on the longest path down from here; the parser refuses trees too deep to walk safely.
+  // Nodes on the longest path down from here, counted as the tree's text reads back; the parser
+  // refuses trees too deep to walk safely.
   [[nodiscard]] virtual int Height() const { return 1; }
 
   [[nodiscard]] std::string Text() const;
@@ -140,7 +145,6 @@ class NegationNode final : public UnaryNode {
   using UnaryNode::UnaryNode;
   [[nodiscard]] double Compute() const override;
   void AppendText(std::string& out) const override;
-  [[nodiscard]] std::uint8_t Rank() const override { return 1; }
 };
 
 // The built-in functions that take one factor as their argument.
@@ -181,11 +185,15 @@ using OctNode = BuiltinKindNode<Builtin::Oct>;
 using EngNode = BuiltinKindNode<Builtin::Eng>;
 using StdNode = BuiltinKindNode<Builtin::Std>;
 
+// A constant. Its text is ValueAsInput of the value, which for a negative number or a nan is an
+// expression of two nodes; rank and height are those of what the text reads back as.
 class NumberNode : public ExprNode {
  public:
   explicit NumberNode(double value) : value_(value) {}
   [[nodiscard]] double Compute() const override;
   void AppendText(std::string& out) const override;
+  [[nodiscard]] std::uint8_t Rank() const override;
+  [[nodiscard]] int Height() const override;
   [[nodiscard]] double Value() const { return value_; }
 
  private:
@@ -200,7 +208,7 @@ class PiNode final : public NumberNode {
 
 // Names are significant to this many characters; longer ones are cut when stored or looked up.
 inline constexpr std::size_t kNameLength = 10;
-std::string CutName(std::string_view name);
+[[nodiscard]] std::string CutName(std::string_view name);
 
 // A user variable, as kept in the variable table.
 class VariableRecord final : public ExprNode {

@@ -45,10 +45,11 @@ void WriteScientific(double x, int precision, std::string& mantissa, int& expone
   std::from_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), exponent);
 }
 
+// Room for every 64-bit integer: 19 digits and a sign. Only what the conversion wrote is appended.
 void AppendInteger(std::string& text, std::int64_t value) {
-  std::array<char, 16> buffer{};
+  std::array<char, 24> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  text.append(buffer.data(), result.ptr);
+  if (result.ec == std::errc{}) text.append(buffer.data(), result.ptr);
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -159,15 +160,21 @@ std::string FormatBase(double x, int base, std::string_view prefix) {
   }
   const double b = base;
   const double magnitude = std::fabs(x);
+  // Every digit found below lies in 0 .. base-1 by construction; the bound keeps the table read
+  // safe whatever rounding does.
+  const auto digit_of = [base](double digit) {
+    return kDigitAlphabet[std::min(static_cast<std::size_t>(digit), static_cast<std::size_t>(base - 1))];
+  };
 
-  // Integer part: each step is exact for the powers of two, so large values keep all their digits.
+  // Integer part: the remainder is exact for every base (fmod is), and so is each step for the
+  // powers of two, so large values keep all their digits in base 16, 8 and 2. In other bases a
+  // value beyond 2^53 gets digits of its rounded quotients, but never one outside the base.
   std::string integer_digits;
   double n = std::trunc(magnitude);
   do {
-    const double q = std::trunc(n / b);
-    const auto digit = static_cast<std::size_t>(n - b * q);
-    integer_digits += kDigitAlphabet[digit];
-    n = q;
+    const double digit = std::fmod(n, b);
+    integer_digits += digit_of(digit);
+    n = std::trunc((n - digit) / b);
   } while (n != 0);
   std::string digits(integer_digits.rbegin(), integer_digits.rend());
 
@@ -177,8 +184,8 @@ std::string FormatBase(double x, int base, std::string_view prefix) {
     digits += '.';
     f *= b;
     for (int i = 0; i < 20; ++i) {
-      const double whole = std::trunc(f);
-      digits += kDigitAlphabet[static_cast<std::size_t>(whole)];
+      const double whole = std::trunc(f);  // f < b, as f was below 1 before the multiplication
+      digits += digit_of(whole);
       f = (f - whole) * b;
     }
     while (digits.back() == '0') {
@@ -193,6 +200,13 @@ std::string FormatBase(double x, int base, std::string_view prefix) {
   text += prefix;
   text += digits;
   return text;
+}
+
+std::string ValueAsInput(double x) {
+  if (std::isnan(x)) return "1e999-1e999";
+  if (std::signbit(x)) return "-" + ValueAsInput(-x);
+  if (std::isinf(x)) return "1e999";
+  return FormatStandard(x);
 }
 
 double ParseBase(std::string_view text, int base) {

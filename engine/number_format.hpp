@@ -21,19 +21,26 @@ inline constexpr std::string_view PrefixLetters = "yzafpnum kMGTPEZY";
 
 // 14 significant digits, fixed form for exponents -5..13, else scientific ("1.5e300").
 // Never "-0"; non-finite values are "+inf", "-inf" and "nan". Always a point, whatever the locale.
-std::string FormatStandard(double x);
+[[nodiscard]] std::string FormatStandard(double x);
 // A mantissa of 17 significant digits and an SI prefix letter (or e and a multiple of 3).
-std::string FormatEngineering(double x);
+[[nodiscard]] std::string FormatEngineering(double x);
 // base 16, 8 or 2 with its prefix ("0x", "0o", "0b"); the fraction is cut after 20 digits.
-std::string FormatBase(double x, int base, std::string_view prefix);
+// Any base from 2 to 16 gives digits of that base only (exact below 2^53); others act as 16.
+[[nodiscard]] std::string FormatBase(double x, int base, std::string_view prefix);
+
+// The value as calculator input that reads back as the same value: FormatStandard for finite
+// values (so 14 significant digits), "1e999" for infinity (the reader overflows to it), and
+// "1e999-1e999" for a nan, since the language has no literal for one; a negative value,
+// negative zero among them, is a minus sign before its magnitude.
+[[nodiscard]] std::string ValueAsInput(double x);
 
 // The value of a number text that starts with its two-character prefix, such as "0x1f.8".
-double ParseBase(std::string_view text, int base);
+[[nodiscard]] double ParseBase(std::string_view text, int base);
 // The value of a number text that ends in a prefix letter, such as "4.7k".
-double ParseEngineering(std::string_view text);
+[[nodiscard]] double ParseEngineering(std::string_view text);
 // The value of a decimal text: digits, an optional point (or comma), digits, an optional
 // exponent. A text with no digit before its exponent is 0. Independent of the locale.
-double ParseDecimal(std::string_view text);
+[[nodiscard]] double ParseDecimal(std::string_view text);
 // The power of ten of a prefix letter that may end a number (y..P, c, d, h); false for others.
 [[nodiscard]] bool PrefixExponent(char letter, int& exponent);
 
@@ -41,7 +48,7 @@ double ParseDecimal(std::string_view text);
 void TidyMantissa(std::string& mantissa);
 // What follows a mantissa for the power of ten: nothing for 0; with letters wanted, the prefix
 // letter y..P for a multiple of 3 from -24 to 15; else "e" and the exponent ("e-27", "e18").
-std::string ExponentSuffix(std::int64_t exponent, bool prefixLetter);
+[[nodiscard]] std::string ExponentSuffix(std::int64_t exponent, bool prefixLetter);
 
 // Move the point of a digit text one place; point is its 1-based position and is kept up to date.
 // Both expect a point with at least one character on each side.

@@ -10,16 +10,10 @@
 namespace korvalin {
 namespace {
 
-constexpr std::int32_t kMissingParameter = 1;
-constexpr std::int32_t kParenExpected = 100;
-constexpr std::int32_t kFactorExpected = 102;
-constexpr std::int32_t kEndExpected = 103;
-constexpr std::int32_t kIdentifierExpected = 104;
-constexpr std::int32_t kDuplicateIdentifier = 105;
-constexpr std::int32_t kUndefinedVariable = 107;
-constexpr std::int32_t kDefinitionStored = 108;
-constexpr std::int32_t kAssignExpected = 110;
-constexpr std::int32_t kTooDeep = 200;
+using enum ErrorCode;
+
+// Nesting too deep to follow safely has no message of its own.
+constexpr ErrorCode kTooDeep = InternalError;
 
 struct BuiltinWord {
   TokenCode code;
@@ -62,15 +56,15 @@ class Parser {
     ClearEvalStatus();
     if (!Scan(text_)) {
       position_ = lookahead_.length;
-      Record(kFactorExpected);
+      Record(FactorExpected);
       return {nullptr, status_};
     }
     cursor_ = static_cast<std::size_t>(lookahead_.length);
     position_ = lookahead_.length;
     NodePtr tree = Statement();
     // A statement complete before the end still took effect; this replaces even "definition ok.".
-    if ((status_.code == 0 || status_.code == kDefinitionStored) && !Check(TokenCode::EndMarker)) {
-      status_ = Status{kEndExpected, position_};
+    if ((status_.code == Ok || status_.code == DefinitionOk) && !Check(TokenCode::EndMarker)) {
+      status_ = Status{EndExpected, position_};
     }
     return {std::move(tree), status_};
   }
@@ -79,14 +73,14 @@ class Parser {
   // --- helpers ---
 
   [[nodiscard]] bool Check(TokenCode code) const { return lookahead_.code == code; }
-  [[nodiscard]] bool Failed() const { return status_.code != 0; }
+  [[nodiscard]] bool Failed() const { return status_.code != Ok; }
 
   // The first recorded error stands.
-  void Record(std::int32_t code) {
-    if (status_.code == 0) status_ = Status{code, position_};
+  void Record(ErrorCode code) {
+    if (status_.code == Ok) status_ = Status{code, position_};
   }
   // The few places where a more telling code replaces an earlier one.
-  void Replace(std::int32_t code) { status_ = Status{code, position_}; }
+  void Replace(ErrorCode code) { status_ = Status{code, position_}; }
 
   // Every text ends in the end marker @, as if one were appended to it (an @ typed earlier ends
   // the statement there). Scanning the text as it is spares a copy of every line.
@@ -105,7 +99,7 @@ class Parser {
     consumedValue_ = lookahead_.value;
     if (!Scan(text_.substr(cursor_))) {
       lookahead_.code = TokenCode::NoToken;
-      Record(kFactorExpected);
+      Record(FactorExpected);
       return false;
     }
     cursor_ += static_cast<std::size_t>(lookahead_.length);
@@ -131,7 +125,7 @@ class Parser {
     if (Check(TokenCode::FunctionWord)) {
       Take(TokenCode::FunctionWord);
       Definition();
-      if (!Failed()) status_ = Status{kDefinitionStored, 0};
+      if (!Failed()) status_ = Status{DefinitionOk, 0};
       return nullptr;
     }
     return Expression();
@@ -140,13 +134,13 @@ class Parser {
   // set NAME := EXPRESSION; the variable changes only if the expression parses and evaluates.
   const VariableRecord* SetStatement() {
     if (!Check(TokenCode::Identifier)) {
-      Record(kIdentifierExpected);
+      Record(IdentifierExpected);
       return nullptr;
     }
     Take(TokenCode::Identifier);
     const std::string name = CutName(consumedText_);
     if (Failed() || !Check(TokenCode::Assign)) {
-      Replace(kAssignExpected);
+      Replace(AssignExpected);
       return nullptr;
     }
     const bool existed = FindVariable(name) != nullptr;
@@ -154,7 +148,7 @@ class Parser {
     const NodePtr expression = Expression();
     if (Failed()) return nullptr;
     const double value = expression ? expression->Evaluate() : 0;
-    if (EvalStatus().code != 0) status_ = EvalStatus();
+    if (EvalStatus().code != Ok) status_ = EvalStatus();
     if (Failed()) return nullptr;
     if (!existed) AddVariable(name);
     VariableRecord* variable = FindVariable(name);
@@ -165,7 +159,7 @@ class Parser {
   // function NAME [(] PARAM {; PARAM} [)] := BODY; a failed definition leaves the table as it was.
   void Definition() {
     if (!Check(TokenCode::Identifier)) {
-      Record(kIdentifierExpected);
+      Record(IdentifierExpected);
       return;
     }
     Take(TokenCode::Identifier);
@@ -177,7 +171,7 @@ class Parser {
     if (!Failed() && Check(TokenCode::RightParen)) Take(TokenCode::RightParen);
     if (!Failed()) {
       if (!Check(TokenCode::Assign)) {
-        Record(kAssignExpected);
+        Record(AssignExpected);
       } else {
         Take(TokenCode::Assign);
       }
@@ -192,7 +186,7 @@ class Parser {
 
   void ParameterNames(FunctionNode& function) {
     if (!Check(TokenCode::Identifier)) {
-      Record(kIdentifierExpected);
+      Record(IdentifierExpected);
       return;
     }
     ParameterList& parameters = function.MakeParameters();
@@ -201,11 +195,11 @@ class Parser {
     while (Check(TokenCode::Semicolon)) {
       Take(TokenCode::Semicolon);
       if (!Check(TokenCode::Identifier)) {
-        Record(kIdentifierExpected);
+        Record(IdentifierExpected);
         return;
       }
       if (parameters.Find(lookahead_.text) != nullptr) {
-        Record(kDuplicateIdentifier);
+        Record(DuplicateIdentifier);
         return;
       }
       Take(TokenCode::Identifier);
@@ -264,12 +258,7 @@ class Parser {
 
   NodePtr FactorBody() {
     const TokenCode code = lookahead_.code;
-    if (code == TokenCode::LeftParen) {
-      Take(code);
-      NodePtr inner = Expression();
-      if (!Failed() && !Take(TokenCode::RightParen)) Replace(kParenExpected);
-      return inner;
-    }
+    if (code == TokenCode::LeftParen) return Bracketed();
     if (code == TokenCode::PlusSign) {
       Take(code);
       return Factor();
@@ -281,7 +270,9 @@ class Parser {
     }
     if (const auto make = kMakerByCode[static_cast<std::size_t>(code)]) {
       Take(code);
-      NodePtr operand = Factor();
+      // A bracket right after a function word belongs to the word and costs no level of its own,
+      // so the saved form Sin(Sin(x)) nests no deeper than the typed sin sin x.
+      NodePtr operand = Check(TokenCode::LeftParen) ? Bracketed() : Factor();
       return Failed() ? std::move(operand) : make(std::move(operand));
     }
     if (IsNumber(code)) {
@@ -296,20 +287,27 @@ class Parser {
       Take(code);
       return Name(CutName(consumedText_));
     }
-    Record(kFactorExpected);
+    Record(FactorExpected);
     return nullptr;
+  }
+
+  NodePtr Bracketed() {
+    Take(TokenCode::LeftParen);
+    NodePtr inner = Expression();
+    if (!Failed() && !Take(TokenCode::RightParen)) Replace(ParenExpected);
+    return inner;
   }
 
   // Inside a function body a name is a parameter; elsewhere a call or a variable, resolved now.
   NodePtr Name(const std::string& name) {
     if (currentParameters_ != nullptr) {
       if (ParameterNode* parameter = currentParameters_->Find(name)) return NodePtr(parameter);
-      Record(kUndefinedVariable);
+      Record(UndefinedVariable);
       return MakeNode<NumberNode>(-1);
     }
     if (FunctionNode* function = FindFunction(name)) return Call(*function);
     if (const VariableRecord* variable = FindVariable(name)) return MakeNode<NumberNode>(variable->Value());
-    Record(kUndefinedVariable);
+    Record(UndefinedVariable);
     return MakeNode<NumberNode>(-1);
   }
 
@@ -325,12 +323,12 @@ class Parser {
       arguments.push_back(Expression());
       for (std::int32_t k = 1; k < count && !Failed(); ++k) {
         if (!Check(TokenCode::Semicolon)) {
-          Record(kMissingParameter);
+          Record(MissingParameter);
           break;
         }
         Take(TokenCode::Semicolon);
         arguments.push_back(Expression());
-        if (Failed()) Replace(kMissingParameter);
+        if (Failed()) Replace(MissingParameter);
       }
     }
     if (!Failed() && Check(TokenCode::RightParen)) Take(TokenCode::RightParen);
@@ -338,7 +336,7 @@ class Parser {
     for (std::size_t k = 0; k < arguments.size(); ++k) (*parameters)[k].Bind(arguments[k].get());
     const double value = function.Evaluate();
     for (std::size_t k = 0; k < arguments.size(); ++k) (*parameters)[k].Bind(nullptr);
-    if (EvalStatus().code != 0) status_ = EvalStatus();
+    if (EvalStatus().code != Ok) status_ = EvalStatus();
     return MakeNode<NumberNode>(value);
   }
 

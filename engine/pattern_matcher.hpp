@@ -16,7 +16,7 @@ struct MatchResult {
 
 // Compiles a pattern and files it under the returned index (1 for the first call, then 2, ...).
 // error is 0 for a well-formed pattern; otherwise nothing is filed but the index is used up.
-std::uint16_t CompilePattern(std::string_view pattern, std::int32_t& error);
+[[nodiscard]] std::uint16_t CompilePattern(std::string_view pattern, std::int32_t& error);
 
 // 0 and the matched length when the pattern matches at the very start of text; -1 when it
 // does not (or text is empty); another non-zero value when no pattern has that index.
@@ -28,11 +28,11 @@ void ReleasePatterns();
 
 class PatternNode;
 // The compiled tree filed under index, or nullptr.
-const PatternNode* FindPattern(std::uint16_t index);
+[[nodiscard]] const PatternNode* FindPattern(std::uint16_t index);
 
 // The compiled tree written back in a bracketed form such as Seq(Char(a),Star(Range(0,9))),
 // so the shape of what the compiler built can be checked.
-std::string DescribePattern(const PatternNode& node);
+[[nodiscard]] std::string DescribePattern(const PatternNode& node);
 
 // A zero byte ends a text just like the end of the view does.
 constexpr bool AtTextEnd(std::string_view text) { return text.empty() || text.front() == '\0'; }

@@ -60,8 +60,14 @@ bool Finish(std::string_view s, std::size_t blanks, int winner, std::int32_t bes
 
 }  // namespace
 
-void CompileTokenPatterns() {
+void ReleaseTokenPatterns() {
   rowsStartingWith.fill(0);
+  patternTree.fill(nullptr);
+  patternIndex.fill(0);  // no pattern is ever filed under 0
+}
+
+void CompileTokenPatterns() {
+  ReleaseTokenPatterns();
   for (std::size_t row = 0; row < kRows; ++row) {
     std::int32_t error = 0;
     patternIndex[row] = CompilePattern(TokenTable[row].pattern, error);

@@ -105,6 +105,9 @@ struct Token {
 
 // Compiles the token table's patterns; row i gets pattern index i. Run once by StartEngine.
 void CompileTokenPatterns();
+// Forgets the compiled token patterns before the pattern registry frees them, so that a scan
+// afterwards finds no token instead of reading freed trees. Run by ShutdownEngine.
+void ReleaseTokenPatterns();
 
 // Scans one token at the start of text (after blanks). Returns whether any row matched.
 [[nodiscard]] bool ScanToken(std::string_view text, Token& token);

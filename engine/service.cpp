@@ -12,34 +12,36 @@
 namespace korvalin {
 namespace {
 
+using enum ErrorCode;
+
 struct Message {
-  std::int32_t code;
+  ErrorCode code;
   std::string_view text;
 };
 
-constexpr std::array<Message, 16> kMessages{{
-    {0, "OK."},
-    {1, "missing parameter."},
-    {2, "division by zero."},
-    {3, "LN,LOG of negative number."},
-    {4, "SQRT of negative number."},
-    {5, "invalid power."},
-    {6, "invalid parameter in trig. function."},
-    {100, ") expected."},
-    {101, "unexpected end of expression."},
-    {102, "(,number or function expected."},
-    {103, "end of expression expected."},
-    {104, "identifier expected."},
-    {105, "multiple identical identifiers."},
-    {107, "undefined variable."},
-    {108, "definition ok."},
-    {110, ":= expected."},
+constexpr std::array<Message, 17> kMessages{{
+    {Ok, "OK."},
+    {MissingParameter, "missing parameter."},
+    {DivisionByZero, "division by zero."},
+    {LogOfNonPositive, "LN,LOG of negative number."},
+    {SqrtOfNegative, "SQRT of negative number."},
+    {InvalidPower, "invalid power."},
+    {InvalidTrigParameter, "invalid parameter in trig. function."},
+    {ParenExpected, ") expected."},
+    {UnexpectedEnd, "unexpected end of expression."},
+    {FactorExpected, "(,number or function expected."},
+    {EndExpected, "end of expression expected."},
+    {IdentifierExpected, "identifier expected."},
+    {DuplicateIdentifier, "multiple identical identifiers."},
+    {UndefinedVariable, "undefined variable."},
+    {DefinitionOk, "definition ok."},
+    {AssignExpected, ":= expected."},
+    {InternalError, "internal error."},
 }};
-constexpr Message kInternalErrorMessage{200, "internal error."};
 
 Status serviceStatus;
 
-// Codes and positions leave the service as 16-bit values; positions in longer texts are clamped.
+// Positions leave the service as 16-bit values; positions in longer texts are clamped.
 std::int16_t To16(std::int32_t value) {
   return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, INT16_MIN, INT16_MAX));
 }
@@ -49,52 +51,50 @@ std::int16_t To16(std::int32_t value) {
 ValueOutcome EvaluateToValue(std::string_view text) {
   ParseResult parsed = ParseText(text);
   double value = -1;
-  if (parsed.tree && parsed.status.code == 0) {
+  if (parsed.tree && parsed.status.code == Ok) {
     ClearEvalStatus();
     value = parsed.tree->Evaluate();
     serviceStatus = EvalStatus();
   } else {
     serviceStatus = parsed.status;
   }
-  return {value, To16(serviceStatus.code), To16(serviceStatus.position)};
+  return {value, serviceStatus.code, To16(serviceStatus.position)};
 }
 
-void EvaluateToText(std::string& result, std::string_view text, std::int16_t& code, std::int16_t& position,
-                    NumberFormat format) {
+TextOutcome EvaluateToText(std::string_view text, NumberFormat format) {
   ParseResult parsed = ParseText(text);
-  if (parsed.tree && parsed.status.code == 0) {
+  TextOutcome outcome;
+  if (parsed.tree && parsed.status.code == Ok) {
     ClearEvalStatus();
     // Formatting evaluates the root; a domain error leaves 0 in the format and the code says so.
-    result = parsed.tree->FormatResult(format);
+    outcome.text = parsed.tree->FormatResult(format);
     serviceStatus = EvalStatus();
   } else {
-    if (parsed.tree) result = "error";
+    if (parsed.tree) outcome.text = "error";
     serviceStatus = parsed.status;
   }
-  code = To16(serviceStatus.code);
-  position = To16(serviceStatus.position);
+  outcome.code = serviceStatus.code;
+  outcome.position = To16(serviceStatus.position);
+  return outcome;
 }
 
-void ErrorMessage(std::string& text, std::int32_t code) {
-  if (code == kInternalErrorMessage.code) {
-    text = kInternalErrorMessage.text;
-    return;
-  }
+void ErrorMessage(std::string& text, ErrorCode code) {
   const auto it = std::find_if(kMessages.begin(), kMessages.end(), [code](const Message& m) { return m.code == code; });
   if (it != kMessages.end()) text = it->text;
 }
 
-std::string OutcomeLine(std::int16_t code, const std::string& result) {
-  if (code == kOk) return result;
+std::string OutcomeLine(const TextOutcome& outcome) {
+  if (outcome.code == Ok) return outcome.text;
   std::string message;
-  ErrorMessage(message, code);
-  if (code == kDefinitionOk) return message;
+  ErrorMessage(message, outcome.code);
+  if (outcome.code == DefinitionOk) return message;
   return "error: " + message;
 }
 
 void SetAngleMode(AngleMode mode) { SetCurrentAngleMode(mode); }
 
 void StartEngine() {
+  ReleaseTokenPatterns();
   ReleasePatterns();
   SetCurrentAngleMode(AngleMode::Radian);
   Variables().Clear();
@@ -104,6 +104,7 @@ void StartEngine() {
 }
 
 void ShutdownEngine() {
+  ReleaseTokenPatterns();
   ReleasePatterns();
   Variables().Clear();
   Functions().Clear();

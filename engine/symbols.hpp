@@ -2,15 +2,23 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "expr_tree.hpp"
 
 namespace korvalin {
+
+// Index keys are views of the names the entries hold, so a look-up builds no string.
+template <class Value>
+using NameIndex = std::unordered_map<std::string_view, Value>;
+
+// The first kNameLength characters of a name: the part that tells names apart.
+[[nodiscard]] constexpr std::string_view SignificantPart(std::string_view name) { return name.substr(0, kNameLength); }
 
 // The parameters of one user function in written order; owns them.
 class ParameterList {
@@ -23,6 +31,7 @@ class ParameterList {
 
  private:
   std::vector<std::unique_ptr<ParameterNode>> params_;
+  NameIndex<ParameterNode*> byName_;
 };
 
 // A user function: its name, parameters and body. Text() gives "f(x;y):=x*Sin(y)".
@@ -43,47 +52,83 @@ class FunctionNode final : public ExprNode {
   NodePtr body_;
 };
 
-class VariableTable {
+// Entries kept in the order they were added, each found by its name at once, without a scan.
+// Names are unique: a second entry of a name is refused.
+template <class Entry>
+class NamedEntries {
  public:
-  [[nodiscard]] VariableRecord* Find(std::string_view name) const;
-  // Appends a record (value -1) unless one of that name exists.
-  void Add(std::string_view name);
-  // Removes the first record of that name; an unknown name changes nothing.
-  void Delete(std::string_view name);
-  void Clear() { records_.clear(); }
-  [[nodiscard]] std::int32_t Count() const { return static_cast<std::int32_t>(records_.size()); }
+  using Order = std::list<std::unique_ptr<Entry>>;
+
+  [[nodiscard]] Entry* Find(std::string_view name) const {
+    const auto it = byName_.find(SignificantPart(name));
+    return it == byName_.end() ? nullptr : it->second->get();
+  }
+  void Add(std::unique_ptr<Entry> entry) {
+    if (!entry || byName_.contains(entry->Name())) return;
+    order_.push_back(std::move(entry));
+    byName_.emplace(order_.back()->Name(), std::prev(order_.end()));
+  }
+  void Delete(std::string_view name) {
+    const auto it = byName_.find(SignificantPart(name));
+    if (it == byName_.end()) return;
+    const auto entry = it->second;
+    byName_.erase(it);  // before the entry whose name its key views
+    order_.erase(entry);
+  }
+  void Clear() {
+    byName_.clear();
+    order_.clear();
+  }
+  [[nodiscard]] std::int32_t Count() const { return static_cast<std::int32_t>(order_.size()); }
   // Oldest first.
-  [[nodiscard]] std::span<const std::unique_ptr<VariableRecord>> Records() const { return records_; }
+  [[nodiscard]] const Order& InOrder() const { return order_; }
 
  private:
-  std::vector<std::unique_ptr<VariableRecord>> records_;
+  Order order_;
+  NameIndex<typename Order::iterator> byName_;
+};
+
+class VariableTable {
+ public:
+  [[nodiscard]] VariableRecord* Find(std::string_view name) const { return records_.Find(name); }
+  // Appends a record (value -1) unless one of that name exists.
+  void Add(std::string_view name);
+  // Removes the record of that name; an unknown name changes nothing.
+  void Delete(std::string_view name) { records_.Delete(name); }
+  void Clear() { records_.Clear(); }
+  [[nodiscard]] std::int32_t Count() const { return records_.Count(); }
+  // Oldest first.
+  [[nodiscard]] std::vector<const VariableRecord*> Records() const;
+
+ private:
+  NamedEntries<VariableRecord> records_;
 };
 
 class FunctionTable {
  public:
-  [[nodiscard]] FunctionNode* Find(std::string_view name) const;
+  [[nodiscard]] FunctionNode* Find(std::string_view name) const { return functions_.Find(name); }
   // Puts the function in front unless one of that name exists (then nothing is added).
-  void Add(std::unique_ptr<FunctionNode> function);
-  // Removes and destroys the first function of that name; an unknown name changes nothing.
-  void Delete(std::string_view name);
-  void Clear() { functions_.clear(); }
-  [[nodiscard]] std::int32_t Count() const { return static_cast<std::int32_t>(functions_.size()); }
+  void Add(std::unique_ptr<FunctionNode> function) { functions_.Add(std::move(function)); }
+  // Removes and destroys the function of that name; an unknown name changes nothing.
+  void Delete(std::string_view name) { functions_.Delete(name); }
+  void Clear() { functions_.Clear(); }
+  [[nodiscard]] std::int32_t Count() const { return functions_.Count(); }
   // Newest first.
   [[nodiscard]] std::vector<const FunctionNode*> Functions() const;
 
  private:
-  std::vector<std::unique_ptr<FunctionNode>> functions_;  // oldest first; read backwards
+  NamedEntries<FunctionNode> functions_;  // oldest first; read backwards
 };
 
 // The tables every window shares.
-VariableTable& Variables();
-FunctionTable& Functions();
+[[nodiscard]] VariableTable& Variables();
+[[nodiscard]] FunctionTable& Functions();
 
 // The table operations by their familiar names.
-inline VariableRecord* FindVariable(std::string_view name) { return Variables().Find(name); }
+[[nodiscard]] inline VariableRecord* FindVariable(std::string_view name) { return Variables().Find(name); }
 inline void AddVariable(std::string_view name) { Variables().Add(name); }
 inline void DeleteVariable(std::string_view name) { Variables().Delete(name); }
-inline FunctionNode* FindFunction(std::string_view name) { return Functions().Find(name); }
+[[nodiscard]] inline FunctionNode* FindFunction(std::string_view name) { return Functions().Find(name); }
 inline void AddFunction(std::unique_ptr<FunctionNode> node) { Functions().Add(std::move(node)); }
 inline void DeleteFunction(std::string_view name) { Functions().Delete(name); }
 

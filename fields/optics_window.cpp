@@ -281,7 +281,7 @@ void OpticsWindow::Edit1Change(QLineEdit* sender) {
   const std::string text = sender->text().toStdString();
   const std::optional<double> value = ValueInSelectedUnit(text, field, [](std::string_view expression) {
     const ValueOutcome outcome = EvaluateToValue(expression);
-    return outcome.code == kOk ? std::optional<double>(outcome.value) : std::nullopt;
+    return outcome.code == ErrorCode::Ok ? std::optional<double>(outcome.value) : std::nullopt;
   });
   // Neither an error nor a rejected value is reported: the field shows what it keeps.
   static_cast<void>(field.SetValue(value.value_or(fallback)));

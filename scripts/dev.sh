@@ -59,6 +59,7 @@ case "${1:-}" in
     cmake --preset bench >/dev/null
     cmake --build --preset bench -j "$jobs"
     build/bench/bin/engine_bench
+    build/bench/bin/definition_load_bench
     bash bench/compare_processes.sh build/bench/bin/korvalin
     bash bench/startup.sh build/bench/bin/startup_bench build/bench/bin/korvalin
     ;;

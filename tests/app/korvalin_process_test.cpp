@@ -71,14 +71,20 @@ class KorvalinProcess : public ::testing::Test {
   }
 
   // extra_env holds NAME=VALUE entries that replace or add to the inherited environment.
+  // stdout_fd, when given, becomes the standard output instead of a file of the test folder.
   ProcessResult Run(const std::vector<std::string>& args, const std::string& input = {},
-                    const std::vector<std::string>& extra_env = {}, const std::string& program = KORVALIN_EXECUTABLE) {
+                    const std::vector<std::string>& extra_env = {}, const std::string& program = KORVALIN_EXECUTABLE,
+                    int stdout_fd = -1) {
     WriteFile(dir_ / "stdin", input);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, (dir_ / "stdin").c_str(), O_RDONLY, 0);
     constexpr int kOutputFlags = O_WRONLY | O_CREAT | O_TRUNC;
-    posix_spawn_file_actions_addopen(&actions, 1, (dir_ / "stdout").c_str(), kOutputFlags, 0600);
+    if (stdout_fd >= 0) {
+      posix_spawn_file_actions_adddup2(&actions, stdout_fd, 1);
+    } else {
+      posix_spawn_file_actions_addopen(&actions, 1, (dir_ / "stdout").c_str(), kOutputFlags, 0600);
+    }
     posix_spawn_file_actions_addopen(&actions, 2, (dir_ / "stderr").c_str(), kOutputFlags, 0600);
 
     std::vector<std::string> env = extra_env;
@@ -169,6 +175,38 @@ TEST_F(KorvalinProcess, LongBatchGivesEveryLineItsOwnResultInOrder) {
   for (int i = 0; i < kLines; ++i) {
     ASSERT_EQ(result.out[static_cast<std::size_t>(i)], std::to_string(i) + ".5") << "line " << i;
   }
+}
+
+// Output that cannot be written is reported once, with the system's reason, and the run stops
+// with status 1: a full device, and a reader that has gone away.
+TEST_F(KorvalinProcess, AFailedWriteIsReportedOnceAndEndsTheRun) {
+  std::string big;
+  for (int i = 0; i < 50000; ++i) big += std::to_string(i) + "*2\n";
+  const int full = open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0) << "/dev/full is not available";
+  int pipe_ends[2];
+  ASSERT_EQ(pipe(pipe_ends), 0);
+  close(pipe_ends[0]);  // nobody reads
+  const struct {
+    const char* name;
+    int fd;
+    std::vector<std::string> args;
+    std::string input;
+    const char* reason;
+  } cases[] = {
+      {"full device, batch", full, {"--no-definitions", "--batch"}, big, "No space left on device"},
+      {"full device, -e", full, {"--no-definitions", "-e", "1+1"}, "", "No space left on device"},
+      {"closed pipe, batch", pipe_ends[1], {"--no-definitions", "--batch"}, big, "Broken pipe"},
+      {"closed pipe, -e", pipe_ends[1], {"--no-definitions", "-e", "1+1"}, "", "Broken pipe"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProcessResult result = Run(c.args, c.input, {}, KORVALIN_EXECUTABLE, c.fd);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, std::string("korvalin: write error: ") + c.reason + "\n");
+  }
+  close(full);
+  close(pipe_ends[1]);
 }
 
 TEST_F(KorvalinProcess, UsageErrorsExitTwoWithTheUsageOnStandardError) {

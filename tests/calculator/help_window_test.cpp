@@ -199,12 +199,9 @@ TEST_F(HelpWindow, EveryWordOfTheLanguageIsExplained) {
 // What the calculator's history shows for a line, in a format and an angle mode.
 std::string Outcome(const std::string& line, NumberFormat format, AngleMode angles) {
   SetAngleMode(angles);
-  std::string result;
-  std::int16_t code = 0;
-  std::int16_t position = 0;
-  EvaluateToText(result, line, code, position, format);
+  const TextOutcome outcome = EvaluateToText(line, format);
   SetAngleMode(AngleMode::Radian);
-  return OutcomeLine(code, result);
+  return OutcomeLine(outcome);
 }
 
 TEST_F(HelpWindow, EveryExampleOfTheHelpGivesWhatTheHelpSays) {

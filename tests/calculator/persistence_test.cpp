@@ -218,8 +218,9 @@ TEST_F(Persistence, SavedDefinitionsComeBackAfterARestart) {
 
 #ifdef __linux__
 TEST_F(Persistence, AFileThatOpensButCannotBeReadIsReportedAndTheOtherStillRuns) {
-  // On Linux a folder opens for reading, and the first read fails.
-  std::filesystem::create_directories(DataFolder() / "function.lst");
+  // On Linux /proc/self/mem is a regular file that opens for reading, and the first read fails.
+  std::filesystem::create_directories(DataFolder());
+  std::filesystem::create_symlink("/proc/self/mem", DataFolder() / "function.lst");
   WriteDataFile("variable.lst", "set z:=2\r\n");
   Open();
   ASSERT_EQ(errors.size(), 1);

@@ -113,8 +113,36 @@ TEST_F(DecimalShiftTest, PointAtTheEndCommaAndOtherPrefixLetters) {
       {"12.5e-x", 4, "12.5e-x"},
       // An exponent too long to rewrite is left as typed.
       {"1e99999999999999999999", 4, "1e99999999999999999999"},
+      {"1e123456789012345678", 4, "1e123456789012345678"},
+      {"1e-12345678901234567", 1, "1e-12345678901234567"},
+      {"1e9999999999999999", 4, "0.001e10000000000000002"},
+      {"1e-9999999999999999", 5, "1000e-10000000000000002"},
+      {"1e00000000000000000005", 0, "0.1e6"},  // a long exponent of small value is rewritten
   };
   ExpectRows(std::begin(rows), std::end(rows));
+}
+
+// Every exponent length, in every mode: the result is either the text unchanged or a number of
+// the same value, and never holds a byte the conversion did not write.
+TEST_F(DecimalShiftTest, LongExponentsNeverLeaveStrayBytes) {
+  std::string digits;
+  for (int length = 1; length <= 24; ++length) {
+    digits += static_cast<char>('1' + length % 9);
+    for (const char* sign : {"", "-", "+"}) {
+      const std::string text = std::string("1e") + sign + digits;
+      for (int mode = 0; mode <= 5; ++mode) {
+        const std::string shifted = ShiftDecimalPoint(text, mode);
+        EXPECT_EQ(shifted.find('\0'), std::string::npos) << text << " mode " << mode;
+        Token token;
+        ASSERT_TRUE(ScanToken(shifted, token)) << text << " mode " << mode << " gave " << shifted;
+        EXPECT_EQ(static_cast<std::size_t>(token.length), shifted.size())
+            << text << " mode " << mode << " gave " << shifted;
+        if (length > 16) {
+          EXPECT_EQ(shifted, text) << "mode " << mode;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(DecimalShiftTest, ValueStaysTheSame) {

@@ -1,6 +1,7 @@
 #include "engine/definition_files.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -55,6 +56,21 @@ TEST_F(DefinitionFilesTest, MissingFilesAreSkippedSilently) {
   EXPECT_EQ(Outcome("only"), "1");
 }
 
+// Only regular files are run: a FIFO would block the start for ever and a link to a device
+// would be read without end. Both, and a folder, count as files that cannot be opened.
+TEST_F(DefinitionFilesTest, WhatIsNoRegularFileIsSkippedAsUnreadable) {
+  ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", folder_ / "zero");
+  fs::create_directory(folder_ / "folder");
+  Write("real", "set real:=1\r\n");
+  fs::create_symlink(folder_ / "real", folder_ / "link");
+  for (const char* name : {"fifo", "zero", "folder"}) {
+    EXPECT_EQ(ExecuteDefinitionFile(folder_ / name), LoadResult::Missing) << name;
+  }
+  EXPECT_EQ(ExecuteDefinitionFile(folder_ / "link"), LoadResult::Executed);
+  EXPECT_EQ(Outcome("real"), "1");
+}
+
 TEST_F(DefinitionFilesTest, SavedLinesReadBackIntoTheSameDefinitions) {
   for (const char* line : {"function gauss2D(x;y):=exp(-4*ln 2*(x^2+y^2))", "function f(x;y) := x*arcsin(y)",
                            "set factor := 1.5", "set tiny := 1/3*1e-20", "set neg := -2^0.5", "set big := 1e300"}) {
@@ -70,8 +86,8 @@ TEST_F(DefinitionFilesTest, SavedLinesReadBackIntoTheSameDefinitions) {
 }
 
 TEST_F(DefinitionFilesTest, VariablesAreSavedWhateverTheLastEvaluationLeftBehind) {
-  ASSERT_EQ(EvaluateToValue("set keep := 42").code, 0);
-  ASSERT_EQ(EvaluateToValue("1/0").code, 2);  // leaves an error recorded in the engine
+  ASSERT_EQ(EvaluateToValue("set keep := 42").code, ErrorCode::Ok);
+  ASSERT_EQ(EvaluateToValue("1/0").code, ErrorCode::DivisionByZero);  // leaves an error recorded in the engine
   EXPECT_EQ(VariableFileLines(), std::vector<std::string>{"set keep:=42"});
 }
 

@@ -8,6 +8,13 @@
 
 #include "engine/service.hpp"
 
+namespace korvalin {
+
+// Failure messages show codes as the numbers users know.
+inline void PrintTo(ErrorCode code, std::ostream* out) { *out << static_cast<int>(code); }
+
+}  // namespace korvalin
+
 namespace korvalin::testing {
 
 class EngineTest : public ::testing::Test {
@@ -17,11 +24,7 @@ class EngineTest : public ::testing::Test {
 
   // What the calculator's history shows for text in the given format.
   static std::string Outcome(std::string_view text, NumberFormat format = NumberFormat::Standard) {
-    std::string result;
-    std::int16_t code = 0;
-    std::int16_t position = 0;
-    EvaluateToText(result, text, code, position, format);
-    return OutcomeLine(code, result);
+    return OutcomeLine(EvaluateToText(text, format));
   }
 };
 

@@ -67,12 +67,9 @@ TEST_F(ExprTreeTest, DegreeModeConvertsAnglesBothWays) {
       {"arctan 1", "45"}, {"arccos(-1)", "180"}, {"cos 60", "0.5"},
   };
   for (const auto& c : cases) EXPECT_EQ(Outcome(c.text), c.shown) << "input |" << c.text << "|";
-  std::string result;
-  std::int16_t code = -1;
-  std::int16_t position = -1;
-  EvaluateToText(result, "tan 90", code, position, NumberFormat::Standard);
-  EXPECT_EQ(code, 0) << "cos of the converted angle is not exactly 0";
-  EXPECT_GT(std::stod(result), 1e15);
+  const TextOutcome tan90 = EvaluateToText("tan 90", NumberFormat::Standard);
+  EXPECT_EQ(tan90.code, ErrorCode::Ok) << "cos of the converted angle is not exactly 0";
+  EXPECT_GT(std::stod(tan90.text), 1e15);
   SetAngleMode(AngleMode::Radian);
   EXPECT_EQ(Outcome("sin(pi/2)"), "1");
 }
@@ -90,11 +87,17 @@ TEST_F(ExprTreeTest, TextBracketsOnlyWhereTheMeaningNeedsIt) {
       {"(a-b)-c", "a-b-c"},
       {"a/(b*c)", "a/(b*c)"},
       {"(a+b)*c", "(a+b)*c"},
-      {"a*(b*c)", "a*b*c"},
+      {"a*(b*c)", "a*(b*c)"},  // floating-point products do not associate
+      {"a+(b-c)", "a+(b-c)"},
+      {"(a+b)+c", "a+b+c"},
+      {"a*(b/c)", "a*(b/c)"},
       {"a/(b/c)", "a/(b/c)"},
       {"(a*b)/c", "a*b/c"},
-      {"a^(-b)", "a^(-b)"},
-      {"-(-a)", "-(-a)"},
+      {"a^(-b)", "a^-b"},  // a prefix takes one factor: no bracket needed
+      {"-(-a)", "--a"},
+      {"-(a*b)", "-(a*b)"},
+      {"sin(sin(sin x))", "Sin(Sin(Sin(x)))"},
+      {"x*1e400-1e999", "x*1e999-1e999"},
       {"x*arcsin(b)", "x*ArcSin(b)"},
       {"exp(-4*ln 2*(x^2+a^2))", "Exp(-4*Ln(2)*(x^2+a^2))"},
       {"pi*sqrt x+hex a+eng b+std c+bin x+oct x", "Pi*Sqrt(x)+Hex(a)+Eng(b)+Std(c)+Bin(x)+Oct(x)"},
@@ -130,12 +133,12 @@ TEST_F(ExprTreeTest, AbsentOperandsReportAMissingParameter) {
   for (const ExprNode* node : {sum.get(), negation.get(), sine.get()}) {
     ClearEvalStatus();
     EXPECT_EQ(node->Evaluate(), 0);
-    EXPECT_EQ(EvalStatus().code, 1) << node->Text();
+    EXPECT_EQ(EvalStatus().code, ErrorCode::MissingParameter) << node->Text();
   }
   ClearEvalStatus();
   const ParameterNode unbound("p");
   EXPECT_EQ(unbound.Evaluate(), 0);
-  EXPECT_EQ(EvalStatus().code, 106);
+  EXPECT_EQ(EvalStatus().code, ErrorCode::Unbound);
   ClearEvalStatus();
 }
 

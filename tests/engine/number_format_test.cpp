@@ -165,6 +165,32 @@ TEST(NumberFormatTest, BaseKeepsEveryDigitOfTheLargestDouble) {
   EXPECT_EQ(FormatBase(-std::numeric_limits<double>::max(), 2, "0b"), binary);
 }
 
+// Only 16, 8 and 2 are passed by the program, but any base it takes must stay inside its digit
+// table: the remainders of other bases are not exact for large values and used to index past it.
+TEST(NumberFormatTest, EveryAcceptedBaseWritesOnlyItsOwnDigits) {
+  const BaseRow exact[] = {
+      {"255 in base 10", 255, 10, "", "255"},
+      {"12345.5 in base 10", 12345.5, 10, "", "12345.5"},
+      {"2^53 in base 10", 9007199254740992.0, 10, "", "9007199254740992"},
+      {"100 in base 3", 100, 3, "", "10201"},
+      {"255 in base 17", 255, 17, "0x", "0xFF"},
+      {"255 in base 1", 255, 1, "0x", "0xFF"},
+      {"255 in base -8", 255, -8, "0x", "0xFF"},
+  };
+  for (const auto& row : exact) {
+    EXPECT_EQ(FormatBase(row.value, row.base, row.prefix), row.expected) << row.name;
+  }
+  const double values[] = {1e30, -1e30, 1.7976931348623157e308, 123456789.123456789, 0.1, 1e-300, 2.5e17};
+  for (int base = 2; base <= 16; ++base) {
+    const std::string allowed = std::string("0123456789ABCDEF").substr(0, static_cast<std::size_t>(base)) + ".-";
+    for (const double value : values) {
+      const std::string text = FormatBase(value, base, "");
+      EXPECT_EQ(text.find_first_not_of(allowed), std::string::npos) << value << " in base " << base << ": " << text;
+    }
+  }
+  EXPECT_EQ(FormatBase(1e30, 10, "").size(), 31U);
+}
+
 struct ParseRow {
   const char* text;
   int base;  // 0 for ParseEngineering, -1 for ParseDecimal

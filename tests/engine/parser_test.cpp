@@ -151,11 +151,15 @@ TEST_F(ParserTest, NestedCallsOfTheSameFunctionKeepTheirOwnArguments) {
 TEST_F(ParserTest, SyntaxErrorPositionsCountToTheEndOfTheLookahead) {
   const struct {
     const char* text;
-    std::int32_t code;
+    ErrorCode code;
     std::int32_t position;
   } cases[] = {
-      {"2*(3+4", 100, 7},  // the end marker is the lookahead
-      {"1 2", 103, 3},    {"  )", 102, 3}, {"abc#", 102, 3}, {"set x 5", 110, 7}, {"function f(x) := x", 108, 0},
+      {"2*(3+4", ErrorCode::ParenExpected, 7},  // the end marker is the lookahead
+      {"1 2", ErrorCode::EndExpected, 3},
+      {"  )", ErrorCode::FactorExpected, 3},
+      {"abc#", ErrorCode::FactorExpected, 3},
+      {"set x 5", ErrorCode::AssignExpected, 7},
+      {"function f(x) := x", ErrorCode::DefinitionOk, 0},
   };
   for (const auto& c : cases) {
     const ParseResult result = ParseText(c.text);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/decimal_shift.hpp"
+#include "engine/scanner.hpp"
 #include "engine/symbols.hpp"
 #include "engine_fixture.hpp"
 
@@ -18,43 +19,43 @@ using testing::EngineTest;
 
 class ServiceTest : public EngineTest {};
 
-TEST_F(ServiceTest, EvaluateToTextRendersTheValueOrLeavesTheResultAlone) {
+TEST_F(ServiceTest, EvaluateToTextRendersTheValueOrSaysWhyNot) {
+  using enum ErrorCode;
   const struct {
     const char* text;
     NumberFormat format;
-    const char* before;
-    const char* after;
-    std::int16_t code;
+    const char* result;
+    ErrorCode code;
     std::int16_t position;
   } cases[] = {
-      {"2/sqrt(4+3.6^2)", NumberFormat::Standard, "", "0.48564293117863", 0, 0},
-      {"2/sqrt(4+3.6^2)", NumberFormat::Engineering, "", "485.64293117863211m", 0, 0},
-      {"2/sqrt(4+3.6^2)", NumberFormat::Hexadecimal, "", "0x0.7C53185AF2203", 0, 0},
-      {"255.5", NumberFormat::Hexadecimal, "", "0xFF.8", 0, 0},
-      {"1/0", NumberFormat::Standard, "", "0", 2, 0},  // the text is written, the code says ignore it
-      {"abc", NumberFormat::Standard, "untouched", "error", 107, 4},
-      {"function f(x) := x", NumberFormat::Standard, "untouched", "untouched", 108, 0},
-      {"2*(3+4", NumberFormat::Standard, "untouched", "error", 100, 7},  // the tree so far is 2
+      {"2/sqrt(4+3.6^2)", NumberFormat::Standard, "0.48564293117863", Ok, 0},
+      {"2/sqrt(4+3.6^2)", NumberFormat::Engineering, "485.64293117863211m", Ok, 0},
+      {"2/sqrt(4+3.6^2)", NumberFormat::Hexadecimal, "0x0.7C53185AF2203", Ok, 0},
+      {"255.5", NumberFormat::Hexadecimal, "0xFF.8", Ok, 0},
+      {"1/0", NumberFormat::Standard, "0", DivisionByZero, 0},  // the text is written, the code says ignore it
+      {"abc", NumberFormat::Standard, "error", UndefinedVariable, 4},
+      {"function f(x) := x", NumberFormat::Standard, "", DefinitionOk, 0},
+      {"2*(3+4", NumberFormat::Standard, "error", ParenExpected, 7},  // the tree so far is 2
+      {")", NumberFormat::Standard, "", FactorExpected, 1},           // no tree at all
   };
   for (const auto& c : cases) {
-    std::string result = c.before;
-    std::int16_t code = -1;
-    std::int16_t position = -1;
-    EvaluateToText(result, c.text, code, position, c.format);
-    EXPECT_EQ(result, c.after) << "input |" << c.text << "|";
-    EXPECT_EQ(code, c.code) << "input |" << c.text << "|";
-    EXPECT_EQ(position, c.position) << "input |" << c.text << "|";
+    const TextOutcome outcome = EvaluateToText(c.text, c.format);
+    EXPECT_EQ(outcome.text, c.result) << "input |" << c.text << "|";
+    EXPECT_EQ(outcome.code, c.code) << "input |" << c.text << "|";
+    EXPECT_EQ(outcome.position, c.position) << "input |" << c.text << "|";
   }
 }
 
 TEST_F(ServiceTest, EvaluateToValueGivesMinusOneWhenThereIsNoValue) {
+  using enum ErrorCode;
   const struct {
     const char* text;
     double value;
-    std::int16_t code;
+    ErrorCode code;
   } cases[] = {
-      {"set x := 2", 2, 0}, {"x*3", 6, 0},      {"abc", -1, 107}, {"function f(x) := x", -1, 108},
-      {")", -1, 102},       {"sqrt(-1)", 0, 4},
+      {"set x := 2", 2, Ok},          {"x*3", 6, Ok},
+      {"abc", -1, UndefinedVariable}, {"function f(x) := x", -1, DefinitionOk},
+      {")", -1, FactorExpected},      {"sqrt(-1)", 0, SqrtOfNegative},
   };
   for (const auto& c : cases) {
     const ValueOutcome outcome = EvaluateToValue(c.text);
@@ -67,7 +68,7 @@ TEST_F(ServiceTest, EvaluateToValueGivesMinusOneWhenThereIsNoValue) {
 // the ones no statement produces, and the codes without a message.
 TEST_F(ServiceTest, ErrorMessageLeavesTheTextAloneForCodesWithoutAMessage) {
   const struct {
-    std::int32_t code;
+    std::int16_t code;
     const char* message;
   } cases[] = {
       {0, "OK."},
@@ -79,27 +80,24 @@ TEST_F(ServiceTest, ErrorMessageLeavesTheTextAloneForCodesWithoutAMessage) {
   };
   for (const auto& c : cases) {
     std::string text = "unchanged";
-    ErrorMessage(text, c.code);
+    ErrorMessage(text, static_cast<ErrorCode>(c.code));
     EXPECT_EQ(text, c.message) << "code " << c.code;
   }
-  EXPECT_EQ(OutcomeLine(0, "42"), "42");
-  EXPECT_EQ(OutcomeLine(108, "42"), "definition ok.");
-  EXPECT_EQ(OutcomeLine(2, "0"), "error: division by zero.");
-  EXPECT_EQ(OutcomeLine(106, "0"), "error: ");
+  EXPECT_EQ(OutcomeLine({"42", ErrorCode::Ok}), "42");
+  EXPECT_EQ(OutcomeLine({"42", ErrorCode::DefinitionOk}), "definition ok.");
+  EXPECT_EQ(OutcomeLine({"0", ErrorCode::DivisionByZero}), "error: division by zero.");
+  EXPECT_EQ(OutcomeLine({"0", ErrorCode::Unbound}), "error: ");
 }
 
 TEST_F(ServiceTest, PositionsOfVeryLongTextsStayInSixteenBits) {
-  std::string result;
-  std::int16_t code = 0;
-  std::int16_t position = 0;
-  EvaluateToText(result, std::string(40000, ' ') + ")", code, position, NumberFormat::Standard);
-  EXPECT_EQ(code, 102);
-  EXPECT_EQ(position, 32767);
+  const TextOutcome outcome = EvaluateToText(std::string(40000, ' ') + ")", NumberFormat::Standard);
+  EXPECT_EQ(outcome.code, ErrorCode::FactorExpected);
+  EXPECT_EQ(outcome.position, 32767);
 }
 
 TEST_F(ServiceTest, StartingAgainForgetsDefinitionsAndTheAngleMode) {
-  ASSERT_EQ(EvaluateToValue("set x := 1").code, 0);
-  ASSERT_EQ(EvaluateToValue("function f(x) := x").code, 108);
+  ASSERT_EQ(EvaluateToValue("set x := 1").code, ErrorCode::Ok);
+  ASSERT_EQ(EvaluateToValue("function f(x) := x").code, ErrorCode::DefinitionOk);
   SetAngleMode(AngleMode::Degree);
   ShutdownEngine();
   StartEngine();
@@ -107,6 +105,21 @@ TEST_F(ServiceTest, StartingAgainForgetsDefinitionsAndTheAngleMode) {
   EXPECT_EQ(Functions().Count(), 0);
   EXPECT_EQ(Outcome("x"), "error: undefined variable.");
   EXPECT_EQ(Outcome("sin(pi/2)"), "1");
+}
+
+// The scanner keeps its own view of the compiled patterns; once the engine is shut down it must
+// not reach into the released trees, and a second start must scan as well as the first.
+TEST_F(ServiceTest, EngineStartsStopsAndStartsAgainInOneProcess) {
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(Outcome("2/sqrt(4+3.6^2)"), "0.48564293117863") << "round " << round;
+    EXPECT_EQ(ShiftDecimalPoint("4700", 4), "4.7k") << "round " << round;
+    ShutdownEngine();
+    Token token;
+    EXPECT_FALSE(ScanToken("sin 1", token)) << "round " << round;
+    EXPECT_FALSE(detail::ScanTokenTryingEveryRow("sin 1", token)) << "round " << round;
+    EXPECT_EQ(ShiftDecimalPoint("4700", 4), "4700") << "round " << round;
+    StartEngine();
+  }
 }
 
 // Whatever a user types, the engine answers with one of its codes and never crashes; run under
@@ -121,12 +134,10 @@ TEST_F(ServiceTest, AnyTextGivesAKnownCodeAndNeverCrashes) {
   for (int i = 0; i < 20000; ++i) {
     std::string text(static_cast<std::size_t>(size(random)), ' ');
     for (char& c : text) c = alphabet[pick(random)];
-    std::string result;
-    std::int16_t code = 0;
-    std::int16_t position = 0;
-    EvaluateToText(result, text, code, position, static_cast<NumberFormat>(i % 6));
+    const TextOutcome outcome = EvaluateToText(text, static_cast<NumberFormat>(i % 6));
+    const int code = static_cast<int>(outcome.code);
     ASSERT_TRUE(known.count(code)) << "code " << code << " for |" << text << "|";
-    ASSERT_GE(position, 0) << "|" << text << "|";
+    ASSERT_GE(outcome.position, 0) << "|" << text << "|";
     (void)ShiftDecimalPoint(text, i % 7);
   }
 }

@@ -192,7 +192,7 @@ TEST_F(SharedHandlers, AStatementInAFieldAlsoSetsTheCalculatorVariable) {
   Commit(0, QStringLiteral("set rod:=12"));
   EXPECT_EQ(Text(0), "12");
   const ValueOutcome later = EvaluateToValue("rod/4");
-  EXPECT_EQ(later.code, kOk);
+  EXPECT_EQ(later.code, ErrorCode::Ok);
   EXPECT_EQ(later.value, 3);
 }
 
