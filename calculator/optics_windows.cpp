@@ -2,6 +2,7 @@
 
 #include "fields/optics_window.hpp"
 #include "optics/decibel_window.hpp"
+#include "optics/pulse_trains_window.hpp"
 #include "optics/spectral_window.hpp"
 
 namespace korvalin::calculator {
@@ -19,7 +20,7 @@ constexpr std::array<OpticsWindowRow, 7> kRows = {{
     {"fabry-perot", Companion::FabryPerot, {}, nullptr},
     {"focussing", Companion::Focussing, {}, nullptr},
     {"short-pulses", Companion::ShortPulses, {"glass", "shape"}, nullptr},
-    {"pulse-trains", Companion::PulseTrains, {"shape"}, nullptr},
+    {"pulse-trains", Companion::PulseTrains, {"shape"}, &Create<optics::TPulstrainsForm>},
 }};
 
 }  // namespace

@@ -380,6 +380,23 @@ TEST_F(DriverScript, DecibelScalesByTheirListsOrByTheLevelsUnitLists) {
   EXPECT_TRUE(Has(run.out, "8\t600\tOhm")) << run.out;
 }
 
+TEST_F(DriverScript, PulseTrainsShowTheOverlapWarningAsStatus) {
+  const Outcome run = DriveWindow("pulse-trains",
+                                  "print\n"
+                                  "choose shape sech^2\n"
+                                  "unit 0 ns\n"
+                                  "set 0 1\n"
+                                  "set 2 400\n"
+                                  "print\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(
+      run.out.starts_with("0\t100\tfs\n1\t117.4\tW\n2\t80\tMHz\n3\t12.5\tpJ\n4\t12.5\tns\n"
+                          "5\t0.0008\t%\n6\t1\tmW\nstatus\t\n"))
+      << run.out;
+  EXPECT_TRUE(Has(run.out, "status\tWarning! Check for reasonable pulse separation. (Pulses crossing at 4.8% level)"))
+      << run.out;
+}
+
 }  // namespace
 }  // namespace korvalin::app
 
