@@ -79,11 +79,16 @@ TEST(CheckPulseOverlap, WarnsWithTheCrossingLevelToOneDecimal) {
     double rate;
     const char* level;  // nullptr: no warning
   } cases[] = {
-      {PulseShape::Gaussian, 1e-9, 1e9, "50.0"},     {PulseShape::Sech2, 1e-9, 1e9, "50.0"},
-      {PulseShape::Rectangular, 1e-9, 1e9, "100.0"}, {PulseShape::Gaussian, 1e-9, 4e8, "1.3"},
-      {PulseShape::Sech2, 1e-9, 4e8, "4.8"},         {PulseShape::Rectangular, 1e-9, 4e8, nullptr},
-      {PulseShape::Gaussian, 1e-13, 8e7, nullptr},   {PulseShape::Sech2, 1e-13, 8e7, nullptr},
-      {PulseShape::Gaussian, 6.25e-9, 8e7, "6.2"},  // a duty cycle of 50 %
+      {PulseShape::Gaussian, 1e-9, 1e9, "50.0"},
+      {PulseShape::Sech2, 1e-9, 1e9, "50.0"},
+      {PulseShape::Rectangular, 1e-9, 1e9, "100.0"},
+      {PulseShape::Gaussian, 1e-9, 4e8, "1.3"},
+      {PulseShape::Sech2, 1e-9, 4e8, "4.8"},
+      {PulseShape::Rectangular, 1e-9, 4e8, nullptr},
+      {PulseShape::Gaussian, 1e-13, 8e7, nullptr},
+      {PulseShape::Sech2, 1e-13, 8e7, nullptr},
+      // A duty cycle of 50 %: exactly 6.25 %, and the tie goes to the even digit.
+      {PulseShape::Gaussian, 6.25e-9, 8e7, "6.2"},
   };
   for (const auto& c : cases) {
     const std::string expected = c.level != nullptr ? kWarning + c.level + "% level)" : "";
