@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <string_view>
+#include <utility>
 
 namespace korvalin::optics {
 
@@ -95,8 +96,12 @@ TDecibelForm::TDecibelForm(fields::TIndexForm& /*indexForm*/, fields::Calculator
   setWindowTitle(QStringLiteral("decibel conversion"));
   for (TDecibelField& field : Fields) field.Attach(*this);
   CreateFields("decibel", kRows, Fields);
-  FieldUnitBox(kPowerLevel)->setAccessibleName(QStringLiteral("power level scale"));
-  FieldUnitBox(kVoltageLevel)->setAccessibleName(QStringLiteral("voltage level scale"));
+  // The level's unit list chooses its scale, and says so.
+  for (const auto& [index, name] :
+       {std::pair{kPowerLevel, "power level scale"}, {kVoltageLevel, "voltage level scale"}}) {
+    FieldUnitBox(index)->setAccessibleName(QLatin1String(name));
+    FieldUnitBox(index)->setToolTip(QLatin1String(name));
+  }
   AddChoiceList("power-scale", FieldUnitBox(kPowerLevel));
   AddChoiceList("voltage-scale", FieldUnitBox(kVoltageLevel));
   createWidgets();
