@@ -1,6 +1,8 @@
 #include "calculator/optics_windows.hpp"
 
 #include "fields/optics_window.hpp"
+#include "optics/decibel_window.hpp"
+#include "optics/pulse_trains_window.hpp"
 #include "optics/spectral_window.hpp"
 
 namespace korvalin::calculator {
@@ -13,12 +15,12 @@ std::unique_ptr<fields::OpticsWindow> Create(fields::TIndexForm& indexForm, fiel
 
 constexpr std::array<OpticsWindowRow, 7> kRows = {{
     {"spectral", Companion::SpectralConversion, {}, &Create<optics::TConversionForm>},
-    {"decibel", Companion::Decibels, {"power-scale", "voltage-scale"}, nullptr},
+    {"decibel", Companion::Decibels, {"power-scale", "voltage-scale"}, &Create<optics::TDecibelForm>},
     {"refraction", Companion::Refraction, {"glass"}, nullptr},
     {"fabry-perot", Companion::FabryPerot, {}, nullptr},
     {"focussing", Companion::Focussing, {}, nullptr},
     {"short-pulses", Companion::ShortPulses, {"glass", "shape"}, nullptr},
-    {"pulse-trains", Companion::PulseTrains, {"shape"}, nullptr},
+    {"pulse-trains", Companion::PulseTrains, {"shape"}, &Create<optics::TPulstrainsForm>},
 }};
 
 }  // namespace

@@ -114,7 +114,7 @@ void TLinkedField::Init(int fieldIndex, std::unique_ptr<EditView> edit, std::uni
 
 bool TLinkedField::SetValue(double x) {
   const double si = x * unitFactor_;
-  const bool accepted = InRange(si) && ShowsInEveryUnit(si);
+  const bool accepted = Accepts(si);
   previousValue_ = value_;
   if (accepted) value_ = si;
   ShowValue();

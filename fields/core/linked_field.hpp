@@ -77,6 +77,10 @@ class TLinkedField {
 
   // x in SI units.
   [[nodiscard]] bool InRange(double x) const { return range_.Contains(x); }
+  // Whether SetValue would store this SI value: in range and a number in every unit of the table.
+  // A window asks every field before it takes a model update, so that no field is left showing a
+  // value the model no longer holds.
+  [[nodiscard]] bool Accepts(double si) const { return InRange(si) && ShowsInEveryUnit(si); }
   // x in the selected unit. Stores it when it is in range and shows as a number in every unit of
   // the field's table; shows the value held, in every case. Never notifies anyone.
   [[nodiscard]] bool SetValue(double x);

@@ -358,6 +358,45 @@ TEST_F(DriverScript, UsageErrorsExitWithStatusTwo) {
   }
 }
 
+TEST_F(DriverScript, DecibelScalesByTheirListsOrByTheLevelsUnitLists) {
+  const Outcome run = DriveWindow("decibel",
+                                  "print\n"
+                                  "choose power-scale dBm\n"
+                                  "unit 7 dBmV\n"
+                                  "print\n"
+                                  "unit 3 dBf\n"
+                                  "choose voltage-scale dBv\n"
+                                  "print\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string start =
+      "0\t1\tW\n1\t1\tW\n2\t1\t\n3\t0\tdB\n4\t7.0710678\tV\n5\t1\tV\n6\t7.0710678\t\n"
+      "7\t16.9897\tdB\n8\t50\tOhm\n";
+  const std::string scaled =
+      "0\t1\tW\n1\t1\tmW\n2\t1000\t\n3\t30\tdBm\n4\t8.660254\tV\n5\t1\tmV\n6\t8660.254\t\n"
+      "7\t78.75061\tdBmV\n8\t75\tOhm\n";
+  EXPECT_EQ(run.out.substr(0, start.size() + scaled.size()), start + scaled);
+  EXPECT_TRUE(Has(run.out, "3\t150\tdBf")) << run.out;
+  EXPECT_TRUE(Has(run.out, "7\t29.99548\tdBv")) << run.out;
+  EXPECT_TRUE(Has(run.out, "8\t600\tOhm")) << run.out;
+}
+
+TEST_F(DriverScript, PulseTrainsShowTheOverlapWarningAsStatus) {
+  const Outcome run = DriveWindow("pulse-trains",
+                                  "print\n"
+                                  "choose shape sech^2\n"
+                                  "unit 0 ns\n"
+                                  "set 0 1\n"
+                                  "set 2 400\n"
+                                  "print\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(
+      run.out.starts_with("0\t100\tfs\n1\t117.4\tW\n2\t80\tMHz\n3\t12.5\tpJ\n4\t12.5\tns\n"
+                          "5\t0.0008\t%\n6\t1\tmW\nstatus\t\n"))
+      << run.out;
+  EXPECT_TRUE(Has(run.out, "status\tWarning! Check for reasonable pulse separation. (Pulses crossing at 4.8% level)"))
+      << run.out;
+}
+
 }  // namespace
 }  // namespace korvalin::app
 

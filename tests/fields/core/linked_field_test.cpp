@@ -215,6 +215,25 @@ TEST(LinkedField, SetValueStoresInRangeValuesInSiAndShowsTheKeptValueOtherwise) 
   EXPECT_EQ(window.changedCalls, 0);
 }
 
+TEST(LinkedField, AcceptsTellsWhatSetValueWouldStoreWithoutStoringOrShowingIt) {
+  TestWindow window;
+  TestField& field = window.fields[0];
+  static_cast<void>(field.SetValue(800));
+  const struct {
+    double si;
+    bool accepted;
+  } cases[] = {
+      {8e-7, true}, {1e-300, true}, {1e300, false},  // a number in metres, not in nanometres
+      {0, false},   {-1, false},    {kInf, false},  {kNan, false},
+  };
+  for (const auto& c : cases) {
+    window.shown[0].text = "typed";
+    EXPECT_EQ(field.Accepts(c.si), c.accepted) << c.si;
+    EXPECT_DOUBLE_EQ(field.Value(), 8e-7) << c.si;
+    EXPECT_EQ(window.shown[0].text, "typed") << c.si;
+  }
+}
+
 TEST(LinkedField, SelectUnitReExpressesTheSameValue) {
   TestWindow window;
   TestField& field = window.fields[0];

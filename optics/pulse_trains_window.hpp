@@ -1,0 +1,59 @@
+// TPulstrainsForm: the pulse trains window, seven linked fields relating one laser pulse (shape,
+// duration, peak power, energy) to a periodic train of them, with a warning when pulses overlap.
+#pragma once
+
+#include <array>
+
+#include "fields/core/linked_field.hpp"
+#include "fields/optics_window.hpp"
+#include "physics/pulse_train_model.hpp"
+
+class QComboBox;
+
+namespace korvalin::fields {
+class CalculatorLink;
+class TIndexForm;
+}  // namespace korvalin::fields
+
+namespace korvalin::optics {
+
+using physics::kPulseTrainFieldCount;
+
+class TPulstrainsForm;
+
+class TPulstrainsField final : public fields::TLinkedField {
+ public:
+  void Attach(TPulstrainsForm& form) { form_ = &form; }
+  void Changed() override;
+  void Recompute() override;
+
+ private:
+  TPulstrainsForm* form_ = nullptr;
+};
+
+class TPulstrainsForm final : public fields::OpticsWindow {
+  Q_OBJECT
+
+ public:
+  // Opens (when shown) with gaussian pulses of 100 fs at 80 MHz and 1 mW.
+  explicit TPulstrainsForm(fields::TIndexForm& indexForm, fields::CalculatorLink* link = nullptr,
+                           QWidget* parent = nullptr);
+
+ private:
+  friend class TPulstrainsField;
+
+  void createWidgets();
+  void FormCreate();
+  // The pulse shape: peak power, duration and rate stay; energy and average power follow.
+  void ComboBox1Change(int item);
+  // The status line warns when neighbouring pulses cross above 1 % of their peak.
+  void CheckPulseOverlap();
+  // Whether every field can show what it derives from this model.
+  [[nodiscard]] bool EveryFieldShows(const physics::PulseTrainModel& model) const;
+
+  physics::PulseTrainModel Model;
+  std::array<TPulstrainsField, kPulseTrainFieldCount> Fields;
+  QComboBox* ComboBox1 = nullptr;
+};
+
+}  // namespace korvalin::optics

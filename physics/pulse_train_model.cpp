@@ -1,0 +1,122 @@
+#include "physics/pulse_train_model.hpp"
+
+#include <charconv>
+#include <cmath>
+
+namespace korvalin::physics {
+namespace {
+
+bool PositiveNormal(double x) { return std::isnormal(x) && x > 0; }
+
+// −4·ln 2 and 2·ln(1+√2), with the digits the warning levels were drawn up with.
+constexpr double kGaussExponent = -2.772588722239781;
+constexpr double kSechScale = 1.7627471740390859;
+
+}  // namespace
+
+double PulseTrainModel::ShapeFactor() const {
+  for (const PulseShapeRow& row : kPulseShapes) {
+    if (row.shape == Shape) return row.factor;
+  }
+  return 1.0;
+}
+
+std::optional<PulseTrainModel> PulseTrainModel::WithField(int index, double x) const {
+  if (!(x > 0)) return std::nullopt;
+  PulseTrainModel updated = *this;
+  switch (index) {
+    case kPulseDuration:
+      updated.PulseDuration = x;
+      break;
+    case kPeakPower:
+      updated.PeakPower = x;
+      break;
+    case kRepetitionRate:
+      updated.RepetitionRate = x;
+      break;
+    case kPulseEnergy:
+      updated.PeakPower = x / ShapeFactor() / PulseDuration;
+      break;
+    case kPeriod:
+      updated.RepetitionRate = 1 / x;
+      break;
+    case kDutyCycle:
+      updated.PulseDuration = (1 / RepetitionRate) * x;
+      break;
+    case kAveragePower:
+      updated.PeakPower = x / RepetitionRate / PulseDuration / ShapeFactor();
+      break;
+    default:
+      return *this;
+  }
+  if (!updated.Representable()) return std::nullopt;
+  return updated;
+}
+
+std::optional<double> PulseTrainModel::FieldValue(int index) const {
+  switch (index) {
+    case kPulseDuration:
+      return PulseDuration;
+    case kPeakPower:
+      return PeakPower;
+    case kRepetitionRate:
+      return RepetitionRate;
+    case kPulseEnergy:
+      return PulseDuration * PeakPower * ShapeFactor();
+    case kPeriod:
+      return 1 / RepetitionRate;
+    case kDutyCycle:
+      return PulseDuration * RepetitionRate;
+    case kAveragePower:
+      return PulseDuration * PeakPower * ShapeFactor() * RepetitionRate;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool PulseTrainModel::Representable() const {
+  for (const double variable : {PeakPower, PulseDuration, RepetitionRate}) {
+    if (!PositiveNormal(variable)) return false;
+  }
+  for (int index = 0; index < kPulseTrainFieldCount; ++index) {
+    const double value = *FieldValue(index);
+    if (!std::isfinite(value) || !(value > 0)) return false;
+  }
+  return true;
+}
+
+double GaussRatio(double duration, double b) {
+  const double relative = b / duration;
+  // A square beyond the doubles is an infinitely far flank: exp(−inf) is 0.
+  return std::exp(relative * relative * kGaussExponent);
+}
+
+double Sech(double x) { return x < 100 ? 2 / (std::exp(x) + std::exp(-x)) : 0; }
+
+double CrossingLevel(const PulseTrainModel& model) {
+  const double b = (1 / model.RepetitionRate) * 0.5;
+  switch (model.Shape) {
+    case PulseShape::Gaussian:
+      return GaussRatio(model.PulseDuration, b);
+    case PulseShape::Sech2: {
+      const double s = Sech(kSechScale * b / model.PulseDuration);
+      return s * s;
+    }
+    case PulseShape::Rectangular:
+      return model.PulseDuration * 0.5 >= b ? 1 : 0;
+  }
+  return 0;
+}
+
+std::string OverlapWarning(double level) {
+  // Strictly above 1 %: pulses crossing at exactly 1 % are still separate enough.
+  if (!(level > 0.01)) return {};
+  // Fixed point with one decimal, with a point whatever the locale.
+  char digits[32];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, level * 100, std::chars_format::fixed, 1);
+  return "Warning! Check for reasonable pulse separation. (Pulses crossing at " + std::string(digits, end) + "% level)";
+}
+
+std::string CheckPulseOverlap(const PulseTrainModel& model) { return OverlapWarning(CrossingLevel(model)); }
+
+}  // namespace korvalin::physics
