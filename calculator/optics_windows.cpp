@@ -1,6 +1,7 @@
 #include "calculator/optics_windows.hpp"
 
 #include "fields/optics_window.hpp"
+#include "optics/refraction_window.hpp"
 #include "optics/spectral_window.hpp"
 
 namespace korvalin::calculator {
@@ -14,7 +15,7 @@ std::unique_ptr<fields::OpticsWindow> Create(fields::TIndexForm& indexForm, fiel
 constexpr std::array<OpticsWindowRow, 7> kRows = {{
     {"spectral", Companion::SpectralConversion, {}, &Create<optics::TConversionForm>},
     {"decibel", Companion::Decibels, {"power-scale", "voltage-scale"}, nullptr},
-    {"refraction", Companion::Refraction, {"glass"}, nullptr},
+    {"refraction", Companion::Refraction, {"glass"}, &Create<optics::TRefractionForm>},
     {"fabry-perot", Companion::FabryPerot, {}, nullptr},
     {"focussing", Companion::Focussing, {}, nullptr},
     {"short-pulses", Companion::ShortPulses, {"glass", "shape"}, nullptr},
