@@ -2,6 +2,7 @@
 
 #include "fields/optics_window.hpp"
 #include "optics/refraction_window.hpp"
+#include "optics/short_pulse_window.hpp"
 #include "optics/spectral_window.hpp"
 
 namespace korvalin::calculator {
@@ -18,7 +19,7 @@ constexpr std::array<OpticsWindowRow, 7> kRows = {{
     {"refraction", Companion::Refraction, {"glass"}, &Create<optics::TRefractionForm>},
     {"fabry-perot", Companion::FabryPerot, {}, nullptr},
     {"focussing", Companion::Focussing, {}, nullptr},
-    {"short-pulses", Companion::ShortPulses, {"glass", "shape"}, nullptr},
+    {"short-pulses", Companion::ShortPulses, {"glass", "shape"}, &Create<optics::TPulseWidthForm>},
     {"pulse-trains", Companion::PulseTrains, {"shape"}, nullptr},
 }};
 
