@@ -100,8 +100,8 @@ QLabel* Heading(const char* text, QWidget* parent) {
 }  // namespace
 
 void TRefractionField::Changed() {
-  // A wavelength at which the glass has no index leaves the model and the other fields as they
-  // were, and the field shows its previous value again.
+  // A wavelength at which the glass has no index (below its ultraviolet pole) leaves the model and the other fields as
+  // they were, and the field shows its previous value again.
   if (!form_->Model.SetFromField(FieldIndex(), Value())) {
     Revert();
     return;

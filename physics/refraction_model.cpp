@@ -112,11 +112,20 @@ double RefractionModel::GlassDispersion(double vacuumWavelength) const {
   return kGlassIndices[static_cast<std::size_t>(Glass)](vacuumWavelength);
 }
 
+namespace {
+
+// Below its ultraviolet pole a glass's formula gives no number or a meaningless one (SF11's gives
+// 1.75 at 200 nm).
+bool HasIndexAt(int glass, double vacuumWavelength) {
+  if (glass == kUserDefinedGlass) return true;
+  const auto at = static_cast<std::size_t>(glass);
+  return vacuumWavelength > UltravioletPole(kSellmeierGlasses[at]) && IsGlassIndex(kGlassIndices[at](vacuumWavelength));
+}
+
+}  // namespace
+
 bool RefractionModel::SelectGlass(int glass, double vacuumWavelength) {
-  if (glass < 0 || glass > kUserDefinedGlass) return false;
-  if (glass != kUserDefinedGlass && !IsGlassIndex(kGlassIndices[static_cast<std::size_t>(glass)](vacuumWavelength))) {
-    return false;
-  }
+  if (glass < 0 || glass > kUserDefinedGlass || !HasIndexAt(glass, vacuumWavelength)) return false;
   Glass = glass;
   return true;
 }
@@ -125,12 +134,10 @@ void RefractionModel::FollowVacuumAngle() { GlassAngle = SnellAngle(std::sin(Vac
 
 bool RefractionModel::SetFromField(int index, double x) {
   switch (index) {
-    case kRefractionWavelength: {
-      const double n = GlassDispersion(x);
-      if (!IsGlassIndex(n)) return false;
-      RefractiveIndex = n;
+    case kRefractionWavelength:
+      if (!HasIndexAt(Glass, x)) return false;
+      RefractiveIndex = GlassDispersion(x);
       break;
-    }
     case kRefractiveIndex:
       if (!IsGlassIndex(x)) return false;
       RefractiveIndex = x;

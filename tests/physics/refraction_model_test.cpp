@@ -151,7 +151,9 @@ TEST_F(Refraction, AWavelengthOrGlassWithoutAnIndexIsRefused) {
   const double n = model.RefractiveIndex;
   ASSERT_TRUE(model.SelectGlass(4, 800e-9));
   ASSERT_TRUE(model.SetFromField(kRefractionWavelength, 800e-9));
+  // Just below the pole the formula has no number, further below a meaningless one (1.75).
   EXPECT_FALSE(model.SetFromField(kRefractionWavelength, 240e-9));
+  EXPECT_FALSE(model.SetFromField(kRefractionWavelength, 200e-9));
   EXPECT_NEAR(model.RefractiveIndex, 1.7648, 5e-4);
   ASSERT_TRUE(model.SelectGlass(0, 800e-9));
   ASSERT_TRUE(model.SetFromField(kRefractionWavelength, 240e-9));
