@@ -3,6 +3,8 @@
 #include "fields/optics_window.hpp"
 #include "optics/decibel_window.hpp"
 #include "optics/pulse_trains_window.hpp"
+#include "optics/refraction_window.hpp"
+#include "optics/short_pulse_window.hpp"
 #include "optics/spectral_window.hpp"
 
 namespace korvalin::calculator {
@@ -16,10 +18,10 @@ std::unique_ptr<fields::OpticsWindow> Create(fields::TIndexForm& indexForm, fiel
 constexpr std::array<OpticsWindowRow, 7> kRows = {{
     {"spectral", Companion::SpectralConversion, {}, &Create<optics::TConversionForm>},
     {"decibel", Companion::Decibels, {"power-scale", "voltage-scale"}, &Create<optics::TDecibelForm>},
-    {"refraction", Companion::Refraction, {"glass"}, nullptr},
+    {"refraction", Companion::Refraction, {"glass"}, &Create<optics::TRefractionForm>},
     {"fabry-perot", Companion::FabryPerot, {}, nullptr},
     {"focussing", Companion::Focussing, {}, nullptr},
-    {"short-pulses", Companion::ShortPulses, {"glass", "shape"}, nullptr},
+    {"short-pulses", Companion::ShortPulses, {"glass", "shape"}, &Create<optics::TPulseWidthForm>},
     {"pulse-trains", Companion::PulseTrains, {"shape"}, &Create<optics::TPulstrainsForm>},
 }};
 

@@ -397,6 +397,37 @@ TEST_F(DriverScript, PulseTrainsShowTheOverlapWarningAsStatus) {
       << run.out;
 }
 
+TEST_F(DriverScript, RefractionShowsTotalReflectionUntilThePanelIsClicked) {
+  const Outcome run =
+      DriveWindow("refraction", "print\nset 3 45\nprint\nclick Panel1\nchoose glass fused silica\nprint\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string start =
+      "0\t800\tnm\n1\t1.5107762\t\n2\t0\t°\n3\t0\t°\n4\t4.139\t%\n5\t95.86\t%\n6\t4.139\t%\n7\t95.86\t%\n"
+      "8\t56.499\t°\npanels\thidden\n";
+  EXPECT_TRUE(run.out.starts_with(start)) << run.out;
+  EXPECT_TRUE(run.out.find("2\t0\t°\n3\t45\t°\n") != std::string::npos) << run.out;
+  EXPECT_TRUE(run.out.find("panels\tvisible\n") != std::string::npos) << run.out;
+  EXPECT_TRUE(
+      run.out.ends_with("1\t1.4533173\t\n2\t0\t°\n3\t0\t°\n4\t3.414\t%\n5\t96.59\t%\n6\t3.414\t%\n"
+                        "7\t96.59\t%\n8\t55.469\t°\npanels\thidden\n"))
+      << run.out;
+}
+
+TEST_F(DriverScript, ShortPulsesChooseShapeAndGlass) {
+  const Outcome run = DriveWindow("short-pulses", "print\nchoose shape sech^2\nchoose glass air\nset 0 200\nprint\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string start =
+      "0\t800\tnm\n1\t94.14513\tnm\n2\t10\tfs\n3\t14.142271\tfs\n4\t1\tcm\n5\t1.5107762\t\n"
+      "6\t1.9637279e8\tm/s\n7\t44.651795\tfs^2/mm\n8\t15.107762\tmm\n9\t50.923551\tps\n10\t446.51795\tfs^2\n"
+      "11\t124.2\tfs\n12\t175.65\tfs\n13\t5.4774\t\ntbp\t0.441\n";
+  EXPECT_TRUE(run.out.starts_with(start)) << run.out;
+  const std::string after = run.out.substr(std::min(start.size(), run.out.size()));
+  // Air has no index below its pole: 200 nm is refused and 800 nm stays.
+  for (const char* line : {"0\t800\tnm", "2\t7.138322\tfs", "3\t11.01253\tfs", "tbp\t0.3148"}) {
+    EXPECT_TRUE(Has(after, line)) << line << "\n" << after;
+  }
+}
+
 }  // namespace
 }  // namespace korvalin::app
 

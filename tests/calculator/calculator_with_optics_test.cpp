@@ -9,6 +9,8 @@
 #include "calculator_fixture.hpp"
 #include "fields/calculator_link.hpp"
 #include "fields/index_dialog.hpp"
+#include "optics/refraction_window.hpp"
+#include "optics/short_pulse_window.hpp"
 #include "optics/spectral_window.hpp"
 
 namespace korvalin::calculator::testing {
@@ -75,6 +77,33 @@ TEST_F(CalculatorWithOptics, TheMenuItemAndButtonFollowTheWindow) {
   spectral->close();
   EXPECT_FALSE(Action("spectralunitconversion1").isChecked());
   EXPECT_FALSE(Button("SpeedButton3").isChecked());
+}
+
+TEST_F(CalculatorWithOptics, TheRefractionAndShortPulseWindowsFollowTheirItemsAndButtons) {
+  OpenBoth();
+  optics::TRefractionForm refraction(indexForm, link.get());
+  optics::TPulseWidthForm pulses(indexForm, link.get());
+  window->AttachWindow(Companion::Refraction, &refraction);
+  window->AttachWindow(Companion::ShortPulses, &pulses);
+  const struct {
+    QWidget* form;
+    const char* item;
+    const char* button;
+  } cases[] = {{&refraction, "refractioncalculations1", "SpeedButton14"},
+               {&pulses, "ultrashortpulses1", "SpeedButton15"}};
+  for (const auto& c : cases) {
+    Button(c.button).click();
+    EXPECT_TRUE(c.form->isVisible()) << c.button;
+    EXPECT_TRUE(Action(c.item).isChecked()) << c.item;
+    Action(c.item).trigger();
+    EXPECT_FALSE(c.form->isVisible()) << c.item;
+    EXPECT_FALSE(Button(c.button).isChecked()) << c.button;
+    Action(c.item).trigger();
+    ASSERT_TRUE(c.form->isVisible()) << c.item;
+    c.form->close();
+    EXPECT_FALSE(Action(c.item).isChecked()) << c.item;
+    EXPECT_FALSE(Button(c.button).isChecked()) << c.button;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+// TRefractionForm: refraction at the plane surface between vacuum and a glass, nine linked fields
+// with the glass list and the two panels that show total internal reflection.
+#pragma once
+
+#include <array>
+
+#include "fields/core/linked_field.hpp"
+#include "fields/optics_window.hpp"
+#include "physics/refraction_model.hpp"
+
+class QComboBox;
+class QLabel;
+
+namespace korvalin::fields {
+class CalculatorLink;
+class TIndexForm;
+}  // namespace korvalin::fields
+
+namespace korvalin::optics {
+
+using physics::kRefractionFieldCount;
+
+class TRefractionForm;
+
+class TRefractionField final : public fields::TLinkedField {
+ public:
+  void Attach(TRefractionForm& form) { form_ = &form; }
+  void Changed() override;
+  void Recompute() override;
+
+ private:
+  TRefractionForm* form_ = nullptr;
+};
+
+class TRefractionForm final : public fields::OpticsWindow {
+  Q_OBJECT
+
+ public:
+  // Opens (when shown) with BK7 at 800 nm and normal incidence. The window has no medium menu:
+  // its outside is vacuum.
+  explicit TRefractionForm(fields::TIndexForm& indexForm, fields::CalculatorLink* link = nullptr,
+                           QWidget* parent = nullptr);
+
+  // panels: "visible" while the total-reflection panels cover the window, else "hidden".
+  [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;
+
+  // The glass list picked item `item`: the index follows the wavelength, and everything the index.
+  void ComboBox2Change(int item);
+  // Normal incidence, which ends a total reflection.
+  void Panel1Click();
+
+ private:
+  friend class TRefractionField;
+
+  void createWidgets();
+  void FormCreate();
+  // After every Recompute: the panels show exactly while the glass reflects totally.
+  void ShowTotalReflection();
+
+  physics::RefractionModel Model;
+  std::array<TRefractionField, kRefractionFieldCount> Fields;
+  QComboBox* ComboBox2 = nullptr;
+  QLabel* Panel1 = nullptr;
+  QLabel* Panel2 = nullptr;
+};
+
+}  // namespace korvalin::optics

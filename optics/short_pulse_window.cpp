@@ -1,0 +1,231 @@
+#include "optics/short_pulse_window.hpp"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <string_view>
+
+#include "fields/core/number_text.hpp"
+
+namespace korvalin::optics {
+
+using physics::kAutocorrelationWidth;
+using physics::kCentralWavelength;
+using physics::kChirpedAutocorrelationWidth;
+using physics::kChirpedDuration;
+using physics::kChirpedTimeBandwidth;
+using physics::kGroupDelay;
+using physics::kGroupDelayDispersion;
+using physics::kGroupVelocity;
+using physics::kGroupVelocityDispersion;
+using physics::kOpticalPath;
+using physics::kPulseDuration;
+using physics::kPulseGlassIndex;
+using physics::kSech2Shape;
+using physics::kSpectralWidthField;
+using physics::kThickness;
+
+namespace {
+
+constexpr std::string_view kLw = "m=1,cm=1e-2,mm=1e-3,um=1e-6,nm=1e-9,A=1e-10,pm=1e-12,fm=1e-15";
+constexpr std::string_view kTs = "s=1,ms=1e-3,us=1e-6,ns=1e-9,ps=1e-12,fs=1e-15";
+constexpr std::string_view kLk = "km=1e3,m=1,cm=1e-2,mm=0.001,um=1e-6";
+constexpr std::string_view kV = "c0=299792458,km/h=0.27777777777778,km/s=1e3,m/s=1,mm/ns=1e6";
+constexpr std::string_view kGvd = "s^2/m=1,s/m/Hz=1,fs^2/mm=1e-27";
+constexpr std::string_view kGdd = "s^2=1,s/Hz=1,fs/Hz=1e-15,fs^2=1e-30";
+
+constexpr std::string_view kPositive = "]0,+inf[";
+constexpr std::string_view kAny = "]-inf,+inf[";
+constexpr std::string_view kAfterPulse = "5,6,7,8,9,10,11,12,13";
+
+using fields::FieldEditStyle;
+using fields::FieldRow;
+using fields::kResultStyle;
+
+// The thickness is typed, but the tab key passes it by.
+constexpr FieldEditStyle kOffTabStyle{.tabStop = false};
+
+constexpr std::array<FieldRow, kPulseFieldCount> kRows = {{
+    {"Edit6", "ComboBox6", "central wavelength", nullptr, "central wavelength", "[200e-9,3000e-9]", 8, kLw, 4,
+     "1,2,3,5,6,7,8,9,10,11,12,13"},
+    {"Edit3", "ComboBox3", "spectral FWHM", nullptr, "spectral FWHM", kPositive, 8, kLw, 4,
+     "2,3,5,6,7,8,9,10,11,12,13"},
+    {"Edit2", "ComboBox2", "FWHM pulse duration", nullptr, "FWHM pulse duration", kPositive, 8, kTs, 5,
+     "1,3,5,6,7,8,9,10,11,12,13"},
+    {"Edit8", "ComboBox8", "intensity autocorrelation width", nullptr, "intensity autocorrelation width", kPositive, 8,
+     kTs, 5, "1,2,5,6,7,8,9,10,11,12,13"},
+    {"Edit10", "ComboBox10", "thickness L", nullptr, "thickness L", kPositive, 8, kLk, 2, kAfterPulse, kOffTabStyle},
+    {"Edit9", nullptr, "index of refraction n", nullptr, "index of refraction n", "]1,+inf[", 8, "", 0, "0",
+     kResultStyle},
+    {"Edit5", "ComboBox5", "group velocity GV", nullptr, "group velocity GV", kAny, 8, kV, 3, "0", kResultStyle},
+    {"Edit12", "ComboBox12", "g.v. dispersion GVD", nullptr, "g.v. dispersion GVD", kAny, 8, kGvd, 2, "0",
+     kResultStyle},
+    {"Edit7", "ComboBox7", "optical path OP", nullptr, "optical path OP", kAny, 8, kLk, 3, "4,3,5,6,7,9,10,11,12,13"},
+    {"Edit4", "ComboBox4", "group delay GD", nullptr, "group delay GD", kAny, 8, kTs, 4, "0", kResultStyle},
+    {"Edit11", "ComboBox11", "g.d. dispersion GDD", nullptr, "g.d. dispersion GDD", kAny, 8, kGdd, 3, "0",
+     kResultStyle},
+    {"Edit13", "ComboBox13", "chirped FWHM pulse duration", nullptr, "FWHM pulse duration", kPositive, 5, kTs, 5, "",
+     kResultStyle},
+    {"Edit14", "ComboBox14", "chirped intensity autocorrelation width", nullptr, "intensity autocorrelation width",
+     kPositive, 5, kTs, 5, "", kResultStyle},
+    {"Edit15", nullptr, "chirped time bandwidth product", nullptr, "time bandwidth\nproduct", kPositive, 5, "", 0, "",
+     kResultStyle},
+}};
+
+constexpr std::array<const char*, 2> kShapeItems = {"gaussian", "sech^2"};
+constexpr std::array<const char*, physics::kPulseGlassCount> kGlassItems = {"BK7",  "fused silica", "F2",
+                                                                            "SF10", "SF11",         "air"};
+
+template <std::size_t N>
+QComboBox* ChoiceBox(const char* objectName, const char* hint, const std::array<const char*, N>& items,
+                     QWidget* parent) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(QLatin1String(objectName));
+  box->setToolTip(QString::fromUtf8(hint));
+  box->setAccessibleName(QString::fromUtf8(hint));
+  box->setCursor(Qt::PointingHandCursor);
+  for (const char* item : items) box->addItem(QString::fromUtf8(item));
+  return box;
+}
+
+}  // namespace
+
+void TPulseWidthField::Changed() {
+  // An update that would leave a quantity of the model without a number (a conversion that
+  // overflows, a glass without an index around the wavelength) leaves the model and the other
+  // fields as they were, and the field shows its previous value again.
+  if (!form_->Model.SetFromField(FieldIndex(), Value())) {
+    Revert();
+    return;
+  }
+  RecomputeDependents(form_->Fields);
+}
+
+void TPulseWidthField::Recompute() {
+  if (const std::optional<double> x = form_->Model.FieldValue(FieldIndex())) {
+    static_cast<void>(SetValue(*x / UnitFactor()));
+  }
+}
+
+TPulseWidthForm::TPulseWidthForm(fields::TIndexForm&, fields::CalculatorLink* link, QWidget* parent)
+    : OpticsWindow(fields::EvaluationFallback::Zero, link, parent) {
+  setObjectName(QStringLiteral("PulseWidthForm"));
+  setWindowTitle(QStringLiteral("short laser pulses"));
+  for (TPulseWidthField& field : Fields) field.Attach(*this);
+  CreateFields("short-pulses", kRows, Fields);
+  createWidgets();
+  FormCreate();
+  FixSize();
+}
+
+void TPulseWidthForm::createWidgets() {
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+
+  const auto place = [this](QGridLayout* grid, int row, int index) {
+    grid->addWidget(FieldCaption(index), row, 0);
+    FieldEdit(index)->setMinimumWidth(110);
+    grid->addWidget(FieldEdit(index), row, 1);
+    if (QComboBox* unitBox = FieldUnitBox(index)) grid->addWidget(unitBox, row, 2);
+  };
+  const auto caption = [](const char* text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setBuddy(buddy);
+    return label;
+  };
+
+  auto* pulse = new QGroupBox(QStringLiteral("fourier limited pulse properties"), central);
+  pulse->setObjectName(QStringLiteral("GroupBox1"));
+  auto* pulseGrid = new QGridLayout(pulse);
+  ComboBox1 = ChoiceBox("ComboBox1", "pulse shape", kShapeItems, pulse);
+  connect(ComboBox1, &QComboBox::activated, this, &TPulseWidthForm::ComboBox1Change);
+  AddChoiceList("shape", ComboBox1);
+  Edit1 = new QLineEdit(pulse);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setReadOnly(true);
+  Edit1->setFocusPolicy(Qt::ClickFocus);
+  Edit1->setCursor(Qt::ArrowCursor);
+  Edit1->setToolTip(QStringLiteral("time bandwidth product"));
+  Edit1->setAccessibleName(QStringLiteral("time bandwidth product"));
+  pulseGrid->addWidget(caption("pulse shape", ComboBox1, pulse), 0, 0);
+  pulseGrid->addWidget(ComboBox1, 0, 1, 1, 2);
+  pulseGrid->addWidget(caption("time bandwidth product", Edit1, pulse), 1, 0);
+  pulseGrid->addWidget(Edit1, 1, 1);
+  int row = 2;
+  for (const int index : {kCentralWavelength, kSpectralWidthField, kPulseDuration, kAutocorrelationWidth}) {
+    place(pulseGrid, row++, index);
+  }
+
+  auto* glass = new QGroupBox(QStringLiteral("glass properties"), central);
+  glass->setObjectName(QStringLiteral("GroupBox2"));
+  auto* glassGrid = new QGridLayout(glass);
+  ComboBox9 = ChoiceBox("ComboBox9", "glass type", kGlassItems, glass);
+  connect(ComboBox9, &QComboBox::activated, this, &TPulseWidthForm::ComboBox9Change);
+  AddChoiceList("glass", ComboBox9);
+  glassGrid->addWidget(caption("glass type", ComboBox9, glass), 0, 0);
+  glassGrid->addWidget(ComboBox9, 0, 1, 1, 2);
+  row = 1;
+  for (const int index : {kPulseGlassIndex, kGroupVelocity, kGroupVelocityDispersion, kThickness, kOpticalPath,
+                          kGroupDelay, kGroupDelayDispersion}) {
+    place(glassGrid, row++, index);
+  }
+  FieldEdit(kThickness)->setCursor(Qt::ArrowCursor);
+
+  GroupBox3 = new QGroupBox(QStringLiteral("chirped pulse properties (estimated from GDD)"), central);
+  GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+  auto* chirpedGrid = new QGridLayout(GroupBox3);
+  row = 0;
+  for (const int index : {kChirpedDuration, kChirpedAutocorrelationWidth, kChirpedTimeBandwidth}) {
+    place(chirpedGrid, row++, index);
+  }
+
+  auto* grid = new QGridLayout(central);
+  grid->addWidget(pulse, 0, 0);
+  grid->addWidget(GroupBox3, 1, 0);
+  grid->addWidget(glass, 0, 1, 2, 1);
+}
+
+void TPulseWidthForm::FormCreate() {
+  Edit1->setText(QString::fromStdString(fields::FormatGeneral(Model.TimeBandwidthProduct, 4)));
+  static_cast<void>(Fields[kCentralWavelength].SetValue(800));
+  Fields[kCentralWavelength].Changed();
+  static_cast<void>(Fields[kPulseDuration].SetValue(10));
+  Fields[kPulseDuration].Changed();
+  static_cast<void>(Fields[kThickness].SetValue(1));
+  Fields[kThickness].Changed();
+}
+
+void TPulseWidthForm::ComboBox1Change(int item) {
+  Model.SelectShape(item);
+  // The estimate holds for a gaussian pulse; for sech² it is shown greyed.
+  QPalette palette;
+  if (item == kSech2Shape) {
+    const QColor grey = palette.color(QPalette::Disabled, QPalette::WindowText);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) {
+      palette.setColor(QPalette::Active, role, grey);
+      palette.setColor(QPalette::Inactive, role, grey);
+    }
+  }
+  GroupBox3->setPalette(palette);
+  Edit1->setText(QString::fromStdString(fields::FormatGeneral(Model.TimeBandwidthProduct, 4)));
+  Fields[kCentralWavelength].Changed();
+}
+
+void TPulseWidthForm::ComboBox9Change(int item) {
+  // A glass whose formula has no index around the wavelength (below its ultraviolet pole) is refused.
+  if (!Model.SelectGlass(item)) {
+    ComboBox9->setCurrentIndex(Model.Glass);
+    return;
+  }
+  Fields[kCentralWavelength].Changed();
+}
+
+std::vector<fields::NamedText> TPulseWidthForm::OutputTexts() const {
+  std::vector<fields::NamedText> texts = OpticsWindow::OutputTexts();
+  texts.push_back({QStringLiteral("tbp"), Edit1->text()});
+  return texts;
+}
+
+}  // namespace korvalin::optics

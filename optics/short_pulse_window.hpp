@@ -1,0 +1,66 @@
+// TPulseWidthForm: a Fourier-limited short laser pulse, the glass plate it passes and the pulse
+// the plate stretches; fourteen linked fields with the pulse-shape and glass lists.
+#pragma once
+
+#include <array>
+
+#include "fields/core/linked_field.hpp"
+#include "fields/optics_window.hpp"
+#include "physics/short_pulse_model.hpp"
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+
+namespace korvalin::fields {
+class CalculatorLink;
+class TIndexForm;
+}  // namespace korvalin::fields
+
+namespace korvalin::optics {
+
+using physics::kPulseFieldCount;
+
+class TPulseWidthForm;
+
+class TPulseWidthField final : public fields::TLinkedField {
+ public:
+  void Attach(TPulseWidthForm& form) { form_ = &form; }
+  void Changed() override;
+  void Recompute() override;
+
+ private:
+  TPulseWidthForm* form_ = nullptr;
+};
+
+class TPulseWidthForm final : public fields::OpticsWindow {
+  Q_OBJECT
+
+ public:
+  // Opens (when shown) with a 10 fs gaussian pulse at 800 nm and 1 cm of BK7.
+  explicit TPulseWidthForm(fields::TIndexForm& indexForm, fields::CalculatorLink* link = nullptr,
+                           QWidget* parent = nullptr);
+
+  // tbp: the time-bandwidth product shown beside the pulse shape.
+  [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;
+
+  // The pulse-shape list picked item `item`: its constants, then everything follows the wavelength.
+  void ComboBox1Change(int item);
+  // The glass list picked item `item`.
+  void ComboBox9Change(int item);
+
+ private:
+  friend class TPulseWidthField;
+
+  void createWidgets();
+  void FormCreate();
+
+  physics::ShortPulseModel Model;
+  std::array<TPulseWidthField, kPulseFieldCount> Fields;
+  QComboBox* ComboBox1 = nullptr;
+  QComboBox* ComboBox9 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QGroupBox* GroupBox3 = nullptr;
+};
+
+}  // namespace korvalin::optics

@@ -1,0 +1,224 @@
+#include "physics/refraction_model.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace korvalin::physics {
+namespace {
+
+constexpr double kShortestWavelength = 300e-9;
+constexpr double kLongestWavelength = 3000e-9;
+constexpr int kRegulaFalsiSteps = 1001;
+
+// A Brewster angle whose cosine is smaller than this is a right angle: its tangent is no index.
+constexpr double kRightAngleCosine = 1e-12;
+
+// A ray crossing from a medium into one of relative index N (the second over the first) at the
+// angle of incidence i; s = sin i / N is the sine of the refracted ray t, whose cosine comes as
+// sqrt((1 - s)(1 + s)), which keeps its digits near grazing.
+struct Crossing {
+  double N;
+  double cosIn;
+  double s;
+  double cosOut;
+};
+
+// Nothing beyond the critical angle.
+std::optional<Crossing> Cross(double N, double angleIn, double s) {
+  const double q = (1 - s) * (1 + s);
+  if (!(q >= 0)) return std::nullopt;
+  return Crossing{N, std::cos(angleIn), s, std::sqrt(q)};
+}
+
+// The Fresnel amplitude ratios, written so that nothing is a difference of nearly equal numbers
+// but the distance from the Brewster angle itself, and nothing overflows for a huge N:
+//   r_s = (cos i - N cos t) / (cos i + N cos t) = (1 - N)(1 + N) / (cos i + N cos t)²
+//   r_p = (N cos i - cos t) / (N cos i + cos t)
+//       = (N - 1)(N + 1)(cos i - s)(cos i + s) / (N cos i + cos t)²
+double AmplitudeS(const Crossing& c) {
+  const double d = c.cosIn + c.N * c.cosOut;
+  return ((1 - c.N) / d) * ((1 + c.N) / d);
+}
+
+double AmplitudeP(const Crossing& c) {
+  const double d = c.N * c.cosIn + c.cosOut;
+  return ((c.N - 1) / d) * ((c.N + 1) / d) * (c.cosIn - c.s) * (c.cosIn + c.s);
+}
+
+// 1 - r² without the difference: 4 N cos i cos t / d².
+double TransmissionS(const Crossing& c) {
+  const double d = c.cosIn + c.N * c.cosOut;
+  return 4 * (c.N * c.cosOut / d) * (c.cosIn / d);
+}
+
+double TransmissionP(const Crossing& c) {
+  const double d = c.N * c.cosIn + c.cosOut;
+  return 4 * (c.N * c.cosIn / d) * (c.cosOut / d);
+}
+
+double Square(double x) { return x * x; }
+
+std::optional<Crossing> FromVacuum(const RefractionModel& m) {
+  return Cross(m.RefractiveIndex, m.VacuumAngle, std::sin(m.VacuumAngle) / m.RefractiveIndex);
+}
+
+std::optional<Crossing> FromGlass(RefractionModel& m) {
+  std::optional<Crossing> c = Cross(1 / m.RefractiveIndex, m.GlassAngle, m.RefractiveIndex * std::sin(m.GlassAngle));
+  m.TotalReflection = !c;
+  return c;
+}
+
+}  // namespace
+
+SnellResult SnellAngle(double s) {
+  // (1 - s)(1 + s) rather than 1 - s², whose rounding swamps the result as s nears 1.
+  const double q = (1 - s) * (1 + s);
+  if (q < 0) return {0, true};
+  const double root = std::sqrt(q);
+  if (root == 0) return {std::numbers::pi / 2, false};
+  return {std::atan(s / root), false};
+}
+
+double WavelengthForIndex(const std::function<double(double)>& f, double n) {
+  if (f(kShortestWavelength) < n) return kShortestWavelength;
+  if (f(kLongestWavelength) > n) return kLongestWavelength;
+  double lo = kShortestWavelength;
+  double hi = kLongestWavelength;
+  double p = lo;
+  // Every step, no early exit: the result is the last point tried.
+  for (int step = 0; step < kRegulaFalsiSteps; ++step) {
+    const double fLo = f(lo);
+    const double fHi = f(hi);
+    if (fHi == fLo) {
+      p = lo + (hi - lo) / 2;
+    } else {
+      // Rounding may step a hair outside the bracket; the point stays inside.
+      p = std::clamp(lo + (n - fLo) * (hi - lo) / (fHi - fLo), lo, hi);
+    }
+    if (f(p) <= n) {
+      hi = p;
+    } else {
+      lo = p;
+    }
+  }
+  return p;
+}
+
+double RefractionModel::IndexUserDefined(double) const { return RefractiveIndex; }
+
+double RefractionModel::GlassDispersion(double vacuumWavelength) const {
+  if (Glass == kUserDefinedGlass) return IndexUserDefined(vacuumWavelength);
+  return kGlassIndices[static_cast<std::size_t>(Glass)](vacuumWavelength);
+}
+
+namespace {
+
+// Below its ultraviolet pole a glass's formula gives no number or a meaningless one (SF11's gives
+// 1.75 at 200 nm).
+bool HasIndexAt(int glass, double vacuumWavelength) {
+  if (glass == kUserDefinedGlass) return true;
+  const auto at = static_cast<std::size_t>(glass);
+  return vacuumWavelength > UltravioletPole(kSellmeierGlasses[at]) && IsGlassIndex(kGlassIndices[at](vacuumWavelength));
+}
+
+}  // namespace
+
+bool RefractionModel::SelectGlass(int glass, double vacuumWavelength) {
+  if (glass < 0 || glass > kUserDefinedGlass || !HasIndexAt(glass, vacuumWavelength)) return false;
+  Glass = glass;
+  return true;
+}
+
+void RefractionModel::FollowVacuumAngle() { GlassAngle = SnellAngle(std::sin(VacuumAngle) / RefractiveIndex).angle; }
+
+bool RefractionModel::SetFromField(int index, double x) {
+  switch (index) {
+    case kRefractionWavelength:
+      if (!HasIndexAt(Glass, x)) return false;
+      RefractiveIndex = GlassDispersion(x);
+      break;
+    case kRefractiveIndex:
+      if (!IsGlassIndex(x)) return false;
+      RefractiveIndex = x;
+      break;
+    case kVacuumAngle:
+      if (0 <= x && x <= std::numbers::pi / 2) VacuumAngle = x;
+      break;
+    case kGlassAngle:
+      if (0 <= x && x < std::numbers::pi / 2) {
+        VacuumAngle = SnellAngle(RefractiveIndex * std::sin(x)).angle;
+        GlassAngle = x;
+      }
+      return true;
+    case kBrewsterAngle:
+      // An angle whose tangent is no glass index (a right angle, below 45°, beyond 90°) leaves
+      // the index as it was.
+      if (const double c = std::cos(x); std::abs(c) >= kRightAngleCosine) {
+        if (const double n = std::sin(x) / c; IsGlassIndex(n)) RefractiveIndex = n;
+      }
+      break;
+    default:
+      return true;
+  }
+  FollowVacuumAngle();
+  return true;
+}
+
+std::optional<double> RefractionModel::FieldValue(int index) {
+  switch (index) {
+    case kRefractionWavelength:
+      return WavelengthForIndex([this](double wavelength) { return GlassDispersion(wavelength); }, RefractiveIndex);
+    case kRefractiveIndex:
+      return RefractiveIndex;
+    case kVacuumAngle:
+      return VacuumAngle;
+    case kGlassAngle:
+      return GlassAngle;
+    case kReflectionP:
+      return pReflectionAlpha();
+    case kTransmissionP:
+      return pTransmissionBeta();
+    case kReflectionS:
+      return sReflectionAlpha();
+    case kTransmissionS:
+      return sTransmissionBeta();
+    case kBrewsterAngle:
+      return std::atan(RefractiveIndex);
+    default:
+      return std::nullopt;
+  }
+}
+
+// From vacuum every angle refracts, since n ≥ 1.
+double RefractionModel::pReflectionAlpha() const {
+  const std::optional<Crossing> c = FromVacuum(*this);
+  return c ? Square(AmplitudeP(*c)) : 0;
+}
+
+double RefractionModel::sReflectionAlpha() const {
+  const std::optional<Crossing> c = FromVacuum(*this);
+  return c ? Square(AmplitudeS(*c)) : 0;
+}
+
+double RefractionModel::pReflectionBeta() {
+  const std::optional<Crossing> c = FromGlass(*this);
+  return c ? Square(AmplitudeP(*c)) : 0;
+}
+
+double RefractionModel::sReflectionBeta() {
+  const std::optional<Crossing> c = FromGlass(*this);
+  return c ? Square(AmplitudeS(*c)) : 0;
+}
+
+double RefractionModel::pTransmissionBeta() {
+  const std::optional<Crossing> c = FromGlass(*this);
+  return c ? TransmissionP(*c) : 1;
+}
+
+double RefractionModel::sTransmissionBeta() {
+  const std::optional<Crossing> c = FromGlass(*this);
+  return c ? TransmissionS(*c) : 1;
+}
+
+}  // namespace korvalin::physics
