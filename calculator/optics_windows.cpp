@@ -1,6 +1,7 @@
 #include "calculator/optics_windows.hpp"
 
 #include "fields/optics_window.hpp"
+#include "optics/fabry_perot_window.hpp"
 #include "optics/spectral_window.hpp"
 
 namespace korvalin::calculator {
@@ -15,7 +16,7 @@ constexpr std::array<OpticsWindowRow, 7> kRows = {{
     {"spectral", Companion::SpectralConversion, {}, &Create<optics::TConversionForm>},
     {"decibel", Companion::Decibels, {"power-scale", "voltage-scale"}, nullptr},
     {"refraction", Companion::Refraction, {"glass"}, nullptr},
-    {"fabry-perot", Companion::FabryPerot, {}, nullptr},
+    {"fabry-perot", Companion::FabryPerot, {}, &Create<optics::TFabryPerotForm>},
     {"focussing", Companion::Focussing, {}, nullptr},
     {"short-pulses", Companion::ShortPulses, {"glass", "shape"}, nullptr},
     {"pulse-trains", Companion::PulseTrains, {"shape"}, nullptr},

@@ -358,6 +358,29 @@ TEST_F(DriverScript, UsageErrorsExitWithStatusTwo) {
   }
 }
 
+TEST_F(DriverScript, FabryPerotThroughputPopUpAndFixedAir) {
+  const Outcome run = DriveWindow("fabry-perot",
+                                  "print\n"
+                                  "type 9 64\n"
+                                  "popup 9 calculate reflectivity\n"
+                                  "type 9 60,5\n"
+                                  "popup 9 calculate losses\n"
+                                  "choose medium air\n"
+                                  "print\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string start =
+      "0\t100\tmm\n1\t0.74948114\tGHz\n2\t0.025\t1/cm\n3\t1.4989623\tGHz\n4\t0.05\t1/cm\n"
+      "5\t85.477364\t%\n6\t73.133659\t%\n7\t10\t\n8\t24.5\t%\n9\t49\t%\n10\t99\t%\n11\t0.3\t%\n"
+      "status\tindex of refraction n=1 (vaccum), c=299792458 m/s\n"
+      "air\tair (n=1.000277)\n";
+  EXPECT_TRUE(run.out.starts_with(start)) << run.out;
+  const std::string end = run.out.substr(start.size());
+  for (const char* line : {"9\t60.5\t%", "10\t98.5\t%", "3\t1.4985472\tGHz", "0\t100\tmm",
+                           "status\tindex of refraction n=1.000277 (air), c=299709438.48554 m/s"}) {
+    EXPECT_TRUE(Has(end, line)) << line << "\n" << end;
+  }
+}
+
 }  // namespace
 }  // namespace korvalin::app
 
