@@ -2,6 +2,7 @@
 
 #include "fields/optics_window.hpp"
 #include "optics/fabry_perot_window.hpp"
+#include "optics/focussing_window.hpp"
 #include "optics/spectral_window.hpp"
 
 namespace korvalin::calculator {
@@ -17,7 +18,7 @@ constexpr std::array<OpticsWindowRow, 7> kRows = {{
     {"decibel", Companion::Decibels, {"power-scale", "voltage-scale"}, nullptr},
     {"refraction", Companion::Refraction, {"glass"}, nullptr},
     {"fabry-perot", Companion::FabryPerot, {}, &Create<optics::TFabryPerotForm>},
-    {"focussing", Companion::Focussing, {}, nullptr},
+    {"focussing", Companion::Focussing, {}, &Create<optics::TFocussingForm>},
     {"short-pulses", Companion::ShortPulses, {"glass", "shape"}, nullptr},
     {"pulse-trains", Companion::PulseTrains, {"shape"}, nullptr},
 }};

@@ -381,6 +381,29 @@ TEST_F(DriverScript, FabryPerotThroughputPopUpAndFixedAir) {
   }
 }
 
+TEST_F(DriverScript, FocussingRegimesAndAirAtTheWavelength) {
+  const Outcome run = DriveWindow("focussing",
+                                  "print\n"
+                                  "set 6 0.5\n"
+                                  "print\n"
+                                  "choose medium air\n"
+                                  "set 4 400\n"
+                                  "print\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string start =
+      "0\t0.5\t\n1\t1\t\n2\t5\tmm\n3\t5\tmm\n4\t800\tnm\n5\t50\t%\n6\t5\tmm\n7\t8.493\tmm\n"
+      "8\t849.9\tnm\n9\t1370\tnm\n10\t0.53116\t\n11\t50\t%\n"
+      "status\tindex of refraction n=1 (vaccum), c=299792458 m/s\n"
+      "air\tair (n=1.000275)\n"
+      "regime\t(truncated gaussian regime)\n";
+  EXPECT_TRUE(run.out.starts_with(start)) << run.out;
+  EXPECT_TRUE(Has(run.out, "regime\t(pure gaussian regime)")) << run.out;
+  EXPECT_TRUE(Has(run.out, "air\tair (n=1.000283)")) << run.out;
+  EXPECT_TRUE(Has(run.out, "4\t400\tnm")) << run.out;
+  EXPECT_EQ(run.out.find("nan"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("inf"), std::string::npos) << run.out;
+}
+
 }  // namespace
 }  // namespace korvalin::app
 
