@@ -23,5 +23,13 @@ TEST(AirIndex, StaysANumberForWavelengthsBeyondTheRangeOfItsSquare) {
   }
 }
 
+TEST(AirIndex, StaysANumberAtThePolesOfItsDispersionTerms) {
+  // Typed wavelengths whose square makes a denominator exactly 0.
+  for (const double nanometres : {82.7605888602368, 156.17376188860607}) {
+    const double n = AirIndex(nanometres * 1e-9);
+    EXPECT_TRUE(std::isfinite(n)) << nanometres << " nm gave " << n;
+  }
+}
+
 }  // namespace
 }  // namespace korvalin::physics
