@@ -2,6 +2,8 @@
 
 #include "fields/optics_window.hpp"
 #include "optics/decibel_window.hpp"
+#include "optics/fabry_perot_window.hpp"
+#include "optics/focussing_window.hpp"
 #include "optics/pulse_trains_window.hpp"
 #include "optics/refraction_window.hpp"
 #include "optics/short_pulse_window.hpp"
@@ -19,8 +21,8 @@ constexpr std::array<OpticsWindowRow, 7> kRows = {{
     {"spectral", Companion::SpectralConversion, {}, &Create<optics::TConversionForm>},
     {"decibel", Companion::Decibels, {"power-scale", "voltage-scale"}, &Create<optics::TDecibelForm>},
     {"refraction", Companion::Refraction, {"glass"}, &Create<optics::TRefractionForm>},
-    {"fabry-perot", Companion::FabryPerot, {}, nullptr},
-    {"focussing", Companion::Focussing, {}, nullptr},
+    {"fabry-perot", Companion::FabryPerot, {}, &Create<optics::TFabryPerotForm>},
+    {"focussing", Companion::Focussing, {}, &Create<optics::TFocussingForm>},
     {"short-pulses", Companion::ShortPulses, {"glass", "shape"}, &Create<optics::TPulseWidthForm>},
     {"pulse-trains", Companion::PulseTrains, {"shape"}, &Create<optics::TPulstrainsForm>},
 }};

@@ -15,9 +15,9 @@ using physics::kAveragePower;
 using physics::kDutyCycle;
 using physics::kPeakPower;
 using physics::kPeriod;
-using physics::kPulseDuration;
+using physics::kTrainPulseDuration;
 using physics::kPulseEnergy;
-using physics::kPulseShapes;
+using physics::kTrainPulseShapes;
 using physics::kRepetitionRate;
 using physics::PulseTrainModel;
 
@@ -49,7 +49,7 @@ constexpr std::array<FieldRow, kPulseTrainFieldCount> kRows = {{
 }};
 
 // The two groups of the window, each field once.
-constexpr std::array<int, 3> kPulseFields = {kPulseDuration, kPeakPower, kPulseEnergy};
+constexpr std::array<int, 3> kPulseFields = {kTrainPulseDuration, kPeakPower, kPulseEnergy};
 constexpr std::array<int, 4> kTrainFields = {kRepetitionRate, kPeriod, kDutyCycle, kAveragePower};
 
 }  // namespace
@@ -87,7 +87,7 @@ TPulstrainsForm::TPulstrainsForm(fields::TIndexForm& /*indexForm*/, fields::Calc
   ComboBox1->setAccessibleName(QStringLiteral("pulse shape"));
   ComboBox1->setToolTip(QStringLiteral("pulse shape"));
   ComboBox1->setCursor(Qt::PointingHandCursor);
-  for (const physics::PulseShapeRow& row : kPulseShapes) {
+  for (const physics::PulseShapeRow& row : kTrainPulseShapes) {
     ComboBox1->addItem(QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
   }
   connect(ComboBox1, &QComboBox::activated, this, &TPulstrainsForm::ComboBox1Change);
@@ -144,7 +144,7 @@ void TPulstrainsForm::FormCreate() {
   const struct {
     int index;
     double value;
-  } starts[] = {{kPulseDuration, 100}, {kRepetitionRate, 80}, {kAveragePower, 1}};
+  } starts[] = {{kTrainPulseDuration, 100}, {kRepetitionRate, 80}, {kAveragePower, 1}};
   for (const auto& start : starts) {
     TPulstrainsField& field = Fields[static_cast<std::size_t>(start.index)];
     static_cast<void>(field.SetValue(start.value));
@@ -153,13 +153,13 @@ void TPulstrainsForm::FormCreate() {
 }
 
 void TPulstrainsForm::ComboBox1Change(int item) {
-  if (item < 0 || static_cast<std::size_t>(item) >= kPulseShapes.size()) return;
+  if (item < 0 || static_cast<std::size_t>(item) >= kTrainPulseShapes.size()) return;
   PulseTrainModel candidate = Model;
-  candidate.Shape = kPulseShapes[static_cast<std::size_t>(item)].shape;
+  candidate.Shape = kTrainPulseShapes[static_cast<std::size_t>(item)].shape;
   // A shape whose energy no field could show is not taken; the list shows the shape before.
   if (!candidate.Representable() || !EveryFieldShows(candidate)) {
-    for (std::size_t i = 0; i < kPulseShapes.size(); ++i) {
-      if (kPulseShapes[i].shape == Model.Shape) ComboBox1->setCurrentIndex(static_cast<int>(i));
+    for (std::size_t i = 0; i < kTrainPulseShapes.size(); ++i) {
+      if (kTrainPulseShapes[i].shape == Model.Shape) ComboBox1->setCurrentIndex(static_cast<int>(i));
     }
     return;
   }

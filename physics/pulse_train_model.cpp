@@ -8,14 +8,13 @@ namespace {
 
 bool PositiveNormal(double x) { return std::isnormal(x) && x > 0; }
 
-// −4·ln 2 and 2·ln(1+√2), with the digits the warning levels were drawn up with.
-constexpr double kGaussExponent = -2.772588722239781;
+// 2·ln(1+√2), with the digits the warning levels were drawn up with.
 constexpr double kSechScale = 1.7627471740390859;
 
 }  // namespace
 
 double PulseTrainModel::ShapeFactor() const {
-  for (const PulseShapeRow& row : kPulseShapes) {
+  for (const PulseShapeRow& row : kTrainPulseShapes) {
     if (row.shape == Shape) return row.factor;
   }
   return 1.0;
@@ -25,7 +24,7 @@ std::optional<PulseTrainModel> PulseTrainModel::WithField(int index, double x) c
   if (!(x > 0)) return std::nullopt;
   PulseTrainModel updated = *this;
   switch (index) {
-    case kPulseDuration:
+    case kTrainPulseDuration:
       updated.PulseDuration = x;
       break;
     case kPeakPower:
@@ -55,7 +54,7 @@ std::optional<PulseTrainModel> PulseTrainModel::WithField(int index, double x) c
 
 std::optional<double> PulseTrainModel::FieldValue(int index) const {
   switch (index) {
-    case kPulseDuration:
+    case kTrainPulseDuration:
       return PulseDuration;
     case kPeakPower:
       return PeakPower;
@@ -83,12 +82,6 @@ bool PulseTrainModel::Representable() const {
     if (!std::isfinite(value) || !(value > 0)) return false;
   }
   return true;
-}
-
-double GaussRatio(double duration, double b) {
-  const double relative = b / duration;
-  // A square beyond the doubles is an infinitely far flank: exp(−inf) is 0.
-  return std::exp(relative * relative * kGaussExponent);
 }
 
 double Sech(double x) { return x < 100 ? 2 / (std::exp(x) + std::exp(-x)) : 0; }

@@ -8,11 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "physics/gauss_profile.hpp"
+
 namespace korvalin::physics {
 
 // The seven fields, by index.
 enum PulseTrainField : int {
-  kPulseDuration = 0,
+  kTrainPulseDuration = 0,
   kPeakPower,
   kRepetitionRate,
   kPulseEnergy,
@@ -33,7 +35,7 @@ struct PulseShapeRow {
 };
 
 // The factors with exactly these digits: √(π/(4·ln 2)) and 1/ln(1+√2) to 13 decimals.
-inline constexpr std::array<PulseShapeRow, 3> kPulseShapes = {{
+inline constexpr std::array<PulseShapeRow, 3> kTrainPulseShapes = {{
     {"gaussian", PulseShape::Gaussian, 1.0644670194312},
     {"sech^2", PulseShape::Sech2, 1.1345926571065},
     {"rectangular", PulseShape::Rectangular, 1.0},
@@ -56,8 +58,6 @@ struct PulseTrainModel {
   [[nodiscard]] bool Representable() const;
 };
 
-// exp((b / duration)² · (−4·ln 2)): the relative intensity of a gaussian pulse at b from its peak.
-[[nodiscard]] double GaussRatio(double duration, double b);
 // 2 / (eˣ + e⁻ˣ), and 0 from x = 100 on.
 [[nodiscard]] double Sech(double x);
 // The relative intensity of one pulse half a period from its peak, where the next pulse's flank

@@ -428,6 +428,52 @@ TEST_F(DriverScript, ShortPulsesChooseShapeAndGlass) {
   }
 }
 
+TEST_F(DriverScript, FabryPerotThroughputPopUpAndFixedAir) {
+  const Outcome run = DriveWindow("fabry-perot",
+                                  "print\n"
+                                  "type 9 64\n"
+                                  "popup 9 calculate reflectivity\n"
+                                  "type 9 60,5\n"
+                                  "popup 9 calculate losses\n"
+                                  "choose medium air\n"
+                                  "print\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string start =
+      "0\t100\tmm\n1\t0.74948114\tGHz\n2\t0.025\t1/cm\n3\t1.4989623\tGHz\n4\t0.05\t1/cm\n"
+      "5\t85.477364\t%\n6\t73.133659\t%\n7\t10\t\n8\t24.5\t%\n9\t49\t%\n10\t99\t%\n11\t0.3\t%\n"
+      "status\tindex of refraction n=1 (vaccum), c=299792458 m/s\n"
+      "air\tair (n=1.000277)\n";
+  EXPECT_TRUE(run.out.starts_with(start)) << run.out;
+  const std::string end = run.out.substr(start.size());
+  for (const char* line : {"9\t60.5\t%", "10\t98.5\t%", "3\t1.4985472\tGHz", "0\t100\tmm",
+                           "status\tindex of refraction n=1.000277 (air), c=299709438.48554 m/s"}) {
+    EXPECT_TRUE(Has(end, line)) << line << "\n" << end;
+  }
+}
+
+TEST_F(DriverScript, FocussingRegimesAndAirAtTheWavelength) {
+  const Outcome run = DriveWindow("focussing",
+                                  "print\n"
+                                  "set 6 0.5\n"
+                                  "print\n"
+                                  "choose medium air\n"
+                                  "set 4 400\n"
+                                  "print\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string start =
+      "0\t0.5\t\n1\t1\t\n2\t5\tmm\n3\t5\tmm\n4\t800\tnm\n5\t50\t%\n6\t5\tmm\n7\t8.493\tmm\n"
+      "8\t849.9\tnm\n9\t1370\tnm\n10\t0.53116\t\n11\t50\t%\n"
+      "status\tindex of refraction n=1 (vaccum), c=299792458 m/s\n"
+      "air\tair (n=1.000275)\n"
+      "regime\t(truncated gaussian regime)\n";
+  EXPECT_TRUE(run.out.starts_with(start)) << run.out;
+  EXPECT_TRUE(Has(run.out, "regime\t(pure gaussian regime)")) << run.out;
+  EXPECT_TRUE(Has(run.out, "air\tair (n=1.000283)")) << run.out;
+  EXPECT_TRUE(Has(run.out, "4\t400\tnm")) << run.out;
+  EXPECT_EQ(run.out.find("nan"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("inf"), std::string::npos) << run.out;
+}
+
 }  // namespace
 }  // namespace korvalin::app
 

@@ -16,7 +16,7 @@ using physics::kAveragePower;
 using physics::kDutyCycle;
 using physics::kPeakPower;
 using physics::kPeriod;
-using physics::kPulseDuration;
+using physics::kTrainPulseDuration;
 using physics::kPulseEnergy;
 using physics::kRepetitionRate;
 
@@ -62,16 +62,16 @@ TEST_F(PulseTrainsWindow, EachEnteredValueMovesWhatItsFieldSays) {
   EXPECT_EQ(Text(kDutyCycle), "0.0004");
   Commit(kAveragePower, QStringLiteral("4"));
   EXPECT_EQ(Text(kPeakPower), "939.4") << "an average power moves the peak power";
-  EXPECT_EQ(Text(kPulseDuration), "100");
+  EXPECT_EQ(Text(kTrainPulseDuration), "100");
   Commit(kDutyCycle, QStringLiteral("50"));
-  EXPECT_EQ(Text(kPulseDuration), "1.25e7") << "a duty cycle moves the duration";
+  EXPECT_EQ(Text(kTrainPulseDuration), "1.25e7") << "a duty cycle moves the duration";
   EXPECT_TRUE(Output("status").startsWith(kWarning)) << Output("status").toStdString();
   Commit(kRepetitionRate, QStringLiteral("1+"));
   EXPECT_EQ(Text(kRepetitionRate), "40") << "a failed evaluation is 0, which every field refuses";
 }
 
 TEST_F(PulseTrainsWindow, PulsesThatCrossAboveOnePercentBringAWarningWithTheLevel) {
-  Commit(kPulseDuration, QStringLiteral("1e6"));  // 1 ns
+  Commit(kTrainPulseDuration, QStringLiteral("1e6"));  // 1 ns
   const struct {
     const char* shape;
     const char* megahertz;
@@ -89,8 +89,8 @@ TEST_F(PulseTrainsWindow, PulsesThatCrossAboveOnePercentBringAWarningWithTheLeve
 }
 
 TEST_F(PulseTrainsWindow, PulsesAsLongAsThePeriodKeepTheLastDutyCycleShownAndWarn) {
-  Commit(kPulseDuration, QStringLiteral("2e7"));  // 20 ns in a period of 12.5 ns
-  EXPECT_EQ(Text(kPulseDuration), "2e7");
+  Commit(kTrainPulseDuration, QStringLiteral("2e7"));  // 20 ns in a period of 12.5 ns
+  EXPECT_EQ(Text(kTrainPulseDuration), "2e7");
   EXPECT_EQ(Text(kDutyCycle), "0.0008");
   EXPECT_TRUE(Output("status").startsWith(kWarning)) << Output("status").toStdString();
 }

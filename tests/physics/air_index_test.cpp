@@ -23,5 +23,14 @@ TEST(AirIndex, StaysANumberForWavelengthsBeyondTheRangeOfItsSquare) {
   }
 }
 
+TEST(AirIndex, HasNoPhysicalIndexAtOrBetweenThePolesOfItsDispersionTerms) {
+  // Wavelengths whose square makes a denominator 0, and one just short of a pole where the index
+  // drops below 1: whoever takes the index keeps the one it had.
+  for (const double nanometres : {82.7605888602368, 82.7, 156.17376188860607}) {
+    EXPECT_FALSE(IsPhysicalIndex(AirIndex(nanometres * 1e-9))) << nanometres << " nm";
+  }
+  EXPECT_TRUE(IsPhysicalIndex(AirIndex(200e-9)));
+}
+
 }  // namespace
 }  // namespace korvalin::physics

@@ -29,7 +29,7 @@ PulseTrainModel Train(PulseShape shape, double duration, double rate) {
 
 TEST(PulseTrainModel, HundredFemtosecondsAtEightyMegahertzAndOneMilliwatt) {
   const PulseTrainModel model = PulseTrainModel{}
-                                    .WithField(kPulseDuration, 1e-13)
+                                    .WithField(kTrainPulseDuration, 1e-13)
                                     ->WithField(kRepetitionRate, 8e7)
                                     ->WithField(kAveragePower, 1e-3)
                                     .value();
@@ -42,11 +42,11 @@ TEST(PulseTrainModel, HundredFemtosecondsAtEightyMegahertzAndOneMilliwatt) {
 }
 
 TEST(PulseTrainModel, TheShapeFactorsAreTheirFormulasTo13Decimals) {
-  EXPECT_NEAR(kPulseShapes[0].factor, std::sqrt(std::numbers::pi / (4 * std::numbers::ln2)), 5e-14);
-  EXPECT_NEAR(kPulseShapes[1].factor, 1 / std::log(1 + std::numbers::sqrt2), 5e-14);
-  EXPECT_EQ(kPulseShapes[2].factor, 1.0);
+  EXPECT_NEAR(kTrainPulseShapes[0].factor, std::sqrt(std::numbers::pi / (4 * std::numbers::ln2)), 5e-14);
+  EXPECT_NEAR(kTrainPulseShapes[1].factor, 1 / std::log(1 + std::numbers::sqrt2), 5e-14);
+  EXPECT_EQ(kTrainPulseShapes[2].factor, 1.0);
   PulseTrainModel model;
-  for (const PulseShapeRow& row : kPulseShapes) {
+  for (const PulseShapeRow& row : kTrainPulseShapes) {
     model.Shape = row.shape;
     EXPECT_EQ(model.ShapeFactor(), row.factor) << row.name;
   }
@@ -54,7 +54,7 @@ TEST(PulseTrainModel, TheShapeFactorsAreTheirFormulasTo13Decimals) {
 
 TEST(PulseTrainModel, EachFieldReadsBackTheValueItWroteForEveryShape) {
   const double values[kPulseTrainFieldCount] = {3e-14, 2.5e3, 1e6, 4e-9, 2e-8, 0.02, 0.3};
-  for (const PulseShapeRow& row : kPulseShapes) {
+  for (const PulseShapeRow& row : kTrainPulseShapes) {
     const PulseTrainModel start = Train(row.shape, 1e-12, 8e7);
     for (int index = 0; index < kPulseTrainFieldCount; ++index) {
       const std::optional<PulseTrainModel> model = start.WithField(index, values[index]);
@@ -110,7 +110,7 @@ TEST(CheckPulseOverlap, FarFlanksAreZeroNeverNan) {
   EXPECT_EQ(Sech(std::numeric_limits<double>::infinity()), 0);
   EXPECT_EQ(GaussRatio(1e-300, 1e300), 0) << "the square overflows";
   EXPECT_EQ(GaussRatio(1, 0), 1);
-  for (const PulseShapeRow& row : kPulseShapes) {
+  for (const PulseShapeRow& row : kTrainPulseShapes) {
     EXPECT_EQ(CrossingLevel(Train(row.shape, 1e-300, 1e-300)), 0) << row.name;
   }
 }
@@ -126,7 +126,7 @@ TEST(PulseTrainModel, AnUpdateNoDoubleHoldsIsRefused) {
       {kAveragePower, 1.7e308},  //
       {kPeriod, 1e-320},         // an infinite rate
       {kDutyCycle, 1e-320},      //
-      {kPulseDuration, 0},
+      {kTrainPulseDuration, 0},
       {kPeakPower, -1},
       {kRepetitionRate, std::numeric_limits<double>::infinity()},
       {kDutyCycle, std::numeric_limits<double>::quiet_NaN()},
@@ -138,7 +138,7 @@ TEST(PulseTrainModel, AnUpdateNoDoubleHoldsIsRefused) {
 
 TEST(PulseTrainModel, NoUpdateLeavesAFieldInfiniteOrNan) {
   const double extremes[] = {5e-324, 1e-300, 1e-150, 1e-15, 0.5, 1, 1e15, 1e150, 1e300, 1.7e308};
-  for (const PulseShapeRow& row : kPulseShapes) {
+  for (const PulseShapeRow& row : kTrainPulseShapes) {
     const PulseTrainModel start = Train(row.shape, 1e-13, 8e7);
     for (int index = 0; index < kPulseTrainFieldCount; ++index) {
       for (const double x : extremes) {

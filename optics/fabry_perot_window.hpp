@@ -1,0 +1,69 @@
+// TFabryPerotForm: the Fabry-Perot window, twelve linked fields in three independent groups
+// (free spectral range, reflectivity finesse, throughput), with the medium menu and the
+// throughput pop-up menu that decides whether an entered throughput moves the losses or the
+// reflectivity.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "fields/core/linked_field.hpp"
+#include "fields/medium_menu.hpp"
+#include "fields/optics_window.hpp"
+#include "physics/fabry_perot_model.hpp"
+
+namespace korvalin::fields {
+class CalculatorLink;
+class TIndexForm;
+}  // namespace korvalin::fields
+
+namespace korvalin::optics {
+
+using physics::kFabryPerotFieldCount;
+
+class TFabryPerotForm;
+
+class TFabryPerotField final : public fields::TLinkedField {
+ public:
+  void Attach(TFabryPerotForm& form) { form_ = &form; }
+  void Changed() override;
+  void Recompute() override;
+  // Shows the dependents from the model again, without any model update.
+  void RecomputeOnly();
+
+ private:
+  TFabryPerotForm* form_ = nullptr;
+};
+
+class TFabryPerotForm final : public fields::OpticsWindow, private fields::MediumClient {
+  Q_OBJECT
+
+ public:
+  // Opens (when shown) at 100 mm spacing, finesse 10, R 99 % and losses 0.3 %, in vacuum.
+  explicit TFabryPerotForm(fields::TIndexForm& indexForm, fields::CalculatorLink* link = nullptr,
+                           QWidget* parent = nullptr);
+
+  // status and air (the air item's caption).
+  [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;
+
+ private:
+  friend class TFabryPerotField;
+
+  void createWidgets();
+  void FormCreate();
+  // The items of PopupMenu3 on the two throughput edits.
+  void calculatelosses1Click();
+  void calculatereflectivity1Click();
+  // The throughput field the pop-up menu was opened on, after storing its text as a plain number.
+  [[nodiscard]] TFabryPerotField* TakeThroughputText();
+
+  [[nodiscard]] double MediumIndex() const override;
+  void SetMediumIndex(double n) override;
+  [[nodiscard]] double AirWavelength() const override;
+  void RecomputeForMedium(fields::Medium chosen) override;
+
+  physics::FabryPerotModel Model;
+  std::array<TFabryPerotField, kFabryPerotFieldCount> Fields;
+};
+
+}  // namespace korvalin::optics

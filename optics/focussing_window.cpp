@@ -1,0 +1,177 @@
+#include "optics/focussing_window.hpp"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+#include <string_view>
+
+#include "fields/index_dialog.hpp"
+
+namespace korvalin::optics {
+
+using physics::kBeamE2Diameter;
+using physics::kBeamFwhm;
+using physics::kFNumber;
+using physics::kFocalLength;
+using physics::kFocusWavelength;
+using physics::kKFactor;
+using physics::kNumericalAperture;
+using physics::kPupilDiameter;
+using physics::kRimIntensity;
+using physics::kSpotE2Diameter;
+using physics::kSpotFwhm;
+using physics::kTruncationLosses;
+
+namespace {
+
+constexpr std::string_view kL = "m=1,cm=0.01,mm=0.001,um=1e-6,nm=1e-9,pm=1e-12";
+constexpr std::string_view kP = " =1,%=0.01";
+
+constexpr std::string_view kPositive = "]0,+inf[";
+constexpr std::string_view kOpenFraction = "]0,1[";
+
+using fields::FieldRow;
+
+// The spot fields are computed only, but keep the whole field menu: a pasted number shows until
+// the next recomputation and changes no model variable.
+constexpr fields::FieldEditStyle kSpotStyle{
+    .readOnly = true, .tabStop = false, .commits = false, .popup = fields::FieldPopup::Edit};
+
+constexpr std::array<FieldRow, kFocussingFieldCount> kRows = {{
+    {"Edit1", nullptr, "numerical aperture NA", nullptr, "numerical aperture NA", kPositive, 6, "", 0,
+     "1,2,3,5,8,9,10,11"},
+    {"Edit8", nullptr, "f-number f#", nullptr, "f-number f#", kPositive, 6, "", 0, "0,2,3,5,8,9,10,11"},
+    {"Edit2", "ComboBox2", "pupil diameter", nullptr, "pupil diameter", kPositive, 4, kL, 2, "0,1,3,5,8,9,10,11"},
+    {"Edit3", "ComboBox3", "focal length", nullptr, "focal length", kPositive, 4, kL, 2, "0,1,2,5,8,9,10,11"},
+    {"Edit7", "ComboBox7", "wavelength", nullptr, "wavelength", kPositive, 4, kL, 4, "4,8,9,10,11"},
+    {"Edit6", "ComboBox6", "rim intensity at lens", nullptr, "rim intensity at lens", kOpenFraction, 5, kP, 1,
+     "6,7,8,9,10,11"},
+    {"Edit4", "ComboBox4", "beam FWHM diameter", nullptr, "FWHM", kPositive, 4, kL, 2, "4,5,7,8,9,10,11"},
+    {"Edit5", "ComboBox5", "beam 1/e² diameter", nullptr, "1/e² diameter", kPositive, 4, kL, 2, "4,5,6,8,9,10,11"},
+    {"Edit10", "ComboBox10", "spot FWHM diameter", nullptr, "FWHM=k*λ/NA", kPositive, 4, kL, 4, "8,9,10,11",
+     kSpotStyle},
+    {"Edit9", "ComboBox9", "spot 1/e² diameter", nullptr, "1/e² diameter", kPositive, 4, kL, 4, "8,9,10,11",
+     kSpotStyle},
+    {"Edit11", nullptr, "k-factor", nullptr, "k-factor", kPositive, 5, "", 0, "8,9", kSpotStyle},
+    {"Edit12", "ComboBox12", "truncation losses", nullptr, "truncation losses", kOpenFraction, 5, kP, 1, "8,9",
+     kSpotStyle},
+}};
+
+// The index changes NA, f# and the spot; the truncation losses never follow it.
+constexpr int kLastMediumField = kKFactor;
+
+}  // namespace
+
+void TFocussingField::Changed() {
+  // An update that would leave a field without a value a double holds leaves the model as it
+  // was, and the field shows its previous value again.
+  if (!form_->Model.SetFromField(FieldIndex(), Value())) {
+    Revert();
+    return;
+  }
+  form_->Medium()->newAirIndex();
+  RecomputeDependents(form_->Fields);
+}
+
+void TFocussingField::Recompute() {
+  const std::optional<double> x = form_->Model.FieldValue(FieldIndex());
+  if (x) static_cast<void>(SetValue(*x / UnitFactor()));
+  const int index = FieldIndex();
+  if (index == kSpotFwhm || index == kSpotE2Diameter || index == kKFactor) {
+    form_->regime->setText(
+        QString::fromUtf8(form_->Model.Regime.data(), static_cast<qsizetype>(form_->Model.Regime.size())));
+  }
+}
+
+TFocussingForm::TFocussingForm(fields::TIndexForm& indexForm, fields::CalculatorLink* link, QWidget* parent)
+    : OpticsWindow(fields::EvaluationFallback::Zero, link, parent) {
+  setObjectName(QStringLiteral("FocussingForm"));
+  setWindowTitle(QStringLiteral("focussing of a gaussian beam"));
+  for (TFocussingField& field : Fields) field.Attach(*this);
+  Model.ImmersionIndex = 1.0;
+  CreateMediumMenu(*this, indexForm,
+                   fields::MediumMenuSetup{
+                       .title = QStringLiteral("immersion"), .vacuumWord = "vaccum", .fixedAirIndex = std::nullopt});
+  CreateFields("focussing", kRows, Fields);
+  createWidgets();
+  FormCreate();
+  FixSize();
+}
+
+void TFocussingForm::createWidgets() {
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+
+  const auto group = [&](const char* title, std::initializer_list<int> indices) {
+    auto* box = new QGroupBox(QString::fromUtf8(title), central);
+    box->setAccessibleName(box->title());
+    auto* grid = new QGridLayout(box);
+    int row = 0;
+    for (const int index : indices) {
+      grid->addWidget(FieldCaption(index), row, 0);
+      QLineEdit* edit = FieldEdit(index);
+      edit->setMinimumWidth(90);
+      grid->addWidget(edit, row, 1);
+      if (QComboBox* unitBox = FieldUnitBox(index)) grid->addWidget(unitBox, row, 2);
+      ++row;
+    }
+    return std::pair{box, grid};
+  };
+
+  const auto [lens, lensGrid] = group("focussing lens", {kNumericalAperture, kFNumber, kPupilDiameter, kFocalLength});
+  const auto [beam, beamGrid] = group("gaussian beam", {kFocusWavelength, kRimIntensity, kBeamFwhm, kBeamE2Diameter});
+  const auto [spot, spotGrid] =
+      group("diffraction limited focussed spot", {kSpotFwhm, kSpotE2Diameter, kKFactor, kTruncationLosses});
+  regime = new QLabel(QStringLiteral("regime"), spot);
+  regime->setObjectName(QStringLiteral("regime"));
+  regime->setAccessibleName(QStringLiteral("regime"));
+  spotGrid->addWidget(regime, spotGrid->rowCount(), 0, 1, 3);
+
+  auto* grid = new QGridLayout(central);
+  grid->addWidget(lens, 0, 0);
+  grid->addWidget(beam, 0, 1);
+  grid->addWidget(spot, 0, 2);
+}
+
+void TFocussingForm::FormCreate() {
+  Model.PupilDiameter = 0.05;
+  Model.FocalLength = 0.05;
+  Model.BeamFwhm = 0.05;
+  Model.Wavelength = 8e-7;
+  const auto start = [this](int index, double value) {
+    TFocussingField& field = Fields[static_cast<std::size_t>(index)];
+    static_cast<void>(field.SetValue(value));
+    field.Changed();
+  };
+  start(kPupilDiameter, 5);
+  start(kFocalLength, 5);
+  start(kFocusWavelength, 800);
+  start(kBeamFwhm, 5);
+}
+
+std::vector<fields::NamedText> TFocussingForm::OutputTexts() const {
+  std::vector<fields::NamedText> texts = OpticsWindow::OutputTexts();
+  texts.push_back({QStringLiteral("air"), Medium()->Item(fields::Medium::Air)->text()});
+  texts.push_back({QStringLiteral("regime"), regime->text()});
+  return texts;
+}
+
+double TFocussingForm::MediumIndex() const { return Model.ImmersionIndex; }
+
+void TFocussingForm::SetMediumIndex(double n) {
+  // The air formula has poles in the far ultraviolet; an index that is no positive number would
+  // turn every length of the window negative or into no number at all.
+  if (std::isfinite(n) && n > 0) Model.ImmersionIndex = n;
+}
+
+double TFocussingForm::AirWavelength() const { return Model.Wavelength; }
+
+void TFocussingForm::RecomputeForMedium(fields::Medium chosen) {
+  const int last = chosen == fields::Medium::UserDefined ? kTruncationLosses : kLastMediumField;
+  for (int index = 0; index <= last; ++index) Fields[static_cast<std::size_t>(index)].Recompute();
+}
+
+}  // namespace korvalin::optics

@@ -1,0 +1,64 @@
+// TFocussingForm: the focussing window, twelve linked fields for the lens, the gaussian beam at
+// the lens and the diffraction-limited spot, with the regime of the k-factor estimate and the
+// immersion menu whose air follows the window's wavelength.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "fields/core/linked_field.hpp"
+#include "fields/medium_menu.hpp"
+#include "fields/optics_window.hpp"
+#include "physics/focussing_model.hpp"
+
+class QLabel;
+
+namespace korvalin::fields {
+class CalculatorLink;
+class TIndexForm;
+}  // namespace korvalin::fields
+
+namespace korvalin::optics {
+
+using physics::kFocussingFieldCount;
+
+class TFocussingForm;
+
+class TFocussingField final : public fields::TLinkedField {
+ public:
+  void Attach(TFocussingForm& form) { form_ = &form; }
+  void Changed() override;
+  void Recompute() override;
+
+ private:
+  TFocussingForm* form_ = nullptr;
+};
+
+class TFocussingForm final : public fields::OpticsWindow, private fields::MediumClient {
+  Q_OBJECT
+
+ public:
+  // Opens (when shown) with D = f = 5 mm, 800 nm and a 5 mm beam FWHM, in vacuum.
+  explicit TFocussingForm(fields::TIndexForm& indexForm, fields::CalculatorLink* link = nullptr,
+                          QWidget* parent = nullptr);
+
+  // status, air (the air item's caption) and regime.
+  [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;
+
+ private:
+  friend class TFocussingField;
+
+  void createWidgets();
+  void FormCreate();
+
+  [[nodiscard]] double MediumIndex() const override;
+  void SetMediumIndex(double n) override;
+  [[nodiscard]] double AirWavelength() const override;
+  void RecomputeForMedium(fields::Medium chosen) override;
+
+  physics::FocussingModel Model;
+  std::array<TFocussingField, kFocussingFieldCount> Fields;
+  QLabel* regime = nullptr;
+};
+
+}  // namespace korvalin::optics
