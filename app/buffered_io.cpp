@@ -38,19 +38,19 @@ bool OutputBuffer::Flush() {
 }
 
 bool LineReader::Fill() {
-  if (at_end_) return false;
+  if (atEnd_) return false;
   // Drop the lines already handed out before growing the buffer.
   buffer_.erase(0, start_);
   start_ = 0;
-  const std::size_t old_size = buffer_.size();
-  buffer_.resize(old_size + kBlockSize);
+  const std::size_t oldSize = buffer_.size();
+  buffer_.resize(oldSize + kBlockSize);
   ssize_t got = 0;
   do {
-    got = read(fd_, buffer_.data() + old_size, kBlockSize);
+    got = read(fd_, buffer_.data() + oldSize, kBlockSize);
   } while (got < 0 && errno == EINTR);
-  buffer_.resize(old_size + (got > 0 ? static_cast<std::size_t>(got) : 0));
+  buffer_.resize(oldSize + (got > 0 ? static_cast<std::size_t>(got) : 0));
   if (got <= 0) {
-    at_end_ = true;
+    atEnd_ = true;
     if (got < 0) error_ = errno;
     return false;
   }

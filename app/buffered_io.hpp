@@ -46,7 +46,7 @@ class LineReader {
   int fd_;
   std::string buffer_;
   std::size_t start_ = 0;  // the first byte of buffer_ not yet handed out
-  bool at_end_ = false;
+  bool atEnd_ = false;
   int error_ = 0;
 };
 

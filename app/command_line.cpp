@@ -49,10 +49,10 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
   bool batch = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    const bool has_next = i + 1 < args.size();
+    const bool hasNext = i + 1 < args.size();
 
     if (arg == "-e") {
-      if (!has_next) return Error("-e needs a text to evaluate");
+      if (!hasNext) return Error("-e needs a text to evaluate");
       line.expressions.emplace_back(args[++i]);
     } else if (arg == "--batch") {
       batch = true;
@@ -61,7 +61,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
       if (arg != "--format") {
         name = arg.substr(arg.find('=') + 1);
       } else {
-        if (!has_next) return Error("--format needs a format name");
+        if (!hasNext) return Error("--format needs a format name");
         name = args[++i];
       }
       const std::optional<NumberFormat> format = FindFormat(name);
@@ -72,14 +72,14 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     } else if (arg == "--degree") {
       line.degree = true;
     } else if (arg == "--no-definitions") {
-      line.load_definitions = false;
+      line.loadDefinitions = false;
     } else if (arg == "--help" || arg == "-h") {
       line.mode = Mode::Help;
       return line;
     } else if (arg == "--window") {
       // Everything from here on belongs to the window driver, which reads its own options.
       if (batch || !line.expressions.empty()) return Error("--window cannot be combined with -e or --batch");
-      if (!has_next) return Error("--window needs a window name");
+      if (!hasNext) return Error("--window needs a window name");
       line.mode = Mode::Window;
       return line;
     } else if (arg.starts_with('-')) {

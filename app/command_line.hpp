@@ -23,7 +23,7 @@ struct CommandLine {
   std::vector<std::string> expressions;
   NumberFormat format = NumberFormat::Standard;
   bool degree = false;
-  bool load_definitions = true;
+  bool loadDefinitions = true;
 };
 
 struct UsageError {

@@ -31,10 +31,10 @@ void WriteError(const std::string& text) {
 
 }  // namespace
 
-std::string GuiProgramPath(std::string_view self_path) {
-  const std::size_t slash = self_path.rfind('/');
+std::string GuiProgramPath(std::string_view selfPath) {
+  const std::size_t slash = selfPath.rfind('/');
   if (slash == std::string_view::npos) return {};
-  std::string path(self_path.substr(0, slash + 1));
+  std::string path(selfPath.substr(0, slash + 1));
   path.append(kGuiProgramName);
   return path;
 }
@@ -45,13 +45,13 @@ int ExecGui(int argc, char* argv[]) {
     WriteError("korvalin: cannot find the folder of korvalin, so korvalin-gui cannot be started\n");
     return kExitFailed;
   }
-  std::vector<char*> gui_argv;
-  gui_argv.reserve(static_cast<std::size_t>(argc) + 1);
-  gui_argv.push_back(const_cast<char*>(gui.c_str()));
-  for (int i = 1; i < argc; ++i) gui_argv.push_back(argv[i]);
-  gui_argv.push_back(nullptr);
+  std::vector<char*> guiArgv;
+  guiArgv.reserve(static_cast<std::size_t>(argc) + 1);
+  guiArgv.push_back(const_cast<char*>(gui.c_str()));
+  for (int i = 1; i < argc; ++i) guiArgv.push_back(argv[i]);
+  guiArgv.push_back(nullptr);
 
-  execv(gui.c_str(), gui_argv.data());
+  execv(gui.c_str(), guiArgv.data());
   const int error = errno;
   std::string message = "korvalin: cannot start the window program " + gui + ": " + std::strerror(error) + "\n";
   if (error == ENOENT) {

@@ -60,7 +60,6 @@ int main(int argc, char* argv[]) {
     korvalin::fields::TIndexForm indexForm;  // the one index dialog every optics window shares
     std::vector<std::unique_ptr<korvalin::fields::OpticsWindow>> opticsWindows;
     for (const OpticsWindowRow& row : OpticsWindowRows()) {
-      if (row.create == nullptr) continue;
       opticsWindows.push_back(row.create(indexForm, &link));
       rechner.AttachWindow(row.companion, opticsWindows.back().get());
     }

@@ -40,7 +40,7 @@ bool Evaluate(std::string_view text, NumberFormat format, OutputBuffer& out) {
 }
 
 // Returns the errno of a failed read of standard input, 0 when it was read to its end.
-int RunBatch(NumberFormat format, OutputBuffer& out, bool& all_succeeded) {
+int RunBatch(NumberFormat format, OutputBuffer& out, bool& allSucceeded) {
   const bool interactive = isatty(STDIN_FILENO) == 1;
   LineReader input(STDIN_FILENO);
   std::string_view line;
@@ -51,7 +51,7 @@ int RunBatch(NumberFormat format, OutputBuffer& out, bool& all_succeeded) {
       [[maybe_unused]] const bool prompted = WriteAll(STDERR_FILENO, kPrompt);
     }
     if (!input.Next(line)) break;
-    all_succeeded = Evaluate(line, format, out) && all_succeeded;
+    allSucceeded = Evaluate(line, format, out) && allSucceeded;
     if (out.error() != 0) break;  // the results could not be delivered: evaluating more is no use
   }
   if (interactive) {
@@ -68,34 +68,33 @@ int RunHeadless(const CommandLine& line) {
   // instead of a signal that ends the process without a word.
   std::signal(SIGPIPE, SIG_IGN);
   StartEngine();
-  if (line.load_definitions) LoadDefinitions();
+  if (line.loadDefinitions) LoadDefinitions();
   // After the definitions, so that they give the same values as when the windows load them.
   if (line.degree) SetAngleMode(AngleMode::Degree);
 
   OutputBuffer out(STDOUT_FILENO);
-  bool all_succeeded = true;
-  int read_error = 0;
+  bool allSucceeded = true;
+  int readError = 0;
   if (line.mode == Mode::Batch) {
-    read_error = RunBatch(line.format, out, all_succeeded);
+    readError = RunBatch(line.format, out, allSucceeded);
   } else {
     for (const std::string& text : line.expressions) {
-      all_succeeded = Evaluate(text, line.format, out) && all_succeeded;
+      allSucceeded = Evaluate(text, line.format, out) && allSucceeded;
       if (out.error() != 0) break;
     }
   }
-  const bool output_ok = out.Flush();
+  const bool outputOk = out.Flush();
   ShutdownEngine();
 
-  if (!output_ok) {
+  if (!outputOk) {
     const std::string message = std::string("korvalin: write error: ") + std::strerror(out.error()) + "\n";
     [[maybe_unused]] const bool reported = WriteAll(STDERR_FILENO, message);
   }
-  if (read_error != 0) {
-    const std::string message =
-        std::string("korvalin: cannot read standard input: ") + std::strerror(read_error) + "\n";
+  if (readError != 0) {
+    const std::string message = std::string("korvalin: cannot read standard input: ") + std::strerror(readError) + "\n";
     [[maybe_unused]] const bool reported = WriteAll(STDERR_FILENO, message);
   }
-  return all_succeeded && read_error == 0 && output_ok ? kExitOk : kExitFailed;
+  return allSucceeded && readError == 0 && outputOk ? kExitOk : kExitFailed;
 }
 
 }  // namespace korvalin::app

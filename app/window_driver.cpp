@@ -374,10 +374,6 @@ int RunWindowDriver(int argc, char** argv) {
     return 0;
   }
   const calculator::OpticsWindowRow& entry = *calculator::FindOpticsWindow(options.window);
-  if (entry.create == nullptr) {
-    std::cerr << "korvalin: the " << options.window << " window is not built yet\n";
-    return kExitUsage;
-  }
 
   // Scripts run without a display; a platform given explicitly (xcb to watch) still wins.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -25,7 +25,7 @@ struct OpticsWindowRow {
   Companion companion;
   // The window's own lists by their script names, besides "medium" where it has a medium menu.
   std::array<std::string_view, 2> choiceLists;
-  OpticsWindowFactory create;  // null while the window is not built
+  OpticsWindowFactory create;
 };
 
 // In the order the program creates them and lists them to users.

@@ -60,37 +60,37 @@ std::string ShiftDecimalPoint(std::string_view text, int mode) {
 
   // Split the number into its mantissa and the power of ten f.
   std::int64_t f = 0;
-  std::string_view mantissa_text = number;
+  std::string_view mantissaText = number;
   if (token.code == TokenCode::EngNumber) {
-    int letter_power = 0;
-    if (number.empty() || !PrefixExponent(number.back(), letter_power)) {
+    int letterPower = 0;
+    if (number.empty() || !PrefixExponent(number.back(), letterPower)) {
       return std::string(text);
     }
-    f = letter_power;
-    mantissa_text = number.substr(0, number.size() - 1);
-  } else if (const std::size_t e_pos = number.find_first_of("eE"); e_pos != std::string_view::npos) {
-    if (!ReadExponent(number.substr(e_pos + 1), f)) {
+    f = letterPower;
+    mantissaText = number.substr(0, number.size() - 1);
+  } else if (const std::size_t ePos = number.find_first_of("eE"); ePos != std::string_view::npos) {
+    if (!ReadExponent(number.substr(ePos + 1), f)) {
       return std::string(text);  // an exponent too long to rewrite; leave the line as it is
     }
-    mantissa_text = number.substr(0, e_pos);
+    mantissaText = number.substr(0, ePos);
   }
 
-  std::string mantissa(mantissa_text);
-  std::size_t point_index = mantissa.find_first_of(".,");
-  if (point_index == std::string::npos) {
+  std::string mantissa(mantissaText);
+  std::size_t pointIndex = mantissa.find_first_of(".,");
+  if (pointIndex == std::string::npos) {
     mantissa += ".0";
-    point_index = mantissa.size() - 2;
+    pointIndex = mantissa.size() - 2;
   } else {
-    mantissa[point_index] = '.';
+    mantissa[pointIndex] = '.';
   }
-  if (point_index == 0) {
+  if (pointIndex == 0) {
     mantissa.insert(mantissa.begin(), '0');
-    point_index = 1;
+    pointIndex = 1;
   }
-  if (point_index + 1 == mantissa.size()) {
+  if (pointIndex + 1 == mantissa.size()) {
     mantissa += '0';  // "5." and "12.e3": as if a 0 followed the point
   }
-  int point = static_cast<int>(point_index) + 1;  // 1-based, as MovePointLeft/Right keep it
+  int point = static_cast<int>(pointIndex) + 1;  // 1-based, as MovePointLeft/Right keep it
 
   switch (mode) {
     case 0:

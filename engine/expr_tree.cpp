@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace korvalin {
 namespace {
@@ -11,11 +12,10 @@ namespace {
 Status evalStatus;
 AngleMode angleMode = AngleMode::Radian;
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kLn10 = 2.302585092994046;
 
 // Angles in degree mode are converted dividing first, as the sines of round angles depend on it.
-double ToRadians(double angle) { return angleMode == AngleMode::Degree ? (angle / 180) * kPi : angle; }
+double ToRadians(double angle) { return angleMode == AngleMode::Degree ? (angle / 180) * std::numbers::pi : angle; }
 
 std::string FormatIn(NumberFormat format, double value) {
   switch (format) {
@@ -59,11 +59,11 @@ double ApplyBuiltin(Builtin kind, double e) {
     case Builtin::ArcCos: {
       if (e < -1 || e > 1) return DomainError(ErrorCode::InvalidTrigParameter);
       const double r = kind == Builtin::ArcSin ? std::asin(e) : std::acos(e);
-      return angleMode == AngleMode::Degree ? (r * 180) / kPi : r;
+      return angleMode == AngleMode::Degree ? (r * 180) / std::numbers::pi : r;
     }
     case Builtin::ArcTan: {
       const double r = std::atan(e);
-      return angleMode == AngleMode::Degree ? (r / kPi) * 180 : r;
+      return angleMode == AngleMode::Degree ? (r / std::numbers::pi) * 180 : r;
     }
     case Builtin::Exp:
       return std::exp(e);
@@ -255,7 +255,7 @@ void NumberNode::AppendText(std::string& out) const { out += ValueAsInput(value_
 std::uint8_t NumberNode::Rank() const { return std::isnan(value_) ? 3 : 0; }
 int NumberNode::Height() const { return std::isnan(value_) || std::signbit(value_) ? 2 : 1; }
 
-PiNode::PiNode() : NumberNode(kPi) {}
+PiNode::PiNode() : NumberNode(std::numbers::pi) {}
 void PiNode::AppendText(std::string& out) const { out += "Pi"; }
 
 double VariableRecord::Compute() const { return value_; }

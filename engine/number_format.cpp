@@ -35,14 +35,14 @@ void WriteScientific(double x, int precision, std::string& mantissa, int& expone
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x),
                                     std::chars_format::scientific, precision);
   const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
-  const std::size_t e_pos = text.find('e');
-  mantissa.assign(text.substr(0, e_pos));
-  std::string_view exponent_text = text.substr(e_pos + 1);
-  if (!exponent_text.empty() && exponent_text.front() == '+') {
-    exponent_text.remove_prefix(1);  // from_chars takes a minus sign but no plus sign
+  const std::size_t ePos = text.find('e');
+  mantissa.assign(text.substr(0, ePos));
+  std::string_view exponentText = text.substr(ePos + 1);
+  if (!exponentText.empty() && exponentText.front() == '+') {
+    exponentText.remove_prefix(1);  // from_chars takes a minus sign but no plus sign
   }
   exponent = 0;
-  std::from_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), exponent);
+  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
 }
 
 // Room for every 64-bit integer: 19 digits and a sign. Only what the conversion wrote is appended.
@@ -133,13 +133,13 @@ std::string FormatEngineering(double x) {
   WriteScientific(x, 16, mantissa, e);
 
   const int k = ((e % 3) + 3) % 3;
-  const int big_e = e - k;
+  const int bigE = e - k;
   int point = 2;  // 1-based position of the point in "d.ddd..."
   for (int i = 0; i < k; ++i) {
     MovePointRight(mantissa, point);
   }
 
-  const std::string suffix = ExponentSuffix(big_e, true);
+  const std::string suffix = ExponentSuffix(bigE, true);
   TidyMantissa(mantissa);
 
   std::string text;
@@ -162,21 +162,21 @@ std::string FormatBase(double x, int base, std::string_view prefix) {
   const double magnitude = std::fabs(x);
   // Every digit found below lies in 0 .. base-1 by construction; the bound keeps the table read
   // safe whatever rounding does.
-  const auto digit_of = [base](double digit) {
+  const auto digitOf = [base](double digit) {
     return kDigitAlphabet[std::min(static_cast<std::size_t>(digit), static_cast<std::size_t>(base - 1))];
   };
 
   // Integer part: the remainder is exact for every base (fmod is), and so is each step for the
   // powers of two, so large values keep all their digits in base 16, 8 and 2. In other bases a
   // value beyond 2^53 gets digits of its rounded quotients, but never one outside the base.
-  std::string integer_digits;
+  std::string integerDigits;
   double n = std::trunc(magnitude);
   do {
     const double digit = std::fmod(n, b);
-    integer_digits += digit_of(digit);
+    integerDigits += digitOf(digit);
     n = std::trunc((n - digit) / b);
   } while (n != 0);
-  std::string digits(integer_digits.rbegin(), integer_digits.rend());
+  std::string digits(integerDigits.rbegin(), integerDigits.rend());
 
   // Fraction: cut after 20 digits, not rounded; only its own trailing zeros are removed.
   double f = magnitude - std::trunc(magnitude);
@@ -185,7 +185,7 @@ std::string FormatBase(double x, int base, std::string_view prefix) {
     f *= b;
     for (int i = 0; i < 20; ++i) {
       const double whole = std::trunc(f);  // f < b, as f was below 1 before the multiplication
-      digits += digit_of(whole);
+      digits += digitOf(whole);
       f = (f - whole) * b;
     }
     while (digits.back() == '0') {
@@ -265,15 +265,15 @@ double ParseDecimal(std::string_view text) {
     negative = text[i] == '-';
     ++i;
   }
-  int integer_digits = 0;          // digits before the point, leading zeros not counted
-  int leading_fraction_zeros = 0;  // zeros after the point before the first non-zero digit
-  bool any_digit = false;
-  bool nonzero_seen = false;
+  int integerDigits = 0;         // digits before the point, leading zeros not counted
+  int leadingFractionZeros = 0;  // zeros after the point before the first non-zero digit
+  bool anyDigit = false;
+  bool nonzeroSeen = false;
   while (i < text.size() && IsDigit(text[i])) {
-    any_digit = true;
-    if (text[i] != '0' || nonzero_seen) {
-      nonzero_seen = true;
-      ++integer_digits;
+    anyDigit = true;
+    if (text[i] != '0' || nonzeroSeen) {
+      nonzeroSeen = true;
+      ++integerDigits;
     }
     number += text[i++];
   }
@@ -281,23 +281,23 @@ double ParseDecimal(std::string_view text) {
     number += '.';
     ++i;
     while (i < text.size() && IsDigit(text[i])) {
-      any_digit = true;
+      anyDigit = true;
       if (text[i] != '0') {
-        nonzero_seen = true;
-      } else if (!nonzero_seen) {
-        ++leading_fraction_zeros;
+        nonzeroSeen = true;
+      } else if (!nonzeroSeen) {
+        ++leadingFractionZeros;
       }
       number += text[i++];
     }
   }
-  if (!any_digit || !nonzero_seen) {
+  if (!anyDigit || !nonzeroSeen) {
     return negative ? -0.0 : 0.0;  // no digit at all (".", "e+5"), or every digit a zero
   }
   if (number.back() == '.') {
     number += '0';
   }
   // The exponent counts only when it is complete: a letter, an optional sign and digits.
-  std::size_t exponent_start = number.size();
+  std::size_t exponentStart = number.size();
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     std::size_t j = i + 1;
     std::string exponent = "e";
@@ -316,18 +316,18 @@ double ParseDecimal(std::string_view text) {
   const auto result = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
   if (result.ec == std::errc::result_out_of_range) {
     // Decide between overflow and underflow from the decimal exponent of the leading digit.
-    long long power = integer_digits > 0 ? integer_digits - 1 : -(leading_fraction_zeros + 1);
-    bool exponent_negative = false;
-    long long exponent_value = 0;
-    for (std::size_t k = exponent_start + 1; k < number.size(); ++k) {
+    long long power = integerDigits > 0 ? integerDigits - 1 : -(leadingFractionZeros + 1);
+    bool exponentNegative = false;
+    long long exponentValue = 0;
+    for (std::size_t k = exponentStart + 1; k < number.size(); ++k) {
       const char c = number[k];
       if (c == '-') {
-        exponent_negative = true;
-      } else if (IsDigit(c) && exponent_value < 1'000'000'000'000LL) {
-        exponent_value = exponent_value * 10 + (c - '0');  // saturates far beyond the double range
+        exponentNegative = true;
+      } else if (IsDigit(c) && exponentValue < 1'000'000'000'000LL) {
+        exponentValue = exponentValue * 10 + (c - '0');  // saturates far beyond the double range
       }
     }
-    power += exponent_negative ? -exponent_value : exponent_value;
+    power += exponentNegative ? -exponentValue : exponentValue;
     value = power >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
   } else if (result.ec != std::errc{}) {
     value = 0;

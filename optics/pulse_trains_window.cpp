@@ -15,10 +15,10 @@ using physics::kAveragePower;
 using physics::kDutyCycle;
 using physics::kPeakPower;
 using physics::kPeriod;
-using physics::kTrainPulseDuration;
 using physics::kPulseEnergy;
-using physics::kTrainPulseShapes;
 using physics::kRepetitionRate;
+using physics::kTrainPulseDuration;
+using physics::kTrainPulseShapes;
 using physics::PulseTrainModel;
 
 namespace {

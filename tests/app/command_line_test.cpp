@@ -22,7 +22,7 @@ struct ValidCase {
   std::vector<std::string> expressions;
   NumberFormat format = NumberFormat::Standard;
   bool degree = false;
-  bool load_definitions = true;
+  bool loadDefinitions = true;
 };
 
 TEST(ParseCommandLine, AcceptsEveryModeAndOption) {
@@ -56,13 +56,13 @@ TEST(ParseCommandLine, AcceptsEveryModeAndOption) {
     EXPECT_EQ(line->expressions, c.expressions);
     EXPECT_EQ(line->format, c.format);
     EXPECT_EQ(line->degree, c.degree);
-    EXPECT_EQ(line->load_definitions, c.load_definitions);
+    EXPECT_EQ(line->loadDefinitions, c.loadDefinitions);
   }
 }
 
 struct ErrorCase {
   std::vector<std::string_view> args;
-  std::string_view message_part;
+  std::string_view messagePart;
 };
 
 TEST(ParseCommandLine, RejectsWhatItCannotRunWithAMessage) {
@@ -89,7 +89,7 @@ TEST(ParseCommandLine, RejectsWhatItCannotRunWithAMessage) {
     const ParsedCommandLine parsed = ParseCommandLine(c.args);
     const auto* error = std::get_if<UsageError>(&parsed);
     ASSERT_NE(error, nullptr);
-    EXPECT_NE(error->message.find(c.message_part), std::string::npos) << error->message;
+    EXPECT_NE(error->message.find(c.messagePart), std::string::npos) << error->message;
     EXPECT_EQ(error->message.find('\n'), std::string::npos) << "one line: " << error->message;
   }
 }

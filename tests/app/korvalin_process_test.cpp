@@ -70,24 +70,24 @@ class KorvalinProcess : public ::testing::Test {
     WriteFile(appdata_ / "Korvalin" / file, text);
   }
 
-  // extra_env holds NAME=VALUE entries that replace or add to the inherited environment.
-  // stdout_fd, when given, becomes the standard output instead of a file of the test folder.
+  // extraEnv holds NAME=VALUE entries that replace or add to the inherited environment.
+  // stdoutFd, when given, becomes the standard output instead of a file of the test folder.
   ProcessResult Run(const std::vector<std::string>& args, const std::string& input = {},
-                    const std::vector<std::string>& extra_env = {}, const std::string& program = KORVALIN_EXECUTABLE,
-                    int stdout_fd = -1) {
+                    const std::vector<std::string>& extraEnv = {}, const std::string& program = KORVALIN_EXECUTABLE,
+                    int stdoutFd = -1) {
     WriteFile(dir_ / "stdin", input);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, (dir_ / "stdin").c_str(), O_RDONLY, 0);
     constexpr int kOutputFlags = O_WRONLY | O_CREAT | O_TRUNC;
-    if (stdout_fd >= 0) {
-      posix_spawn_file_actions_adddup2(&actions, stdout_fd, 1);
+    if (stdoutFd >= 0) {
+      posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
     } else {
       posix_spawn_file_actions_addopen(&actions, 1, (dir_ / "stdout").c_str(), kOutputFlags, 0600);
     }
     posix_spawn_file_actions_addopen(&actions, 2, (dir_ / "stderr").c_str(), kOutputFlags, 0600);
 
-    std::vector<std::string> env = extra_env;
+    std::vector<std::string> env = extraEnv;
     env.push_back("APPDATA=" + appdata_.string());
     for (char** entry = environ; *entry != nullptr; ++entry) {
       const std::string item = *entry;
@@ -100,10 +100,10 @@ class KorvalinProcess : public ::testing::Test {
     for (std::string& item : env) envp.push_back(item.data());
     envp.push_back(nullptr);
 
-    std::vector<std::string> argv_text = {program};
-    argv_text.insert(argv_text.end(), args.begin(), args.end());
+    std::vector<std::string> argvText = {program};
+    argvText.insert(argvText.end(), args.begin(), args.end());
     std::vector<char*> argv;
-    for (std::string& item : argv_text) argv.push_back(item.data());
+    for (std::string& item : argvText) argv.push_back(item.data());
     argv.push_back(nullptr);
 
     ProcessResult result;
@@ -114,9 +114,9 @@ class KorvalinProcess : public ::testing::Test {
       ADD_FAILURE() << "cannot start " << program;
       return result;
     }
-    int wait_status = 0;
-    waitpid(pid, &wait_status, 0);
-    result.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+    int waitStatus = 0;
+    waitpid(pid, &waitStatus, 0);
+    result.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
     result.out = Lines(ReadFile(dir_ / "stdout"));
     result.err = ReadFile(dir_ / "stderr");
     return result;
@@ -184,9 +184,9 @@ TEST_F(KorvalinProcess, AFailedWriteIsReportedOnceAndEndsTheRun) {
   for (int i = 0; i < 50000; ++i) big += std::to_string(i) + "*2\n";
   const int full = open("/dev/full", O_WRONLY);
   ASSERT_GE(full, 0) << "/dev/full is not available";
-  int pipe_ends[2];
-  ASSERT_EQ(pipe(pipe_ends), 0);
-  close(pipe_ends[0]);  // nobody reads
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  close(pipeEnds[0]);  // nobody reads
   const struct {
     const char* name;
     int fd;
@@ -196,8 +196,8 @@ TEST_F(KorvalinProcess, AFailedWriteIsReportedOnceAndEndsTheRun) {
   } cases[] = {
       {"full device, batch", full, {"--no-definitions", "--batch"}, big, "No space left on device"},
       {"full device, -e", full, {"--no-definitions", "-e", "1+1"}, "", "No space left on device"},
-      {"closed pipe, batch", pipe_ends[1], {"--no-definitions", "--batch"}, big, "Broken pipe"},
-      {"closed pipe, -e", pipe_ends[1], {"--no-definitions", "-e", "1+1"}, "", "Broken pipe"},
+      {"closed pipe, batch", pipeEnds[1], {"--no-definitions", "--batch"}, big, "Broken pipe"},
+      {"closed pipe, -e", pipeEnds[1], {"--no-definitions", "-e", "1+1"}, "", "Broken pipe"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -206,7 +206,7 @@ TEST_F(KorvalinProcess, AFailedWriteIsReportedOnceAndEndsTheRun) {
     EXPECT_EQ(result.err, std::string("korvalin: write error: ") + c.reason + "\n");
   }
   close(full);
-  close(pipe_ends[1]);
+  close(pipeEnds[1]);
 }
 
 TEST_F(KorvalinProcess, UsageErrorsExitTwoWithTheUsageOnStandardError) {

@@ -322,7 +322,7 @@ struct MoveRow {
   int point;
   bool right;
   const char* after;
-  int point_after;
+  int pointAfter;
 };
 
 TEST(NumberFormatTest, MovePointLeftAndRight) {
@@ -340,7 +340,7 @@ TEST(NumberFormatTest, MovePointLeftAndRight) {
       MovePointLeft(digits, point);
     }
     EXPECT_EQ(digits, row.after) << (row.right ? "right " : "left ") << row.before;
-    EXPECT_EQ(point, row.point_after) << (row.right ? "right " : "left ") << row.before;
+    EXPECT_EQ(point, row.pointAfter) << (row.right ? "right " : "left ") << row.before;
   }
 }
 

@@ -22,11 +22,9 @@ namespace {
 
 using calculator::OpticsWindowRow;
 
-std::vector<const OpticsWindowRow*> BuiltWindows() {
+std::vector<const OpticsWindowRow*> RegisteredWindows() {
   std::vector<const OpticsWindowRow*> rows;
-  for (const OpticsWindowRow& row : calculator::OpticsWindowRows()) {
-    if (row.create != nullptr) rows.push_back(&row);
-  }
+  for (const OpticsWindowRow& row : calculator::OpticsWindowRows()) rows.push_back(&row);
   return rows;
 }
 
@@ -139,7 +137,7 @@ TEST_P(EveryWindow, TheRegisteredListsExist) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, EveryWindow, ::testing::ValuesIn(BuiltWindows()),
+INSTANTIATE_TEST_SUITE_P(Registered, EveryWindow, ::testing::ValuesIn(RegisteredWindows()),
                          [](const ::testing::TestParamInfo<const OpticsWindowRow*>& info) {
                            std::string name(info.param->name);
                            std::replace(name.begin(), name.end(), '-', '_');

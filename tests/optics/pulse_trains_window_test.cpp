@@ -16,9 +16,9 @@ using physics::kAveragePower;
 using physics::kDutyCycle;
 using physics::kPeakPower;
 using physics::kPeriod;
-using physics::kTrainPulseDuration;
 using physics::kPulseEnergy;
 using physics::kRepetitionRate;
+using physics::kTrainPulseDuration;
 
 const QStringList kStartTexts = {"100", "117.4", "80", "12.5", "12.5", "0.0008", "1"};
 const QString kWarning = QStringLiteral("Warning! Check for reasonable pulse separation. (Pulses crossing at ");
