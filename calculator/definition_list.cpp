@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "calculator/accessible_views.hpp"
 #include "calculator/qt_text.hpp"
 #include "calculator/rechner.hpp"
 
@@ -28,6 +29,7 @@ QString DefinitionName(const QString& line, QChar nameEnd) {
 
 TDefinitionList::TDefinitionList(const DefinitionKind& kind, TRechner& rechner, QWidget* parent)
     : QWidget(parent, Qt::Window), kind_(kind), rechner_(rechner) {
+  InstallAccessibleInterfaces();
   setObjectName(QString::fromLatin1(kind_.objectName));
   setWindowTitle(QString::fromLatin1(kind_.caption));
   createControls();

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <string_view>
 
+#include "calculator/accessible_views.hpp"
 #include "calculator/constants_menus.hpp"
 #include "calculator/input_rules.hpp"
 #include "calculator/qt_text.hpp"
@@ -71,6 +72,7 @@ class SpeedButton final : public QToolButton {
 
 TRechner::TRechner(SettingsOpener openSettings, Dialogs dialogs, QWidget* parent)
     : QMainWindow(parent), openSettings_(std::move(openSettings)), dialogs_(std::move(dialogs)) {
+  InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("Rechner"));
   setWindowTitle(QStringLiteral("Korvalin"));
   setMinimumSize(535, 180);

@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
 
 #include "calculator/funk_list.hpp"
 #include "calculator/mini_rechner.hpp"
@@ -237,6 +240,78 @@ TEST_F(Accessibility, CtrlShiftDeleteClearsTheHistoryFromTheInputLineAndTheHisto
     QTest::keyClick(focus, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(ListBox1().count(), 0) << focus->objectName().toStdString();
     EXPECT_EQ(Edit1().text(), "2") << "the input line keeps its text";
+  }
+}
+
+TEST_F(Accessibility, EveryTopLevelWindowIsAnnouncedAsAWindowWithItsCaption) {
+  OpenWithWindows();
+  std::vector<QWidget*> windows = {window.get(), help.get(), functions.get(), variables.get(), mini.get(), &indexForm};
+  for (const auto& optical : optics) windows.push_back(optical.get());
+  for (QWidget* top : windows) {
+    const QAccessibleInterface& accessible = Accessible(top);
+    const std::string name = top->objectName().toStdString();
+    EXPECT_TRUE(accessible.role() == QAccessible::Window || accessible.role() == QAccessible::Dialog)
+        << name << " has role " << accessible.role();
+    EXPECT_FALSE(top->windowTitle().isEmpty()) << name;
+    EXPECT_EQ(accessible.text(QAccessible::Name), top->windowTitle()) << name;
+  }
+}
+
+class HelpText : public CalculatorTest {
+ protected:
+  void SetUp() override {
+    CalculatorTest::SetUp();
+    help = std::make_unique<TForm2>();
+    view = help->findChild<QTextBrowser*>(QStringLiteral("RichEdit1"));
+    ASSERT_NE(view, nullptr);
+  }
+  void TearDown() override {
+    help.reset();
+    CalculatorTest::TearDown();
+  }
+
+  std::unique_ptr<TForm2> help;
+  QTextBrowser* view = nullptr;
+};
+
+TEST_F(HelpText, IsAReadOnlyDocumentWhoseTextIsThePlainHelpText) {
+  QAccessibleInterface& accessible = Accessible(view);
+  EXPECT_EQ(accessible.role(), QAccessible::Document);
+  EXPECT_TRUE(accessible.state().readOnly);
+  EXPECT_TRUE(accessible.state().focusable);
+  EXPECT_EQ(accessible.text(QAccessible::Name), "help text");
+  QAccessibleTextInterface* text = accessible.textInterface();
+  ASSERT_NE(text, nullptr);
+  const QString plain = view->document()->toPlainText();
+  EXPECT_EQ(text->characterCount(), plain.size());
+  const QString read = text->text(0, text->characterCount());
+  EXPECT_EQ(read, plain);
+  for (const char16_t marker : {u'\uFDD0', u'\uFDD1', u'\u2028', u'\u2029'}) {
+    EXPECT_FALSE(read.contains(QChar(marker))) << "marker U+" << std::hex << static_cast<int>(marker);
+  }
+  EXPECT_TRUE(read.startsWith(QStringLiteral("GENERAL"))) << read.left(40).toStdString();
+}
+
+TEST_F(HelpText, CtrlHomeAndCtrlEndMoveToTheStartAndTheEnd) {
+  help->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(help.get()));
+  view->setFocus();
+  const QAccessibleTextInterface* text = Accessible(view).textInterface();
+  ASSERT_NE(text, nullptr);
+  QScrollBar* bar = view->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "the text is longer than the window";
+
+  QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(text->cursorPosition(), text->characterCount());
+  EXPECT_EQ(bar->value(), bar->maximum());
+  QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(text->cursorPosition(), 0);
+  EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(HelpText, ScrollBarsAreNamed) {
+  for (const QScrollBar* bar : {view->verticalScrollBar(), view->horizontalScrollBar()}) {
+    EXPECT_FALSE(Accessible(const_cast<QScrollBar*>(bar)).text(QAccessible::Name).isEmpty()) << bar->orientation();
   }
 }
 
