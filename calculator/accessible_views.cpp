@@ -123,6 +123,11 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
 
 }  // namespace
 
+void NameScrollBars(QAbstractScrollArea& view) {
+  view.verticalScrollBar()->setAccessibleName(view.accessibleName() + QStringLiteral(" vertical scroll"));
+  view.horizontalScrollBar()->setAccessibleName(view.accessibleName() + QStringLiteral(" horizontal scroll"));
+}
+
 void InstallAccessibleInterfaces() {
   static const bool installed = [] {
     QAccessible::installFactory(CreateInterface);

@@ -10,6 +10,10 @@ namespace korvalin::calculator {
 // as a window (or dialog) with its caption, rather than as a filler pane.
 void InstallAccessibleInterfaces();
 
+// Names the scroll bars of a scrolled view after the view: "history vertical scroll" and
+// "history horizontal scroll" for the view named "history".
+void NameScrollBars(QAbstractScrollArea& view);
+
 // A read-only text that the keyboard moves through (Ctrl+Home and Ctrl+End reach its ends) and
 // that assistive technology reads as a document of plain text: its paragraphs and lines end in
 // line breaks, without the document's internal marker characters.

@@ -41,6 +41,7 @@ void TDefinitionList::createControls() {
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setAccessibleName(windowTitle());
+  NameScrollBars(*ListBox1);
   ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
   const auto button = [this](const char* name, const QString& caption, const QString& hint,

@@ -99,6 +99,7 @@ void TRechner::createCentralWidgets() {
   ListBox1 = new QListWidget(central);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setAccessibleName(QStringLiteral("history"));
+  NameScrollBars(*ListBox1);
   ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
   ListBox1->addItems(kStartLines);

@@ -152,8 +152,7 @@ void TForm2::createHelpText() {
   RichEdit1 = new DocumentView(this);
   RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
   RichEdit1->setAccessibleName(QStringLiteral("help text"));
-  RichEdit1->verticalScrollBar()->setAccessibleName(QStringLiteral("help text vertical scroll"));
-  RichEdit1->horizontalScrollBar()->setAccessibleName(QStringLiteral("help text horizontal scroll"));
+  NameScrollBars(*RichEdit1);
   // Every link opens the address menu; none is followed inside the text.
   RichEdit1->setOpenLinks(false);
   RichEdit1->setOpenExternalLinks(false);

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <algorithm>
+#include <array>
 
 #include "calculator/funk_list.hpp"
 #include "calculator/mini_rechner.hpp"
@@ -257,6 +259,42 @@ TEST_F(Accessibility, EveryTopLevelWindowIsAnnouncedAsAWindowWithItsCaption) {
   }
 }
 
+// Controls the user acts on or reads, as opposed to panes, bars, menus and separators.
+bool IsControl(QAccessible::Role role) {
+  constexpr std::array kControls = {
+      QAccessible::PushButton, QAccessible::CheckBox,       QAccessible::RadioButton, QAccessible::ComboBox,
+      QAccessible::List,       QAccessible::EditableText,   QAccessible::Document,    QAccessible::ScrollBar,
+      QAccessible::SpinBox,    QAccessible::ButtonDropDown, QAccessible::ButtonMenu,  QAccessible::Slider,
+      QAccessible::StaticText, QAccessible::Graphic,        QAccessible::MenuItem,
+  };
+  return std::find(kControls.begin(), kControls.end(), role) != kControls.end();
+}
+
+// Every control below node, also those hidden for now (a scroll bar appears with a long list),
+// named path by path for the failure message.
+void CollectUnnamed(QAccessibleInterface* node, const std::string& path, std::vector<std::string>& unnamed) {
+  if (node == nullptr) return;
+  const QObject* object = node->object();
+  // Qt's own helpers, such as the tool bar's overflow button, are no controls of this program.
+  const bool qtsOwn = object != nullptr && object->objectName().startsWith(QLatin1String("qt_"));
+  if (IsControl(node->role()) && !qtsOwn && node->text(QAccessible::Name).trimmed().isEmpty()) {
+    unnamed.push_back(path + "/" + (object != nullptr ? object->metaObject()->className() : "item"));
+  }
+  for (int i = 0; i < node->childCount(); ++i) {
+    CollectUnnamed(node->child(i), path + "/" + node->text(QAccessible::Name).toStdString(), unnamed);
+  }
+}
+
+TEST_F(Accessibility, EveryControlOfEveryWindowHasAName) {
+  OpenWithWindows();
+  for (int line = 0; line < 20; ++line) Calculate("1+1");
+  std::vector<QWidget*> windows = {window.get(), help.get(), functions.get(), variables.get(), mini.get(), &indexForm};
+  for (const auto& optical : optics) windows.push_back(optical.get());
+  std::vector<std::string> unnamed;
+  for (QWidget* top : windows) CollectUnnamed(&Accessible(top), top->objectName().toStdString(), unnamed);
+  EXPECT_TRUE(unnamed.empty()) << ::testing::PrintToString(unnamed);
+}
+
 class HelpText : public CalculatorTest {
  protected:
   void SetUp() override {
@@ -307,12 +345,6 @@ TEST_F(HelpText, CtrlHomeAndCtrlEndMoveToTheStartAndTheEnd) {
   QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
   EXPECT_EQ(text->cursorPosition(), 0);
   EXPECT_EQ(bar->value(), 0);
-}
-
-TEST_F(HelpText, ScrollBarsAreNamed) {
-  for (const QScrollBar* bar : {view->verticalScrollBar(), view->horizontalScrollBar()}) {
-    EXPECT_FALSE(Accessible(const_cast<QScrollBar*>(bar)).text(QAccessible::Name).isEmpty()) << bar->orientation();
-  }
 }
 
 }  // namespace
