@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
-#include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
