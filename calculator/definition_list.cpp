@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "calculator/accessible_views.hpp"
 #include "calculator/qt_text.hpp"
 #include "calculator/rechner.hpp"
 
@@ -28,6 +29,7 @@ QString DefinitionName(const QString& line, QChar nameEnd) {
 
 TDefinitionList::TDefinitionList(const DefinitionKind& kind, TRechner& rechner, QWidget* parent)
     : QWidget(parent, Qt::Window), kind_(kind), rechner_(rechner) {
+  InstallAccessibleInterfaces();
   setObjectName(QString::fromLatin1(kind_.objectName));
   setWindowTitle(QString::fromLatin1(kind_.caption));
   createControls();
@@ -39,6 +41,7 @@ void TDefinitionList::createControls() {
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setAccessibleName(windowTitle());
+  NameScrollBars(*ListBox1);
   ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
   const auto button = [this](const char* name, const QString& caption, const QString& hint,

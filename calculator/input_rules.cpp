@@ -1,6 +1,7 @@
 // Key bindings and history rules of the calculator window, free of widgets.
 #include "calculator/input_rules.hpp"
 
+#include <QKeySequence>
 #include <algorithm>
 #include <array>
 
@@ -21,6 +22,22 @@ constexpr std::array<ShiftBinding, 3> kShiftBindings = {{
     {false, false, 4, 5},
 }};
 
+// The tool-bar commands without a menu item, each on one exact key combination. Alt with a letter
+// and Ctrl+Shift+Delete are taken by nothing else in the window: the menu bar's mnemonics are Alt+S
+// and Alt+L, and the input line and the history use Ctrl, Ctrl+Shift and Ctrl+Alt only with the
+// letters M, R, X, C and the arrows.
+struct ToolKey {
+  WindowCommand command;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+constexpr std::array<ToolKey, 3> kToolKeys = {{
+    {WindowCommand::Degree, Qt::Key_D, Qt::AltModifier},
+    {WindowCommand::Radian, Qt::Key_R, Qt::AltModifier},
+    {WindowCommand::ClearHistory, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier},
+}};
+
 Qt::KeyboardModifiers WithoutKeypad(Qt::KeyboardModifiers modifiers) { return modifiers & ~Qt::KeypadModifier; }
 
 }  // namespace
@@ -39,8 +56,20 @@ WindowKey WindowKeyCommand(int key, Qt::KeyboardModifiers modifiers) {
                                       [&](const ShiftBinding& b) { return b.alt == alt && (alt || b.shift == shift); });
     return {WindowCommand::ShiftPoint, key == Qt::Key_Left ? binding->leftMode : binding->rightMode};
   }
+  for (const ToolKey& toolKey : kToolKeys) {
+    if (toolKey.key == key && toolKey.modifiers == modifiers) return {toolKey.command, 0};
+  }
   if (modifiers == Qt::NoModifier && key == Qt::Key_Up) return {WindowCommand::BrowseUp, 0};
   if (modifiers == Qt::NoModifier && key == Qt::Key_Down) return {WindowCommand::BrowseDown, 0};
+  return {};
+}
+
+QString WindowKeyText(WindowCommand command) {
+  for (const ToolKey& toolKey : kToolKeys) {
+    if (toolKey.command == command) {
+      return QKeySequence(QKeyCombination(toolKey.modifiers, toolKey.key)).toString(QKeySequence::PortableText);
+    }
+  }
   return {};
 }
 

@@ -8,7 +8,7 @@
 namespace korvalin::calculator {
 
 // Keys the whole window sees before its controls.
-enum class WindowCommand { None, Store, Recall, ShiftPoint, BrowseUp, BrowseDown };
+enum class WindowCommand { None, Store, Recall, ShiftPoint, BrowseUp, BrowseDown, Degree, Radian, ClearHistory };
 
 struct WindowKey {
   WindowCommand command = WindowCommand::None;
@@ -16,6 +16,10 @@ struct WindowKey {
 };
 
 [[nodiscard]] WindowKey WindowKeyCommand(int key, Qt::KeyboardModifiers modifiers);
+
+// The key of a tool-bar command that has no menu item ("Alt+D"), as its tool tip shows it; empty
+// for the other commands.
+[[nodiscard]] QString WindowKeyText(WindowCommand command);
 
 // Keys of the input line itself.
 enum class InputCommand { None, Calculate, Clear, DefineVariable };

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "calculator/accessible_views.hpp"
 #include "calculator/input_rules.hpp"
 #include "calculator/rechner.hpp"
 
@@ -47,6 +48,7 @@ QIcon ReturnIcon() {
 TForm5::TForm5(TRechner& rechner, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       rechner_(rechner) {
+  InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("Form5"));
   setWindowTitle(QStringLiteral("Korvalin mini"));
   createControls();

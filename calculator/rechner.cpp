@@ -14,7 +14,9 @@
 #include <QVBoxLayout>
 #include <string_view>
 
+#include "calculator/accessible_views.hpp"
 #include "calculator/constants_menus.hpp"
+#include "calculator/input_rules.hpp"
 #include "calculator/qt_text.hpp"
 #include "calculator/tool_icons.hpp"
 
@@ -70,6 +72,7 @@ class SpeedButton final : public QToolButton {
 
 TRechner::TRechner(SettingsOpener openSettings, Dialogs dialogs, QWidget* parent)
     : QMainWindow(parent), openSettings_(std::move(openSettings)), dialogs_(std::move(dialogs)) {
+  InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("Rechner"));
   setWindowTitle(QStringLiteral("Korvalin"));
   setMinimumSize(535, 180);
@@ -96,6 +99,7 @@ void TRechner::createCentralWidgets() {
   ListBox1 = new QListWidget(central);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setAccessibleName(QStringLiteral("history"));
+  NameScrollBars(*ListBox1);
   ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
   ListBox1->addItems(kStartLines);
@@ -126,8 +130,9 @@ void TRechner::createActions() {
     item->setCheckable(true);
     item->setData(static_cast<int>(tag));
     formatItems_[tag] = item;
+    // A trigger of the checked item unchecks it first, so every choice arrives here.
+    connect(item, &QAction::toggled, this, [this, item](bool checked) { FormatToggled(item, checked); });
   }
-  connect(formatGroup_, &QActionGroup::triggered, this, &TRechner::FormatClick);
 
   for (std::size_t i = 0; i < kConvItems.size(); ++i) {
     convItems_[i] = new QAction(Text(kConvItems[i].caption), this);
@@ -153,8 +158,8 @@ void TRechner::createActions() {
     item->setObjectName(FromLatin1(row.menuName));
     item->setCheckable(true);
     item->setEnabled(false);
-    // The check mark follows the window; the handler decides whether to open or close it.
-    connect(item, &QAction::triggered, this, [this, which = row.which] { CompanionClick(which); });
+    connect(item, &QAction::toggled, this,
+            [this, which = row.which](bool checked) { CompanionToggled(which, checked); });
     Slot(row.which).item = item;
   }
 
@@ -259,20 +264,33 @@ void TRechner::createToolBar() {
           &QToolButton::clicked, this, &TRechner::SpeedButton11Click);
   connect(addToolButton("SpeedButton12", QStringLiteral("new expression (ESC)"), QStringLiteral("C"), ToolImage::None),
           &QToolButton::clicked, this, &TRechner::C1Click);
-  connect(addToolButton("SpeedButton9", QStringLiteral("clear history list"), QString(), ToolImage::ClearHistory),
-          &QToolButton::clicked, this, &TRechner::BitBtn3Click);
+  SpeedButton9 =
+      addToolButton("SpeedButton9", QStringLiteral("clear history list"), QString(), ToolImage::ClearHistory);
+  connect(SpeedButton9, &QToolButton::clicked, this, &TRechner::BitBtn3Click);
   ToolBar1->addSeparator();
 
-  QToolButton* degree = addToolButton("SpeedButton7", QStringLiteral("angles in degree"), QString(), ToolImage::Degree);
-  QToolButton* radian = addToolButton("SpeedButton8", QStringLiteral("angles in radian"), QString(), ToolImage::Radian);
+  SpeedButton7 = addToolButton("SpeedButton7", QStringLiteral("angles in degree"), QString(), ToolImage::Degree);
+  SpeedButton8 = addToolButton("SpeedButton8", QStringLiteral("angles in radian"), QString(), ToolImage::Radian);
   angleGroup_ = new QButtonGroup(this);
-  for (QToolButton* button : {degree, radian}) {
+  for (QToolButton* button : {SpeedButton7, SpeedButton8}) {
     button->setCheckable(true);
     angleGroup_->addButton(button);
   }
-  radian->setChecked(true);
-  connect(degree, &QToolButton::clicked, this, &TRechner::RadioButton1Click);
-  connect(radian, &QToolButton::clicked, this, &TRechner::RadioButton2Click);
+  // Checked by any means, the button sets its unit; so the radian button, checked here, sets the
+  // engine to the unit it shows.
+  connect(SpeedButton7, &QToolButton::toggled, this, [this](bool checked) {
+    if (checked) RadioButton1Click();
+  });
+  connect(SpeedButton8, &QToolButton::toggled, this, [this](bool checked) {
+    if (checked) RadioButton2Click();
+  });
+  SpeedButton8->setChecked(true);
+  // The keys of the commands that have no menu item show in their tool tips.
+  for (const auto& [button, command] :
+       {std::pair{SpeedButton9, WindowCommand::ClearHistory}, std::pair{SpeedButton7, WindowCommand::Degree},
+        std::pair{SpeedButton8, WindowCommand::Radian}}) {
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(button->accessibleName(), WindowKeyText(command)));
+  }
   ToolBar1->addSeparator();
 
   for (const Companion which : kToolBarCompanions) {
@@ -283,7 +301,7 @@ void TRechner::createToolBar() {
     // Each is a toggle of its own; any number may be down.
     button->setCheckable(true);
     button->setEnabled(false);
-    connect(button, &QToolButton::clicked, this, [this, which] { CompanionClick(which); });
+    connect(button, &QToolButton::toggled, this, [this, which](bool checked) { CompanionToggled(which, checked); });
     Slot(which).button = button;
     if (which == Companion::Variables) ToolBar1->addSeparator();
   }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,12 @@ class TRechner final : public QMainWindow {
   void SIconstClick(QAction* item);
   void labConstClick(QAction* item);
   void CompanionClick(Companion which);
+  // Whatever checks or unchecks a window's item or button (a click, the keyboard, an assistive
+  // technology's toggle, a program) opens or closes the window to match.
+  void CompanionToggled(Companion which, bool checked);
+  // Whatever checks a format item switches to its format; unchecking the current one is choosing
+  // it again.
+  void FormatToggled(QAction* item, bool checked);
   void Mini1Click();
   void Info1Click();
 
@@ -131,6 +138,10 @@ class TRechner final : public QMainWindow {
   void AppendHistory(const std::vector<std::string>& lines);
   void ScrollHistoryToEnd();
   void BrowseHistory(bool up);
+  // The input line forgets its selection when it loses the focus; commands from the history list
+  // act on the selection it had then.
+  void RememberInputSelection();
+  void RestoreInputSelection();
   void ShiftPoint(int mode);
   void InsertCurrentLine();
   void ShowHelpAt(const QString& heading);
@@ -166,7 +177,19 @@ class TRechner final : public QMainWindow {
   QAction* copyselectedtoclipboard1 = nullptr;
   QAction* defineasvariableCTRLX1 = nullptr;
   QToolButton* SpeedButton13 = nullptr;
+  QToolButton* SpeedButton7 = nullptr;
+  QToolButton* SpeedButton8 = nullptr;
+  QToolButton* SpeedButton9 = nullptr;
   QButtonGroup* angleGroup_ = nullptr;
+
+  // The input line's selection (or caret, with length 0) when it last lost the focus, valid while
+  // its text is the same.
+  struct InputSelection {
+    QString text;
+    int start = 0;
+    int length = 0;
+  };
+  std::optional<InputSelection> inputSelection_;
 
   std::array<CompanionSlot, kCompanionRows.size()> companions_{};
   QPointer<QWidget> helpWindow_;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
+#include <algorithm>
 
 #include "calculator/constants_menus.hpp"
 #include "calculator/input_rules.hpp"
@@ -104,6 +105,16 @@ bool TRechner::Edit1KeyDown(const QKeyEvent& key) {
     case WindowCommand::BrowseDown:
       BrowseHistory(command.command == WindowCommand::BrowseUp);
       return true;
+    // As the buttons: a click on the button already down changes nothing.
+    case WindowCommand::Degree:
+      SpeedButton7->click();
+      return true;
+    case WindowCommand::Radian:
+      SpeedButton8->click();
+      return true;
+    case WindowCommand::ClearHistory:
+      SpeedButton9->click();
+      return true;
     case WindowCommand::None:
       return false;
   }
@@ -134,6 +145,8 @@ bool TRechner::eventFilter(QObject* watched, QEvent* event) {
       if (Edit1KeyDown(key)) return true;
       if (watched == Edit1 ? Edit1Complete(key) : ListBox1Key(key)) return true;
     } else if (watched == Edit1 && event->type() == QEvent::FocusOut) {
+      // Seen before the line drops its selection.
+      RememberInputSelection();
       Edit1Change();
     }
     return QMainWindow::eventFilter(watched, event);
@@ -157,11 +170,30 @@ void TRechner::BrowseHistory(bool up) {
   ListBox1->clearSelection();
   ListBox1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
   const QString line = ListBox1->item(row)->text();
+  RestoreInputSelection();
   const int start = Edit1->hasSelectedText() ? Edit1->selectionStart() : Edit1->cursorPosition();
   Edit1->insert(line);
   // The inserted line stays selected, so the next Up or Down replaces it.
   Edit1->setSelection(start, static_cast<int>(line.size()));
   Edit1->setFocus();
+}
+
+void TRechner::RememberInputSelection() {
+  if (Edit1->hasSelectedText()) {
+    inputSelection_ = InputSelection{Edit1->text(), Edit1->selectionStart(), Edit1->selectionLength()};
+  } else {
+    inputSelection_ = InputSelection{Edit1->text(), Edit1->cursorPosition(), 0};
+  }
+}
+
+void TRechner::RestoreInputSelection() {
+  // While the line has the focus, its own selection is the one the user sees.
+  if (Edit1->hasFocus() || !inputSelection_ || inputSelection_->text != Edit1->text()) return;
+  if (inputSelection_->length > 0) {
+    Edit1->setSelection(inputSelection_->start, inputSelection_->length);
+  } else {
+    Edit1->setCursorPosition(inputSelection_->start);
+  }
 }
 
 void TRechner::ShiftPoint(int mode) {
@@ -205,18 +237,38 @@ void TRechner::labConstClick(QAction* item) {
 
 void TRechner::CompanionClick(Companion which) {
   CompanionSlot& slot = Slot(which);
-  if (!slot.window) return;
-  // The item was checked before this click when the window was open.
-  const bool wasOpen = slot.window->isVisible();
-  if (wasOpen) {
-    slot.window->close();
-  } else {
-    slot.window->move(pos() + kCompanionOffset);
-    slot.window->show();
-    slot.window->raise();
+  if (slot.window) {
+    if (slot.window->isVisible()) {
+      slot.window->close();
+    } else {
+      slot.window->move(pos() + kCompanionOffset);
+      slot.window->show();
+      slot.window->raise();
+    }
   }
-  slot.item->setChecked(!wasOpen);
-  if (slot.button != nullptr) slot.button->setChecked(!wasOpen);
+  // The item and the button show what came of it, also when a window refused to close.
+  const bool open = slot.window && slot.window->isVisible();
+  slot.item->setChecked(open);
+  if (slot.button != nullptr) slot.button->setChecked(open);
+}
+
+void TRechner::CompanionToggled(Companion which, bool checked) {
+  const CompanionSlot& slot = Slot(which);
+  // The window's own show or hide, or the handler matching item and button to it: nothing to do.
+  if ((slot.window && slot.window->isVisible()) == checked) return;
+  CompanionClick(which);
+}
+
+void TRechner::FormatToggled(QAction* item, bool checked) {
+  const int format = item->data().toInt();
+  if (checked) {
+    if (format != ResultFormat) FormatClick(item);
+    return;
+  }
+  // Unchecked while another item takes over: that one's toggle does the work.
+  const bool anotherChecked = std::any_of(formatItems_.begin(), formatItems_.end(),
+                                          [item](const QAction* other) { return other != item && other->isChecked(); });
+  if (format == ResultFormat && !anotherChecked) FormatClick(item);
 }
 
 void TRechner::Mini1Click() {
@@ -280,6 +332,7 @@ void TRechner::ListBox1Click() { InsertCurrentLine(); }
 void TRechner::InsertCurrentLine() {
   const QListWidgetItem* current = ListBox1->currentItem();
   if (current == nullptr) return;
+  RestoreInputSelection();
   Edit1->insert(current->text());
   Edit1->setFocus();
 }

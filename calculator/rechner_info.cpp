@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "calculator/accessible_views.hpp"
 #include "calculator/help_text.hpp"
 #include "calculator/maker_info.hpp"
 #include "calculator/maker_logo.hpp"
@@ -41,6 +42,7 @@ HelpDesktop StandardHelpDesktop() {
 }
 
 TForm2::TForm2(HelpDesktop desktop, QWidget* parent) : QWidget(parent, Qt::Window), desktop_(std::move(desktop)) {
+  InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("About Korvalin"));
   setMinimumSize(592, 378);
@@ -147,9 +149,10 @@ void TForm2::createHead() {
 }
 
 void TForm2::createHelpText() {
-  RichEdit1 = new QTextBrowser(this);
+  RichEdit1 = new DocumentView(this);
   RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
   RichEdit1->setAccessibleName(QStringLiteral("help text"));
+  NameScrollBars(*RichEdit1);
   // Every link opens the address menu; none is followed inside the text.
   RichEdit1->setOpenLinks(false);
   RichEdit1->setOpenExternalLinks(false);

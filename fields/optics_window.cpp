@@ -1,5 +1,6 @@
 #include "fields/optics_window.hpp"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -139,6 +140,8 @@ QComboBox* OpticsWindow::CreateUnitBox(const FieldRow& row) {
   box->setObjectName(QLatin1String(row.unitBox));
   box->setAccessibleName(QString::fromUtf8(row.hint) + QStringLiteral(" unit"));
   box->setToolTip(box->accessibleName());
+  // The drop-down list a screen reader enters is a view of its own; it goes by the box's name.
+  box->view()->setAccessibleName(box->accessibleName());
   box->setCursor(Qt::PointingHandCursor);
   // activated, not currentIndexChanged: only the user's pick re-expresses the field; windows
   // that select a unit themselves call SelectUnit on their own.

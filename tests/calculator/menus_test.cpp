@@ -310,14 +310,15 @@ TEST_F(Menus, ToolBarButtonsCarryTheirCaptionsAndHints) {
     const char* caption;  // empty for an image button
     const char* hint;
     bool toggle;
+    const char* key = "";  // shown after the hint by the commands without a menu item
   };
   const Case cases[] = {
       {"SpeedButton10", " M ", "store result (variable \"T\")", false},
       {"SpeedButton11", " R ", "recall result (variable \"T\")", false},
       {"SpeedButton12", "C", "new expression (ESC)", false},
-      {"SpeedButton9", "", "clear history list", false},
-      {"SpeedButton7", "", "angles in degree", true},
-      {"SpeedButton8", "", "angles in radian", true},
+      {"SpeedButton9", "", "clear history list", false, "Ctrl+Shift+Del"},
+      {"SpeedButton7", "", "angles in degree", true, "Alt+D"},
+      {"SpeedButton8", "", "angles in radian", true, "Alt+R"},
       {"SpeedButton1", "", "Fabry-Perot calculations", true},
       {"SpeedButton2", "", "focussing a gaussian beam", true},
       {"SpeedButton3", "", "spectral unit conversion", true},
@@ -332,7 +333,9 @@ TEST_F(Menus, ToolBarButtonsCarryTheirCaptionsAndHints) {
   for (const Case& c : cases) {
     const QToolButton& button = Button(c.button);
     EXPECT_EQ(button.text(), c.caption) << c.button;
-    EXPECT_EQ(button.toolTip(), c.hint) << c.button;
+    const QString hint = QString::fromLatin1(c.hint);
+    EXPECT_EQ(button.toolTip(), c.key[0] == '\0' ? hint : QStringLiteral("%1 (%2)").arg(hint, c.key)) << c.button;
+    EXPECT_EQ(button.accessibleName(), hint) << c.button;
     EXPECT_EQ(button.isCheckable(), c.toggle) << c.button;
     if (c.caption[0] == '\0') {
       EXPECT_FALSE(button.icon().isNull()) << c.button << " shows an image";

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -216,6 +217,21 @@ TEST_F(SharedHandlers, ChoosingAUnitReExpressesTheFieldAndRecomputesNothing) {
   EXPECT_EQ(Text(0), "5000");
   EXPECT_EQ(Text(1), "10");
   EXPECT_EQ(rod->recomputeCalls, recomputeBefore);
+}
+
+TEST_F(SharedHandlers, AUnitListAndItsDropDownListGoByTheFieldsName) {
+  Open();
+  for (const int index : {0, 1}) {
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(window->FieldUnitBox(index));
+    ASSERT_NE(box, nullptr);
+    const QString name = window->FieldUnitBox(index)->accessibleName();
+    EXPECT_EQ(name, window->FieldEdit(index)->accessibleName() + QStringLiteral(" unit"));
+    // The list a screen reader enters when the box drops down.
+    QAccessibleInterface* list = box->childCount() > 0 ? box->child(0) : nullptr;
+    ASSERT_NE(list, nullptr) << name.toStdString();
+    EXPECT_EQ(list->role(), QAccessible::List) << name.toStdString();
+    EXPECT_EQ(list->text(QAccessible::Name), name);
+  }
 }
 
 TEST_F(SharedHandlers, PasteIsOfferedOnlyWithTextOnTheClipboardAndTakesTheSelectedUnit) {
