@@ -231,7 +231,13 @@ void OpticsWindow::SetFieldEnabled(int index, bool enabled) {
   }
 }
 
-void OpticsWindow::AddChoiceList(std::string_view name, QComboBox* box) { choiceLists_.emplace_back(name, box); }
+void OpticsWindow::AddChoiceList(std::string_view name, QComboBox* box) {
+  choiceLists_.emplace_back(name, box);
+  // The drop-down list a screen reader enters is named like the list itself.
+  if (box->accessibleName().isEmpty())
+    box->setAccessibleName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  box->view()->setAccessibleName(box->accessibleName());
+}
 
 QComboBox* OpticsWindow::ChoiceList(std::string_view name) const {
   for (const auto& [listName, box] : choiceLists_) {
