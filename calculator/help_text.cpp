@@ -392,6 +392,15 @@ variable such as <code>lambda</code> or a call of your own function. A statement
 <code>set x:=2</code> puts 2 into the field and also defines x. When a field cannot take what you typed, because
 it is no valid expression or lies outside the allowed range, the field simply keeps its previous value (some
 fields take 0).</p>
+<h3>Values with units</h3>
+<p>A field also takes a value followed by one of the units of its own list, whatever unit the list shows:
+with the wavelength shown in nm, <code>1.064 um</code> gives 1064 nm, <code>2*266 nm</code> gives 532 nm and
+<code>(lambda0/2) nm</code> uses your variable. The blank before the unit may be left out; <code>&micro;m</code>
+and <code>um</code>, <code>&Aring;</code> and <code>A</code>, <code>&deg;</code> and <code>deg</code> are the
+same unit. The field keeps the unit its list shows and converts the value. A unit of another field (a
+frequency in a wavelength field) is not taken. Beware of the engineering numbers of the calculator:
+<code>532n</code> is the number 532&times;10<sup>-9</sup>, so in a field shown in nm it means 5.32e-7 nm. Korvalin
+takes it so, and a short note at the field says what it took and what to type for 532 nm.</p>
 <p>Some fields are read-only indicators: they show results and do not accept input. A right click on a field
 opens a menu to <b>copy</b> its value, to <b>paste</b> the clipboard into it and to <b>copy to
 calculator</b>, which puts the value at the cursor of the calculator's input line.</p>

@@ -100,6 +100,11 @@ std::optional<double> ValueInSelectedUnit(std::string_view text, const TLinkedFi
   if (const std::optional<double> value = evaluate(text)) return value;
   const std::optional<TypedUnit> typed = SplitTypedUnit(text, field.UnitNames());
   if (!typed) return std::nullopt;
+  // Entries of one factor are scales of reference (dBm beside dB), not units: naming another one
+  // than the list shows asks for what no conversion gives.
+  if (typed->unit != field.SelectedUnit() && field.UnitFactorAt(typed->unit) == field.UnitFactor()) {
+    return std::nullopt;
+  }
   const std::optional<double> value = evaluate(typed->expression);
   if (!value) return std::nullopt;
   return *value * (field.UnitFactorAt(typed->unit) / field.UnitFactor());

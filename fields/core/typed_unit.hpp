@@ -34,7 +34,7 @@ using Evaluator = std::function<std::optional<double>(std::string_view text)>;
 
 // The value of a field's text in the field's selected unit: the text as an expression, or else
 // an expression followed by a unit of the field's own table, converted. Nothing when neither
-// evaluates.
+// evaluates, or when the unit named is another entry of the same factor (a scale, not a unit).
 [[nodiscard]] std::optional<double> ValueInSelectedUnit(std::string_view text, const TLinkedField& field,
                                                         const Evaluator& evaluate);
 

@@ -474,6 +474,15 @@ TEST_F(DriverScript, FocussingRegimesAndAirAtTheWavelength) {
   EXPECT_EQ(run.out.find("inf"), std::string::npos) << run.out;
 }
 
+TEST_F(DriverScript, AFieldTakesAValueTypedWithItsUnit) {
+  const Outcome run = Drive("set 0 1.064 um\nprint\nset 0 532n\nprint\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "0\t1064\tnm")) << run.out;
+  EXPECT_TRUE(Has(run.out, "1\t281.75983\tTHz")) << run.out;
+  EXPECT_TRUE(Has(run.out, "0\t5.32e-7\tnm")) << run.out;
+  EXPECT_TRUE(Has(run.out, "note\t532n = 5.32e-7 nm; for 532 nm type 532 nm")) << run.out;
+}
+
 }  // namespace
 }  // namespace korvalin::app
 

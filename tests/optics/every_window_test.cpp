@@ -91,6 +91,23 @@ TEST_P(EveryWindow, EveryEditableFieldCommitsANumberAndShowsIt) {
   }
 }
 
+TEST_P(EveryWindow, AValueTypedWithAnyUnitOfItsFieldIsTakenInThatUnit) {
+  for (int index = 0; index < window->FieldCount(); ++index) {
+    const QLineEdit* edit = window->FieldEdit(index);
+    const fields::TLinkedField& field = window->FieldAt(index);
+    if (edit->isReadOnly() || !edit->isEnabled() || field.UnitNames().empty()) continue;
+    for (int unit = 0; unit < static_cast<int>(field.UnitNames().size()); ++unit) {
+      const std::string& name = field.UnitNames()[static_cast<std::size_t>(unit)];
+      if (name.empty() || (unit != field.SelectedUnit() && field.UnitFactorAt(unit) == field.UnitFactor())) continue;
+      const double target = field.Value() * 0.99;
+      if (!field.InRange(target) || target == 0) continue;
+      const std::string typed = fields::FormatGeneral(target / field.UnitFactorAt(unit), 15) + " " + name;
+      Commit(index, QString::fromStdString(typed));
+      EXPECT_NEAR(field.Value() / target, 1, 1e-9) << GetParam()->name << " field " << index << ": " << typed;
+    }
+  }
+}
+
 TEST_P(EveryWindow, NoExtremeValueInAnyUnitShowsInfinityOrNotANumber) {
   const auto expectNumbers = [this](const std::string& after) {
     QStringList shown = Texts();

@@ -175,6 +175,27 @@ TEST_F(SpectralWindow, AirKeepsItsIndexWhereTheFormulaHasNone) {
   }
 }
 
+TEST_F(SpectralWindow, AValueTypedWithItsUnitIsConvertedToTheUnitShown) {
+  Commit(kWavelength, QStringLiteral("1.064 um"));
+  EXPECT_EQ(Text(kWavelength), "1064");
+  EXPECT_EQ(Unit(kWavelength), "nm");
+  EXPECT_EQ(Text(kFrequency), "281.75983");
+  EXPECT_EQ(Output("note"), "<none>");
+  Commit(kWavelength, QStringLiteral("1.064 THz"));
+  EXPECT_EQ(Text(kWavelength), "1064") << "a unit of another field's table is refused";
+}
+
+TEST_F(SpectralWindow, AnEngineeringNumberIsTakenAsBeforeWithANoteThatGoesWithTheNextCommit) {
+  const QString status = Output("status");
+  Commit(kWavelength, QStringLiteral("532n"));
+  EXPECT_EQ(Text(kWavelength), "5.32e-7");
+  EXPECT_EQ(Output("note"), "532n = 5.32e-7 nm; for 532 nm type 532 nm");
+  EXPECT_EQ(Output("status"), status) << "the status line stays the window's own";
+  Commit(kWavelength, QStringLiteral("532 nm"));
+  EXPECT_EQ(Text(kWavelength), "532");
+  EXPECT_EQ(Output("note"), "<none>");
+}
+
 TEST_F(SpectralWindow, AUnitChangeReExpressesOneFieldOnly) {
   const QStringList before = Texts();
   PickUnit(kWavelength, QStringLiteral("um"));
