@@ -19,14 +19,10 @@ using physics::kDecibelFieldCount;
 
 class TDecibelForm;
 
-class TDecibelField final : public fields::TLinkedField {
+class TDecibelField final : public fields::TWindowField<TDecibelForm> {
  public:
-  void Attach(TDecibelForm& form) { form_ = &form; }
   void Changed() override;
   void Recompute() override;
-
- private:
-  TDecibelForm* form_ = nullptr;
 };
 
 class TDecibelForm final : public fields::OpticsWindow {

@@ -23,16 +23,12 @@ using physics::kFabryPerotFieldCount;
 
 class TFabryPerotForm;
 
-class TFabryPerotField final : public fields::TLinkedField {
+class TFabryPerotField final : public fields::TWindowField<TFabryPerotForm> {
  public:
-  void Attach(TFabryPerotForm& form) { form_ = &form; }
   void Changed() override;
   void Recompute() override;
   // Shows the dependents from the model again, without any model update.
   void RecomputeOnly();
-
- private:
-  TFabryPerotForm* form_ = nullptr;
 };
 
 class TFabryPerotForm final : public fields::OpticsWindow, private fields::MediumClient {

@@ -24,14 +24,10 @@ using physics::kFocussingFieldCount;
 
 class TFocussingForm;
 
-class TFocussingField final : public fields::TLinkedField {
+class TFocussingField final : public fields::TWindowField<TFocussingForm> {
  public:
-  void Attach(TFocussingForm& form) { form_ = &form; }
   void Changed() override;
   void Recompute() override;
-
- private:
-  TFocussingForm* form_ = nullptr;
 };
 
 class TFocussingForm final : public fields::OpticsWindow, private fields::MediumClient {

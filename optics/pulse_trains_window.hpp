@@ -21,14 +21,10 @@ using physics::kPulseTrainFieldCount;
 
 class TPulstrainsForm;
 
-class TPulstrainsField final : public fields::TLinkedField {
+class TPulstrainsField final : public fields::TWindowField<TPulstrainsForm> {
  public:
-  void Attach(TPulstrainsForm& form) { form_ = &form; }
   void Changed() override;
   void Recompute() override;
-
- private:
-  TPulstrainsForm* form_ = nullptr;
 };
 
 class TPulstrainsForm final : public fields::OpticsWindow {

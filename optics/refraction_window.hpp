@@ -22,14 +22,10 @@ using physics::kRefractionFieldCount;
 
 class TRefractionForm;
 
-class TRefractionField final : public fields::TLinkedField {
+class TRefractionField final : public fields::TWindowField<TRefractionForm> {
  public:
-  void Attach(TRefractionForm& form) { form_ = &form; }
   void Changed() override;
   void Recompute() override;
-
- private:
-  TRefractionForm* form_ = nullptr;
 };
 
 class TRefractionForm final : public fields::OpticsWindow {

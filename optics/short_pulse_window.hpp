@@ -23,14 +23,10 @@ using physics::kPulseFieldCount;
 
 class TPulseWidthForm;
 
-class TPulseWidthField final : public fields::TLinkedField {
+class TPulseWidthField final : public fields::TWindowField<TPulseWidthForm> {
  public:
-  void Attach(TPulseWidthForm& form) { form_ = &form; }
   void Changed() override;
   void Recompute() override;
-
- private:
-  TPulseWidthForm* form_ = nullptr;
 };
 
 class TPulseWidthForm final : public fields::OpticsWindow {

@@ -23,14 +23,10 @@ using physics::kSpectralFieldCount;
 
 class TConversionForm;
 
-class TConversionField final : public fields::TLinkedField {
+class TConversionField final : public fields::TWindowField<TConversionForm> {
  public:
-  void Attach(TConversionForm& form) { form_ = &form; }
   void Changed() override;
   void Recompute() override;
-
- private:
-  TConversionForm* form_ = nullptr;
 };
 
 class TConversionForm final : public fields::OpticsWindow, private fields::MediumClient {
