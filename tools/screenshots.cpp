@@ -13,9 +13,12 @@
 #include <iostream>
 #include <memory>
 
+#include "calculator/funk_list.hpp"
 #include "calculator/optics_windows.hpp"
 #include "calculator/rechner.hpp"
+#include "calculator/rechner_info.hpp"
 #include "calculator/settings_store.hpp"
+#include "calculator/var_list.hpp"
 #include "engine/service.hpp"
 #include "fields/calculator_link.hpp"
 #include "fields/index_dialog.hpp"
@@ -66,6 +69,15 @@ int main(int argc, char* argv[]) {
     QSettings(settingsPath, QSettings::IniFormat)
         .setValue(QStringLiteral("Version"), QString::fromLatin1(korvalin::calculator::kVersionText));
     TRechner rechner([settingsPath] { return std::make_unique<QSettings>(settingsPath, QSettings::IniFormat); });
+    // The help and the lists, so that their buttons show as they do in the program.
+    korvalin::calculator::TForm2 form2;
+    rechner.AttachHelp(
+        &form2, [&form2](const QString& heading) { form2.ScrollTo(heading); },
+        [&form2](const QString& version) { form2.SetVersion(version); });
+    korvalin::calculator::TForm3 form3(rechner);
+    korvalin::calculator::TForm4 form4(rechner);
+    rechner.AttachWindow(korvalin::calculator::Companion::Functions, &form3, [&form3] { form3.RefreshList(); });
+    rechner.AttachWindow(korvalin::calculator::Companion::Variables, &form4, [&form4] { form4.RefreshList(); });
     rechner.show();
     for (const char* line : kCalculatorLines) {
       rechner.CurrentExpression = QString::fromLatin1(line);  // as the mini window hands a line over
@@ -77,6 +89,7 @@ int main(int argc, char* argv[]) {
     korvalin::fields::TIndexForm indexForm;
     const std::unique_ptr<korvalin::fields::OpticsWindow> spectral =
         korvalin::calculator::FindOpticsWindow("spectral")->create(indexForm, &link);
+    rechner.AttachWindow(korvalin::calculator::Companion::SpectralConversion, spectral.get());
     // A frequency-doubled Nd:YAG line, in air.
     const bool entered =
         TypeIntoField(*spectral, 0, QStringLiteral("532"), true).empty() && Choose(*spectral, "medium", "air").empty();
