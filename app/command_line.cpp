@@ -76,6 +76,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     } else if (arg == "--help" || arg == "-h") {
       line.mode = Mode::Help;
       return line;
+    } else if (arg == "--version") {
+      line.mode = Mode::Version;
+      return line;
     } else if (arg == "--window") {
       // Everything from here on belongs to the window driver, which reads its own options.
       if (batch || !line.expressions.empty()) return Error("--window cannot be combined with -e or --batch");
@@ -108,9 +111,13 @@ std::string UsageText() {
          "  --degree           trigonometric functions work in degrees (default radians)\n"
          "  --no-definitions   do not run function.lst and variable.lst at start\n"
          "  --help             print this text\n"
+         "  --version          print the version\n"
          "\n"
          "Each statement prints one line: its result, \"definition ok.\" or \"error: \" and\n"
          "the message. Exit status: 0 all statements succeeded, 1 one failed, 2 usage error.\n";
 }
+
+// The project's version comes from the build.
+std::string VersionText() { return "korvalin " KORVALIN_VERSION "\n"; }
 
 }  // namespace korvalin::app

@@ -16,6 +16,7 @@ enum class Mode {
   Expressions,  // evaluate the -e texts in order
   Batch,        // evaluate each line of standard input
   Help,         // print the usage
+  Version,      // print the program's name and version
 };
 
 struct CommandLine {
@@ -42,5 +43,7 @@ inline constexpr int kExitUsage = 2;
 
 // The help text, several lines, each ended by a newline.
 [[nodiscard]] std::string UsageText();
+// "korvalin", the version and a newline.
+[[nodiscard]] std::string VersionText();
 
 }  // namespace korvalin::app

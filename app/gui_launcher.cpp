@@ -31,32 +31,41 @@ void WriteError(const std::string& text) {
 
 }  // namespace
 
-std::string GuiProgramPath(std::string_view selfPath) {
+std::vector<std::string> GuiProgramPaths(std::string_view selfPath) {
   const std::size_t slash = selfPath.rfind('/');
   if (slash == std::string_view::npos) return {};
-  std::string path(selfPath.substr(0, slash + 1));
-  path.append(kGuiProgramName);
-  return path;
+  const std::string folder(selfPath.substr(0, slash + 1));
+  // The build keeps every program in one folder; an install puts the window program, which users
+  // do not start themselves, out of PATH. The relative path follows the install's folder layout.
+  return {folder + std::string(kGuiProgramName),
+          folder + KORVALIN_GUI_FROM_BINDIR + "/" + std::string(kGuiProgramName)};
 }
 
 int ExecGui(int argc, char* argv[]) {
-  const std::string gui = GuiProgramPath(SelfPath(argc > 0 ? argv[0] : nullptr));
-  if (gui.empty()) {
+  const std::vector<std::string> paths = GuiProgramPaths(SelfPath(argc > 0 ? argv[0] : nullptr));
+  if (paths.empty()) {
     WriteError("korvalin: cannot find the folder of korvalin, so korvalin-gui cannot be started\n");
     return kExitFailed;
   }
   std::vector<char*> guiArgv;
   guiArgv.reserve(static_cast<std::size_t>(argc) + 1);
-  guiArgv.push_back(const_cast<char*>(gui.c_str()));
+  guiArgv.push_back(nullptr);  // each candidate's own path
   for (int i = 1; i < argc; ++i) guiArgv.push_back(argv[i]);
   guiArgv.push_back(nullptr);
 
-  execv(gui.c_str(), guiArgv.data());
-  const int error = errno;
-  std::string message = "korvalin: cannot start the window program " + gui + ": " + std::strerror(error) + "\n";
-  if (error == ENOENT) {
-    message += "korvalin: the headless modes still work; see korvalin --help\n";
+  // A missing file sends us on to the next place; any other failure is the answer.
+  std::string message;
+  for (const std::string& gui : paths) {
+    guiArgv.front() = const_cast<char*>(gui.c_str());
+    execv(gui.c_str(), guiArgv.data());
+    const int error = errno;
+    message += "korvalin: cannot start the window program " + gui + ": " + std::strerror(error) + "\n";
+    if (error != ENOENT) {
+      WriteError(message);
+      return kExitFailed;
+    }
   }
+  message += "korvalin: the headless modes still work; see korvalin --help\n";
   WriteError(message);
   return kExitFailed;
 }

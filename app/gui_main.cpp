@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/program_icon.hpp"
 #include "app/window_driver.hpp"
 #include "calculator/funk_list.hpp"
 #include "calculator/mini_rechner.hpp"
@@ -46,6 +47,8 @@ int main(int argc, char* argv[]) {
   // also be appended to every window's own caption ("Korvalin — Korvalin - ..."), so it is the
   // application name that carries it.
   QApplication::setApplicationName(QStringLiteral("Korvalin - The Optics Calculator"));
+  QApplication::setWindowIcon(korvalin::app::ProgramIcon());
+  QGuiApplication::setDesktopFileName(QStringLiteral(KORVALIN_APP_ID));  // the menu entry of these windows
 
   int status = 0;
   {

@@ -26,6 +26,8 @@ int main(int argc, char* argv[]) {
   switch (line.mode) {
     case Mode::Help:
       return WriteAll(STDOUT_FILENO, UsageText()) ? kExitOk : kExitFailed;
+    case Mode::Version:
+      return WriteAll(STDOUT_FILENO, VersionText()) ? kExitOk : kExitFailed;
     case Mode::Window:
       return ExecGui(argc, argv);
     case Mode::Expressions:

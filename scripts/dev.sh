@@ -2,15 +2,22 @@
 # Set up a Debian 12 machine for Korvalin, then build and start it, test it or benchmark it.
 #   scripts/dev.sh run [ARGS...]   install what is missing, build, start korvalin with ARGS
 #   scripts/dev.sh test            install what is missing, check the format, build twice (plain and
-#                                  sanitized), run every test
+#                                  sanitized), run every test, install into a temporary prefix and
+#                                  check the installed program, desktop entry and metadata
 #   scripts/dev.sh bench           install what is missing, build optimised, run the benchmarks
 #   scripts/dev.sh format          put every C++ file in the format of .clang-format
+#   scripts/dev.sh package         install what is missing, build optimised, make the .deb in build/release
+#   scripts/dev.sh screenshots     take the README's pictures of the windows anew (data/screenshots)
+#   scripts/dev.sh icons           render the icon's PNG sizes anew from its SVG (data/icons)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build qt6-base-dev fonts-dejavu-core libgtest-dev libgmock-dev locales-all)
 case "${1:-}" in
-  test | format) packages+=(clang-format git) ;;
+  test) packages+=(clang-format git desktop-file-utils appstream) ;;
+  format) packages+=(clang-format git) ;;
+  package) packages+=(dpkg-dev file) ;;
+  icons) packages+=(librsvg2-bin) ;;
   bench) packages+=(libbenchmark-dev hyperfine bc python3 xvfb libxcb1-dev pkgconf) ;;
 esac
 
@@ -35,6 +42,34 @@ check_format() {
   git ls-files -z '*.cpp' '*.hpp' | xargs -0 clang-format --dry-run --Werror
 }
 
+# Install the build in folder $1 into a fresh prefix and use Korvalin from there alone: the front
+# end finds the window program, the headless and the scripted modes run, and the desktop entry and
+# the AppStream metadata are valid.
+check_install() {
+  local prefix
+  prefix=$(mktemp -d)
+  cmake --install "$1" --prefix "$prefix" >/dev/null
+  local app=example.korvalin.Korvalin
+  export APPDATA="$prefix/appdata"  # no definition files of the user
+  local fail=0
+  [ "$("$prefix/bin/korvalin" -e 1+1)" = 2 ] || { echo "installed korvalin -e 1+1 failed" >&2; fail=1; }
+  "$prefix/bin/korvalin" --version || fail=1
+  printf 'print\n' | "$prefix/bin/korvalin" --window spectral >/dev/null || {
+    echo "installed korvalin --window spectral failed" >&2
+    fail=1
+  }
+  for size in 16 32 48 64 128 256; do
+    [ -f "$prefix/share/icons/hicolor/${size}x$size/apps/$app.png" ] || { echo "no ${size}px icon" >&2; fail=1; }
+  done
+  [ -f "$prefix/share/icons/hicolor/scalable/apps/$app.svg" ] || { echo "no scalable icon" >&2; fail=1; }
+  gzip -t "$prefix/share/man/man1/korvalin.1.gz" || fail=1
+  desktop-file-validate "$prefix/share/applications/$app.desktop" || fail=1
+  appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" || fail=1
+  unset APPDATA
+  rm -rf "$prefix"
+  return "$fail"
+}
+
 case "${1:-}" in
   run)
     shift
@@ -50,6 +85,7 @@ case "${1:-}" in
     cmake --preset ci
     cmake --build --preset ci -j "$jobs"
     ctest --preset ci -j "$jobs"
+    check_install build/ci
     cmake --preset asan
     cmake --build --preset asan -j "$jobs"
     ctest --preset asan -j "$jobs"
@@ -67,8 +103,23 @@ case "${1:-}" in
     install_missing
     git ls-files -z '*.cpp' '*.hpp' | xargs -0 clang-format -i
     ;;
+  package)
+    install_missing
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j "$jobs"
+    (cd build/release && cpack)
+    ls build/release/korvalin_*.deb
+    ;;
+  screenshots)
+    install_missing
+    bash scripts/screenshots.sh
+    ;;
+  icons)
+    install_missing
+    bash scripts/icons.sh
+    ;;
   *)
-    echo "usage: scripts/dev.sh run [ARGS...] | test | bench | format" >&2
+    echo "usage: scripts/dev.sh run [ARGS...] | test | bench | format | package | screenshots | icons" >&2
     exit 2
     ;;
 esac

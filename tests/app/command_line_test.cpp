@@ -45,6 +45,8 @@ TEST(ParseCommandLine, AcceptsEveryModeAndOption) {
       {{"-e", "1", "--no-definitions"}, Mode::Expressions, {"1"}, NumberFormat::Standard, false, false},
       {{"--help"}, Mode::Help, {}},
       {{"-e", "1", "--batch", "--help"}, Mode::Help, {"1"}},
+      {{"--version"}, Mode::Version, {}},
+      {{"-e", "1", "--version", "--frobnicate"}, Mode::Version, {"1"}},
   };
   for (const ValidCase& c : cases) {
     SCOPED_TRACE(Join(c.args));

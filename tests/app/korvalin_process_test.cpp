@@ -229,6 +229,13 @@ TEST_F(KorvalinProcess, HelpPrintsTheUsageOnStandardOutput) {
   EXPECT_TRUE(result.out.front().starts_with("usage: korvalin")) << result.out.front();
 }
 
+TEST_F(KorvalinProcess, VersionPrintsTheProgramAndItsVersionOnStandardOutput) {
+  const ProcessResult result = Run({"--version"});
+  EXPECT_EQ(result.out, (std::vector<std::string>{"korvalin " KORVALIN_VERSION}));
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+}
+
 TEST_F(KorvalinProcess, DefinitionFilesRunFunctionsFirstAndSkipFaultyLines) {
   WriteDefinitions("function.lst", "function area(r):=pi*r^2\r\nfunction broken(x):=x+\r\n");
   WriteDefinitions("variable.lst", "set r0:=2\r\nset bad:=(1\r\nset k:=area(r0)\r\nset s:=sin 90\r\n");

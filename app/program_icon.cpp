@@ -1,0 +1,18 @@
+#include "app/program_icon.hpp"
+
+#include <QString>
+#include <array>
+
+namespace korvalin::app {
+
+QIcon ProgramIcon() {
+  // The sizes of the hicolor theme that the install puts on the desktop, built in as resources.
+  constexpr std::array kSizes{16, 32, 48, 64, 128, 256};
+  QIcon icon;
+  for (const int size : kSizes) {
+    icon.addFile(QStringLiteral(":/icons/%1x%1/" KORVALIN_APP_ID ".png").arg(size), QSize(size, size));
+  }
+  return icon;
+}
+
+}  // namespace korvalin::app

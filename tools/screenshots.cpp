@@ -1,0 +1,103 @@
+// korvalin_screenshots OUTDIR: pictures of the calculator and the spectral window, each with a
+// few typical entries, as OUTDIR/calculator.png and OUTDIR/spectral.png. Runs on Qt's offscreen
+// platform unless QT_QPA_PLATFORM names another, with its own empty data folder and settings, so
+// the user's definitions never show up in a picture.
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QPixmap>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <array>
+#include <clocale>
+#include <iostream>
+#include <memory>
+
+#include "calculator/funk_list.hpp"
+#include "calculator/optics_windows.hpp"
+#include "calculator/rechner.hpp"
+#include "calculator/rechner_info.hpp"
+#include "calculator/settings_store.hpp"
+#include "calculator/var_list.hpp"
+#include "engine/service.hpp"
+#include "fields/calculator_link.hpp"
+#include "fields/index_dialog.hpp"
+#include "fields/optics_window.hpp"
+#include "fields/window_actions.hpp"
+
+namespace {
+
+using korvalin::calculator::TRechner;
+
+// What the calculator's history shows: a laser line, a user function and a plain expression.
+constexpr std::array kCalculatorLines = {
+    "set lambda := 1064n", "2*pi*299792458/lambda", "function gauss(x;w) := exp(-2*x^2/w^2)",
+    "gauss(0,5m;1,5m)",    "2/sqrt(4+3.6^2)",
+};
+
+bool Save(QWidget& window, const QDir& folder, const QString& name) {
+  window.show();
+  QApplication::processEvents();
+  const QString path = folder.filePath(name + QStringLiteral(".png"));
+  if (window.grab().save(path)) return true;
+  std::cerr << "korvalin_screenshots: cannot write " << path.toStdString() << '\n';
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 2) {
+    std::cerr << "usage: korvalin_screenshots OUTDIR\n";
+    return 2;
+  }
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QTemporaryDir home;
+  // An empty data folder: no definition files of the user's run.
+  qputenv("APPDATA", home.path().toLocal8Bit());
+  korvalin::StartEngine();
+  QApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  QLocale::setDefault(QLocale::c());
+  QApplication::setApplicationName(QStringLiteral("Korvalin - The Optics Calculator"));
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+
+  bool saved = false;
+  {
+    // Settings of this version already in place, so the first start does not open the help.
+    const QString settingsPath = home.filePath(QStringLiteral("settings.ini"));
+    QSettings(settingsPath, QSettings::IniFormat)
+        .setValue(QStringLiteral("Version"), QString::fromLatin1(korvalin::calculator::kVersionText));
+    TRechner rechner([settingsPath] { return std::make_unique<QSettings>(settingsPath, QSettings::IniFormat); });
+    // The help and the lists, so that their buttons show as they do in the program.
+    korvalin::calculator::TForm2 form2;
+    rechner.AttachHelp(
+        &form2, [&form2](const QString& heading) { form2.ScrollTo(heading); },
+        [&form2](const QString& version) { form2.SetVersion(version); });
+    korvalin::calculator::TForm3 form3(rechner);
+    korvalin::calculator::TForm4 form4(rechner);
+    rechner.AttachWindow(korvalin::calculator::Companion::Functions, &form3, [&form3] { form3.RefreshList(); });
+    rechner.AttachWindow(korvalin::calculator::Companion::Variables, &form4, [&form4] { form4.RefreshList(); });
+    rechner.show();
+    for (const char* line : kCalculatorLines) {
+      rechner.CurrentExpression = QString::fromLatin1(line);  // as the mini window hands a line over
+      rechner.DoCalculation();
+    }
+    rechner.SetInputLine(QStringLiteral("sin 30"));
+
+    korvalin::fields::CalculatorLinkTo link(rechner);
+    korvalin::fields::TIndexForm indexForm;
+    const std::unique_ptr<korvalin::fields::OpticsWindow> spectral =
+        korvalin::calculator::FindOpticsWindow("spectral")->create(indexForm, &link);
+    rechner.AttachWindow(korvalin::calculator::Companion::SpectralConversion, spectral.get());
+    // A frequency-doubled Nd:YAG line, in air.
+    const bool entered =
+        TypeIntoField(*spectral, 0, QStringLiteral("532"), true).empty() && Choose(*spectral, "medium", "air").empty();
+    if (!entered) std::cerr << "korvalin_screenshots: the spectral window took no entries\n";
+
+    saved =
+        entered && Save(rechner, out, QStringLiteral("calculator")) && Save(*spectral, out, QStringLiteral("spectral"));
+  }
+  korvalin::ShutdownEngine();
+  return saved ? 0 : 1;
+}
