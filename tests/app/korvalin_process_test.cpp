@@ -298,4 +298,10 @@ TEST_F(KorvalinProcess, MissingKorvalinGuiIsReportedWithExitOne) {
   EXPECT_NE(result.err.find((dir_ / "korvalin-gui").string()), std::string::npos) << result.err;
 }
 
+TEST_F(KorvalinProcess, TheWindowProgramWithoutADisplaySaysSoAndExitsOne) {
+  const ProcessResult result = Run({}, "", {"QT_QPA_PLATFORM=xcb", "DISPLAY=", "WAYLAND_DISPLAY="});
+  EXPECT_EQ(result.status, 1) << result.err;
+  EXPECT_NE(result.err.find("korvalin: cannot open a window"), std::string::npos) << result.err;
+}
+
 }  // namespace
