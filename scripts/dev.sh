@@ -5,6 +5,8 @@
 #                                  sanitized), run every test
 #   scripts/dev.sh bench           install what is missing, build optimised, run the benchmarks
 #   scripts/dev.sh format          put every C++ file in the format of .clang-format
+#   scripts/dev.sh fuzz [SECONDS]  install what is missing, build the fuzz harnesses with clang and
+#                                  run each for SECONDS (60 by default), stopping at a finding
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +14,7 @@ packages=(build-essential cmake ninja-build qt6-base-dev fonts-dejavu-core libgt
 case "${1:-}" in
   test | format) packages+=(clang-format git) ;;
   bench) packages+=(libbenchmark-dev hyperfine bc python3 xvfb libxcb1-dev pkgconf) ;;
+  fuzz) packages+=(clang libclang-rt-dev) ;;
 esac
 
 install_missing() {
@@ -67,8 +70,27 @@ case "${1:-}" in
     install_missing
     git ls-files -z '*.cpp' '*.hpp' | xargs -0 clang-format -i
     ;;
+  fuzz)
+    seconds=${2:-60}
+    install_missing
+    harnesses=(statements number_text definition_file driver_line)
+    cmake --preset fuzz >/dev/null
+    cmake --build --preset fuzz -j "$jobs" --target "${harnesses[@]/#/fuzz_}"
+    # New interesting inputs and findings go to a scratch folder; the stored corpus stays as it is.
+    scratch=${KORVALIN_FUZZ_SCRATCH:-${TMPDIR:-/tmp}/korvalin-fuzz}
+    for h in "${harnesses[@]}"; do
+      mkdir -p "$scratch/$h" "$scratch/findings/$h"
+      echo "== fuzz_$h for $seconds s (new inputs in $scratch/$h)"
+      if ! QT_QPA_PLATFORM=offscreen build/fuzz/bin/fuzz_"$h" -max_total_time="$seconds" -timeout=25 \
+        -artifact_prefix="$scratch/findings/$h/" "$scratch/$h" "fuzz/corpus/$h" "fuzz/regressions/$h"; then
+        echo "fuzz_$h found a fault; the input is in $scratch/findings/$h/." >&2
+        echo "Keep it in fuzz/regressions/$h/ once it is fixed, so every test run replays it." >&2
+        exit 1
+      fi
+    done
+    ;;
   *)
-    echo "usage: scripts/dev.sh run [ARGS...] | test | bench | format" >&2
+    echo "usage: scripts/dev.sh run [ARGS...] | test | bench | format | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac
