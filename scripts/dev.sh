@@ -81,7 +81,9 @@ case "${1:-}" in
     for h in "${harnesses[@]}"; do
       mkdir -p "$scratch/$h" "$scratch/findings/$h"
       echo "== fuzz_$h for $seconds s (new inputs in $scratch/$h)"
-      if ! QT_QPA_PLATFORM=offscreen build/fuzz/bin/fuzz_"$h" -max_total_time="$seconds" -timeout=25 \
+      dict=()
+      case $h in statements | definition_file) dict=(-dict=fuzz/statements.dict) ;; esac
+      if ! QT_QPA_PLATFORM=offscreen build/fuzz/bin/fuzz_"$h" -max_total_time="$seconds" -timeout=25 "${dict[@]}" \
         -artifact_prefix="$scratch/findings/$h/" "$scratch/$h" "fuzz/corpus/$h" "fuzz/regressions/$h"; then
         echo "fuzz_$h found a fault; the input is in $scratch/findings/$h/." >&2
         echo "Keep it in fuzz/regressions/$h/ once it is fixed, so every test run replays it." >&2
