@@ -10,3 +10,7 @@ if(KORVALIN_SANITIZE)
   target_compile_options(korvalin_options INTERFACE ${_san})
   target_link_options(korvalin_options INTERFACE ${_san})
 endif()
+# Coverage for libFuzzer in every library; the harnesses add the fuzzer's own main() when linked.
+if(KORVALIN_FUZZ)
+  target_compile_options(korvalin_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()

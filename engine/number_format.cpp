@@ -54,18 +54,14 @@ void AppendInteger(std::string& text, std::int64_t value) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The letters that may end an engineering number: the power of ten they stand for, and the factor
-// a number is multiplied by when read (written out, so reading gives the nearest double of each).
+// The letters that may end an engineering number and the power of ten they stand for.
 struct Prefix {
   char letter;
   int exponent;
-  double factor;
 };
 constexpr std::array<Prefix, 19> kPrefixes{{
-    {'y', -24, 1e-24}, {'z', -21, 1e-21}, {'a', -18, 1e-18}, {'f', -15, 1e-15}, {'p', -12, 1e-12},
-    {'n', -9, 1e-9},   {'u', -6, 1e-6},   {'m', -3, 0.001},  {'c', -2, 0.01},   {'d', -1, 0.1},
-    {'h', 2, 100},     {'k', 3, 1000},    {'M', 6, 1e6},     {'G', 9, 1e9},     {'T', 12, 1e12},
-    {'P', 15, 1e15},   {'E', 18, 1e18},   {'Z', 21, 1e21},   {'Y', 24, 1e24},
+    {'y', -24}, {'z', -21}, {'a', -18}, {'f', -15}, {'p', -12}, {'n', -9}, {'u', -6}, {'m', -3}, {'c', -2}, {'d', -1},
+    {'h', 2},   {'k', 3},   {'M', 6},   {'G', 9},   {'T', 12},  {'P', 15}, {'E', 18}, {'Z', 21}, {'Y', 24},
 }};
 
 const Prefix* FindPrefix(char letter) {
@@ -244,8 +240,11 @@ double ParseEngineering(std::string_view text) {
   if (prefix == nullptr) {
     return 0;
   }
+  // The letter's power joins the exponent before the conversion: a mantissa beyond the range of
+  // doubles, such as a long number shifted to "...000m", still reads as the value it stands for,
+  // and the result is the nearest double rather than a rounded product.
   text.remove_suffix(1);
-  return ParseDecimal(text) * prefix->factor;
+  return ParseDecimal(std::string(text) + "e" + std::to_string(prefix->exponent));
 }
 
 double ParseDecimal(std::string_view text) {

@@ -9,6 +9,8 @@
 #   scripts/dev.sh package         install what is missing, build optimised, make the .deb in build/release
 #   scripts/dev.sh screenshots     take the README's pictures of the windows anew (data/screenshots)
 #   scripts/dev.sh icons           render the icon's PNG sizes anew from its SVG (data/icons)
+#   scripts/dev.sh fuzz [SECONDS]  install what is missing, build the fuzz harnesses with clang and
+#                                  run each for SECONDS (60 by default), stopping at a finding
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,6 +21,7 @@ case "${1:-}" in
   package) packages+=(dpkg-dev file) ;;
   icons) packages+=(librsvg2-bin) ;;
   bench) packages+=(libbenchmark-dev hyperfine bc python3 xvfb libxcb1-dev pkgconf) ;;
+  fuzz) packages+=(clang libclang-rt-dev) ;;
 esac
 
 install_missing() {
@@ -118,8 +121,29 @@ case "${1:-}" in
     install_missing
     bash scripts/icons.sh
     ;;
+  fuzz)
+    seconds=${2:-60}
+    install_missing
+    harnesses=(statements number_text definition_file driver_line)
+    cmake --preset fuzz >/dev/null
+    cmake --build --preset fuzz -j "$jobs" --target "${harnesses[@]/#/fuzz_}"
+    # New interesting inputs and findings go to a scratch folder; the stored corpus stays as it is.
+    scratch=${KORVALIN_FUZZ_SCRATCH:-${TMPDIR:-/tmp}/korvalin-fuzz}
+    for h in "${harnesses[@]}"; do
+      mkdir -p "$scratch/$h" "$scratch/findings/$h"
+      echo "== fuzz_$h for $seconds s (new inputs in $scratch/$h)"
+      dict=()
+      case $h in statements | definition_file) dict=(-dict=fuzz/statements.dict) ;; esac
+      if ! QT_QPA_PLATFORM=offscreen build/fuzz/bin/fuzz_"$h" -max_total_time="$seconds" -timeout=25 "${dict[@]}" \
+        -artifact_prefix="$scratch/findings/$h/" "$scratch/$h" "fuzz/corpus/$h" "fuzz/regressions/$h"; then
+        echo "fuzz_$h found a fault; the input is in $scratch/findings/$h/." >&2
+        echo "Keep it in fuzz/regressions/$h/ once it is fixed, so every test run replays it." >&2
+        exit 1
+      fi
+    done
+    ;;
   *)
-    echo "usage: scripts/dev.sh run [ARGS...] | test | bench | format | package | screenshots | icons" >&2
+    echo "usage: scripts/dev.sh run [ARGS...] | test | bench | format | package | screenshots | icons | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

@@ -375,5 +375,15 @@ TEST(NumberFormatTest, FormatsKeepThePointUnderAGermanLocale) {
   EXPECT_EQ(ParseBase("0x1f.8", 16), 31.5);
 }
 
+// The decimal point shifted right in a long number leaves a mantissa too large for a double
+// before its letter; the number still has its value.
+TEST(NumberFormatTest, EngineeringMantissaBeyondTheRangeOfDoublesReadsAsItsValue) {
+  const std::string milli = "2" + std::string(308, '0') + "m";
+  EXPECT_EQ(ParseEngineering(milli), 2e305) << milli;
+  const std::string kilo = "0." + std::string(309, '0') + "5k";
+  EXPECT_EQ(ParseEngineering(kilo), 5e-307) << kilo;
+  EXPECT_EQ(ParseEngineering("0.1m"), 1e-4);
+}
+
 }  // namespace
 }  // namespace korvalin
