@@ -179,6 +179,8 @@ std::string Choose(OpticsWindow& window, std::string_view list, std::string_view
 std::string PickPopupItem(OpticsWindow& window, int index, std::string_view caption) {
   QLineEdit* edit = window.FieldEdit(index);
   if (edit == nullptr) return "unknown " + FieldName(index);
+  // A greyed edit gets no right click, so it has no pop-up menu to pick from either.
+  if (!edit->isEnabled()) return FieldName(index) + " is disabled";
   QMenu* menu = window.PopupFieldMenu(edit, edit->mapToGlobal(edit->rect().center()));
   QAction* chosen = nullptr;
   for (QAction* action : menu->actions()) {

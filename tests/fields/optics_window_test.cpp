@@ -24,6 +24,7 @@
 #include "fields/core/field_table.hpp"
 #include "fields/core/linked_field.hpp"
 #include "fields/medium_menu.hpp"
+#include "fields/window_actions.hpp"
 #include "optics_window_fixture.hpp"
 
 namespace korvalin::fields {
@@ -320,6 +321,9 @@ TEST_F(SharedHandlers, GreyingAFieldGreysItsEditUnitListAndLabelsTogether) {
     EXPECT_FALSE(part->isEnabled()) << part->metaObject()->className();
   }
   EXPECT_TRUE(Edit(1)->isEnabled());
+  QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+  EXPECT_EQ(PickPopupItem(*window, 0, "paste"), "field 0 is disabled") << "a greyed field has no pop-up menu";
+  EXPECT_EQ(Text(0), "5");
   rod->SetFieldEnabled(0, true);
   EXPECT_TRUE(window->FieldUnitBox(0)->isEnabled());
 }
