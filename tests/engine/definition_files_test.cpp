@@ -18,23 +18,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing::EngineTest;
 
-class DefinitionFilesTest : public EngineTest {
+class DefinitionFilesTest : public testing::EngineFolderTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    folder_ = fs::temp_directory_path() / ("korvalin-defs-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    fs::remove_all(folder_);
-    EngineTest::TearDown();
-  }
   void Write(const char* name, const std::string& content) {
     std::ofstream(folder_ / name, std::ios::binary) << content;
   }
-  fs::path folder_;
 };
 
 TEST_F(DefinitionFilesTest, LinesRunInFileOrderAndFaultyLinesAreSkipped) {

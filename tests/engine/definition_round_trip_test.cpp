@@ -42,20 +42,8 @@ bool SameValue(double a, double b) {
   return ValueAsInput(a) == ValueAsInput(b) && std::signbit(a) == std::signbit(b);
 }
 
-class DefinitionRoundTripTest : public testing::EngineTest {
+class DefinitionRoundTripTest : public testing::EngineFolderTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    folder_ = fs::temp_directory_path() / ("korvalin-roundtrip-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    fs::remove_all(folder_);
-    EngineTest::TearDown();
-  }
-
   // Saves both tables as the save buttons do (one statement per line, CR LF), starts the engine
   // afresh and loads the files as a start does. Returns what was defined before the save.
   Snapshot SaveAndRestart() {
@@ -82,8 +70,6 @@ class DefinitionRoundTripTest : public testing::EngineTest {
           << name << " was " << ValueAsInput(value) << ", came back " << ValueAsInput(found->second) << "; " << context;
     }
   }
-
-  fs::path folder_;
 };
 
 TEST_F(DefinitionRoundTripTest, NonFiniteAndSignedZeroValuesComeBack) {
