@@ -1,0 +1,63 @@
+// A plot as plain data: curves sampled on one shared abscissa, the marks that point at the
+// window's values and shaded ranges. The windows draw it and export it; tests read it directly.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace korvalin::physics {
+
+// An axis in the unit it is drawn in; the chart shows exactly [min, max].
+struct PlotAxis {
+  std::string quantity;  // "angle in vacuum"
+  std::string unit;      // "deg"; empty for a pure number
+  double min = 0;
+  double max = 1;
+};
+
+// One curve: its values in the y axis's unit at every abscissa of its plot, all finite.
+struct PlotCurve {
+  std::string name;
+  std::vector<double> y;
+};
+
+enum class MarkDirection { Vertical, Horizontal };
+
+// A straight line at a value of the window's: a vertical one at an abscissa, a horizontal one at
+// an ordinate. Its label says what it is and carries the value.
+struct PlotMark {
+  std::string label;
+  MarkDirection direction = MarkDirection::Vertical;
+  double value = 0;
+};
+
+// A shaded range of abscissae (the region of total reflection).
+struct PlotBand {
+  std::string label;
+  double from = 0;
+  double to = 0;
+};
+
+struct Plot {
+  std::string title;
+  PlotAxis x;
+  PlotAxis y;
+  std::vector<double> xs;  // ascending
+  std::vector<PlotCurve> curves;
+  std::vector<PlotMark> marks;
+  std::vector<PlotBand> bands;
+};
+
+// A unit an axis can be drawn in: a value in SI units divided by factor is the drawn value.
+struct AxisUnit {
+  std::string name;
+  double factor = 1;
+};
+
+// n abscissae from `from` to `to`, both included, evenly spaced (n ≥ 2).
+[[nodiscard]] std::vector<double> EvenlySpaced(double from, double to, int n);
+// The abscissae with x inserted in order (not twice), so a curve passes exactly through the value
+// a window shows there. Returns x's index.
+std::size_t InsertAbscissa(std::vector<double>& xs, double x);
+
+}  // namespace korvalin::physics
