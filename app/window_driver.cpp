@@ -60,7 +60,8 @@ std::string Usage() {
          "\n"
          "    popup N ITEM    pick ITEM of the pop-up menu of field N\n"
          "    click NAME      click the control of that object name\n"
-         "    print           one line per field: N, text, unit; then the window's other outputs\n";
+         "    print           one line per field: N, text, unit; then the window's other outputs\n"
+         "    plot FILE       write the window's plot to FILE: .png, .svg or .csv\n";
 }
 
 std::vector<std::string_view> NamesOfWindows() {
@@ -119,7 +120,7 @@ struct VerbRow {
   std::string_view restName;
 };
 
-constexpr std::array<VerbRow, 9> kVerbs = {{
+constexpr std::array<VerbRow, 10> kVerbs = {{
     {"set", DriverVerb::Set, Operand::Field, Rest::Optional, "text"},
     {"type", DriverVerb::Type, Operand::Field, Rest::Optional, "text"},
     {"leave", DriverVerb::Leave, Operand::Field, Rest::None, ""},
@@ -129,6 +130,7 @@ constexpr std::array<VerbRow, 9> kVerbs = {{
     {"popup", DriverVerb::Popup, Operand::Field, Rest::Required, "item"},
     {"click", DriverVerb::Click, Operand::Name, Rest::None, ""},
     {"print", DriverVerb::Print, Operand::None, Rest::None, ""},
+    {"plot", DriverVerb::Plot, Operand::None, Rest::Required, "file"},
 }};
 
 // ---- Writing ----
@@ -231,7 +233,7 @@ DriverLine ParseDriverLine(std::string_view line) {
     return DriverError{"unexpected " + Quoted(rest) + " after " + std::string(word)};
   }
   if (row->rest == Rest::Required && rest.empty()) {
-    return DriverError{std::string(word) + " needs " + (row->restName == "unit" ? "a " : "an ") +
+    return DriverError{std::string(word) + " needs " + (row->restName == "item" ? "an " : "a ") +
                        std::string(row->restName)};
   }
   command.text = rest;
@@ -350,6 +352,8 @@ std::string RunDriverCommand(OpticsWindow& window, const DriverCommand& command)
       return fields::ClickControl(window, command.name);
     case DriverVerb::Print:
       return {};
+    case DriverVerb::Plot:
+      return window.WritePlot(text).toStdString();
   }
   return {};
 }

@@ -17,7 +17,7 @@ namespace korvalin::app {
 
 // set N TEXT, type N TEXT, leave N, escape N, unit N UNIT, choose LIST ITEM, popup N ITEM,
 // click NAME, print.
-enum class DriverVerb { Set, Type, Leave, Escape, Unit, Choose, Popup, Click, Print };
+enum class DriverVerb { Set, Type, Leave, Escape, Unit, Choose, Popup, Click, Print, Plot };
 
 struct DriverCommand {
   DriverVerb verb = DriverVerb::Print;

@@ -51,6 +51,9 @@ class TRechner final : public QMainWindow {
   void InsertIntoInputLine(const QString& text);
   // Sets the whole input line, then brings the window to the front.
   void SetInputLine(const QString& text);
+  // Whether the optics window of that object name was left showing its plot, in the settings.
+  [[nodiscard]] bool PlotShown(const QString& window) const;
+  void RememberPlotShown(const QString& window, bool shown);
 
   // Companion windows plug in here once they exist; until then their items and buttons stay disabled.
   // The calculator places, shows and hides the window; it notices by itself when the window is

@@ -52,6 +52,16 @@ void TRechner::WriteSettings() {
   SaveSettings(*settings, ResultFormat, AutoMarker1->isChecked());
 }
 
+bool TRechner::PlotShown(const QString& window) const {
+  const std::unique_ptr<QSettings> settings = openSettings_();
+  return LoadPlotShown(*settings, window);
+}
+
+void TRechner::RememberPlotShown(const QString& window, bool shown) {
+  const std::unique_ptr<QSettings> settings = openSettings_();
+  SavePlotShown(*settings, window, shown);
+}
+
 void TRechner::CleanRegistry() {
   const std::unique_ptr<QSettings> settings = openSettings_();
   EraseSettings(*settings);

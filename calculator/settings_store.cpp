@@ -13,6 +13,7 @@ namespace {
 const QString kVersionKey = QStringLiteral("Version");
 const QString kFormatKey = QStringLiteral("format");
 const QString kAutoselectKey = QStringLiteral("autoselect");
+const QString kPlotGroup = QStringLiteral("plot/");
 
 std::optional<QString> ReadText(const QSettings& settings, const QString& key) {
   const QVariant value = settings.value(key);
@@ -85,6 +86,16 @@ void SaveSettings(QSettings& settings, std::int32_t resultFormat, bool autoselec
   if (settings.status() != QSettings::NoError || !settings.isWritable()) return;
   settings.setValue(kFormatKey, resultFormat);
   settings.setValue(kAutoselectKey, autoselect ? 1 : 0);
+  settings.sync();
+}
+
+bool LoadPlotShown(const QSettings& settings, const QString& window) {
+  return ReadInteger(settings, kPlotGroup + window) == 1;
+}
+
+void SavePlotShown(QSettings& settings, const QString& window, bool shown) {
+  if (settings.status() != QSettings::NoError || !settings.isWritable()) return;
+  settings.setValue(kPlotGroup + window, shown ? 1 : 0);
   settings.sync();
 }
 

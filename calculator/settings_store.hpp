@@ -1,4 +1,5 @@
-// The three values the calculator keeps between runs under Software\Korvalin: version, format, autoselect.
+// The values the calculator keeps between runs under Software\Korvalin: version, format, autoselect,
+// and which optics windows show their plot.
 #pragma once
 
 #include <QSettings>
@@ -32,6 +33,12 @@ std::unique_ptr<QSettings> OpenUserSettings();
 
 // Writes format and autoselect at close; the version is left alone.
 void SaveSettings(QSettings& settings, std::int32_t resultFormat, bool autoselect);
+
+// Whether the plot of the optics window of that object name was left shown; false when the
+// settings hold no such value or one of the wrong type.
+[[nodiscard]] bool LoadPlotShown(const QSettings& settings, const QString& window);
+// Written when the user shows or hides a plot, so it is kept however the program ends.
+void SavePlotShown(QSettings& settings, const QString& window, bool shown);
 
 // Removes every value, so the next start behaves as the first.
 void EraseSettings(QSettings& settings);

@@ -13,6 +13,16 @@ class CalculatorLink {
   virtual ~CalculatorLink() = default;
   // Replaces the input line's selection (or inserts at its caret) and brings the calculator to the front.
   virtual void InsertIntoInputLine(const QString& text) = 0;
+  // Whether the user last left the plot of the window of that object name shown, as the
+  // calculator's settings remember it; false when they hold nothing for it.
+  [[nodiscard]] virtual bool PlotShown(const QString& window) const {
+    static_cast<void>(window);
+    return false;
+  }
+  virtual void RememberPlotShown(const QString& window, bool shown) {
+    static_cast<void>(window);
+    static_cast<void>(shown);
+  }
 };
 
 // The link to any window that has InsertIntoInputLine(const QString&) of its own, so the
@@ -22,6 +32,13 @@ class CalculatorLinkTo final : public CalculatorLink {
  public:
   explicit CalculatorLinkTo(Window& window) : window_(window) {}
   void InsertIntoInputLine(const QString& text) override { window_.InsertIntoInputLine(text); }
+  [[nodiscard]] bool PlotShown(const QString& name) const override {
+    if constexpr (requires { window_.PlotShown(name); }) return window_.PlotShown(name);
+    return false;
+  }
+  void RememberPlotShown(const QString& name, bool shown) override {
+    if constexpr (requires { window_.RememberPlotShown(name, shown); }) window_.RememberPlotShown(name, shown);
+  }
 
  private:
   Window& window_;

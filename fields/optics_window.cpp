@@ -6,13 +6,18 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QShowEvent>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolTip>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -24,6 +29,7 @@
 #include "fields/core/number_text.hpp"
 #include "fields/core/typed_unit.hpp"
 #include "fields/medium_menu.hpp"
+#include "fields/plot_pane.hpp"
 
 namespace korvalin::fields {
 namespace {
@@ -37,14 +43,16 @@ constexpr int kNoteMilliseconds = 6000;
 
 class LineEditView final : public EditView {
  public:
-  explicit LineEditView(QLineEdit* edit) : edit_(edit) {}
+  LineEditView(QLineEdit* edit, std::function<void()> shown) : edit_(edit), shown_(std::move(shown)) {}
   void SetTag(int tag) override { edit_->setProperty(kTag, tag); }
   void SetText(const std::string& text) override {
     if (edit_) edit_->setText(QString::fromStdString(text));
+    shown_();
   }
 
  private:
   QPointer<QLineEdit> edit_;
+  const std::function<void()> shown_;
 };
 
 class ComboBoxView final : public UnitListView {
@@ -175,13 +183,71 @@ void OpticsWindow::CreateFieldsFrom(std::string_view windowName, std::span<const
     const FieldRow& row = rows[i];
     std::unique_ptr<UnitListView> unitView;
     if (controls_[i].unitBox != nullptr) unitView = std::make_unique<ComboBoxView>(controls_[i].unitBox);
-    fields[i]->Init(static_cast<int>(i), std::make_unique<LineEditView>(controls_[i].edit), std::move(unitView),
-                    row.range, row.digits, row.defaultUnit, row.units, row.dependents);
+    fields[i]->Init(static_cast<int>(i), std::make_unique<LineEditView>(controls_[i].edit, [this] { PlotStale(); }),
+                    std::move(unitView), row.range, row.digits, row.defaultUnit, row.units, row.dependents);
   }
 }
 
 void OpticsWindow::CreateMediumMenu(MediumClient& client, TIndexForm& dialog, const MediumMenuSetup& setup) {
   medium_ = new MediumMenu(*this, client, dialog, setup);
+}
+
+void OpticsWindow::CreatePlotPane() {
+  QWidget* fieldsPart = takeCentralWidget();
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("PlotArea"));
+  auto* row = new QHBoxLayout(central);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(fieldsPart, 0, Qt::AlignTop);
+  plotPane_ = new PlotPane(central);
+  plotPane_->hide();
+  row->addWidget(plotPane_);
+  setCentralWidget(central);
+  connect(plotPane_, &PlotPane::SaveFailed, this, &OpticsWindow::SetStatusText);
+
+  plotTimer_ = new QTimer(this);
+  plotTimer_->setSingleShot(true);
+  plotTimer_->setInterval(0);
+  connect(plotTimer_, &QTimer::timeout, this, &OpticsWindow::RedrawPlot);
+
+  plotItem_ = menuBar()->addAction(QStringLiteral("plot"));
+  plotItem_->setObjectName(QStringLiteral("PlotItem"));
+  plotItem_->setCheckable(true);
+  plotItem_->setShortcut(QKeySequence(Qt::Key_F9));
+  plotItem_->setToolTip(QStringLiteral("Show or hide the plot (F9)"));
+  plotItem_->setChecked(link_ != nullptr && link_->PlotShown(objectName()));
+  plotPane_->setVisible(plotItem_->isChecked());
+  // Toggled, not triggered: the key, a click and the accessible toggle all change the state.
+  connect(plotItem_, &QAction::toggled, this, [this](bool shown) {
+    ShowPlot(shown);
+    if (link_ != nullptr) link_->RememberPlotShown(objectName(), shown);
+  });
+}
+
+void OpticsWindow::ShowPlot(bool shown) {
+  plotPane_->setVisible(shown);
+  if (shown) RedrawPlot();
+}
+
+void OpticsWindow::PlotStale() {
+  if (plotTimer_ != nullptr && plotPane_->isVisible()) plotTimer_->start();
+}
+
+void OpticsWindow::RedrawPlot() {
+  if (plotPane_ == nullptr || !plotPane_->isVisible()) return;
+  plotTimer_->stop();
+  plotPane_->SetPlots(Plots());
+}
+
+QString OpticsWindow::WritePlot(const QString& path) {
+  const std::vector<physics::Plot> plots = Plots();
+  return WritePlotFile(plots, path, plotPane_ != nullptr && plotPane_->Dark());
+}
+
+void OpticsWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The charts are made the first time they are on screen, not when the program starts.
+  if (plotPane_ != nullptr && plotPane_->isVisible()) RedrawPlot();
 }
 
 void OpticsWindow::FixSize() {

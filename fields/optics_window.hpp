@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "fields/core/field_table.hpp"
+#include "physics/plot.hpp"
 
 class QComboBox;
+class QTimer;
 class QLabel;
 class QMenu;
 class QAction;
@@ -27,6 +29,7 @@ class CalculatorLink;
 class MediumClient;
 class MediumMenu;
 struct MediumMenuSetup;
+class PlotPane;
 class TIndexForm;
 class TLinkedField;
 
@@ -71,6 +74,18 @@ class OpticsWindow : public QMainWindow {
 
   [[nodiscard]] QString StatusText() const;
   void SetStatusText(const QString& text);
+
+  // The window's plots from the model values its fields show; none for a window without plots.
+  [[nodiscard]] virtual std::vector<physics::Plot> Plots() { return {}; }
+  // The pane beside the fields and the "plot" item of the menu bar that shows it; null for a
+  // window without plots.
+  [[nodiscard]] PlotPane* Pane() const { return plotPane_; }
+  [[nodiscard]] QAction* PlotItem() const { return plotItem_; }
+  // Draws the plots now when the pane is on screen; a hidden pane is drawn when it shows.
+  void RedrawPlot();
+  // Writes the window's plots, shown or not, to path as its extension says (.png, .svg, .csv).
+  // Empty on success, else the reason.
+  [[nodiscard]] QString WritePlot(const QString& path);
 
   // Greys a field, or brings it back: its edit, unit list and labels together.
   void SetFieldEnabled(int index, bool enabled);
@@ -125,6 +140,12 @@ class OpticsWindow : public QMainWindow {
   // A list of the window's own that scripts reach by name.
   void AddChoiceList(std::string_view name, QComboBox* box);
   void CreateMediumMenu(MediumClient& client, TIndexForm& dialog, const MediumMenuSetup& setup);
+  // For a window with plots: a pane beside its fields, hidden until the user asks for it with the
+  // "plot" item of the menu bar or its key, F9; whether it shows is remembered per window. Call
+  // after setCentralWidget.
+  void CreatePlotPane();
+  void showEvent(QShowEvent* event) override;
+
   // Keeps the window at the size of its contents and offers only minimising and closing.
   void FixSize();
 
@@ -139,6 +160,9 @@ class OpticsWindow : public QMainWindow {
   };
 
   void createActions();
+  // A field shows a new value: the plot follows once the handler that set it has finished.
+  void PlotStale();
+  void ShowPlot(bool shown);
   // A short-lived note at a field on what its commit took; the last one stays readable in OutputTexts.
   void ShowNote(QLineEdit* edit, const QString& note);
   QLineEdit* CreateFieldEdit(const FieldRow& row);
@@ -157,6 +181,9 @@ class OpticsWindow : public QMainWindow {
   QLabel* statusLabel_ = nullptr;
   QString note_;
   MediumMenu* medium_ = nullptr;
+  PlotPane* plotPane_ = nullptr;
+  QAction* plotItem_ = nullptr;
+  QTimer* plotTimer_ = nullptr;
 };
 
 }  // namespace korvalin::fields

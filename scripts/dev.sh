@@ -14,7 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake ninja-build qt6-base-dev qt6-charts-dev qt6-svg-dev fonts-dejavu-core libgtest-dev libgmock-dev locales-all)
+packages=(build-essential cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev fonts-dejavu-core libgtest-dev libgmock-dev locales-all)
 case "${1:-}" in
   test) packages+=(clang-format git desktop-file-utils appstream) ;;
   format) packages+=(clang-format git) ;;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -19,7 +20,10 @@ namespace korvalin::test_support {
 class RecordingLink final : public fields::CalculatorLink {
  public:
   void InsertIntoInputLine(const QString& text) override { inserted << text; }
+  [[nodiscard]] bool PlotShown(const QString& window) const override { return plotsShown.value(window, false); }
+  void RememberPlotShown(const QString& window, bool shown) override { plotsShown[window] = shown; }
   QStringList inserted;
+  QHash<QString, bool> plotsShown;
 };
 
 class OpticsWindowTest : public ::testing::Test {

@@ -1,0 +1,74 @@
+// PlotPane: the charts beside an optics window's fields, drawn from plain plot data, with the
+// export of each chart (clipboard, PNG, SVG, CSV) in its context menu.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "physics/plot.hpp"
+
+class QChart;
+class QChartView;
+
+namespace korvalin::fields {
+
+// Asks the user for the file to save to; empty when the user cancels. Tests answer it directly.
+using SavePathQuestion = std::function<QString(QWidget* parent, const QString& caption, const QString& filter)>;
+
+// The size one chart takes in an exported image, in pixels.
+inline constexpr int kExportChartWidth = 720;
+inline constexpr int kExportChartHeight = 440;
+
+class PlotPane final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PlotPane(QWidget* parent = nullptr);
+  ~PlotPane() override;
+
+  // Draws the plots. The charts are made on the first call and refilled after; they are made
+  // anew only where a plot has another number of curves, marks or bands than before.
+  void SetPlots(std::vector<physics::Plot> plots);
+  [[nodiscard]] const std::vector<physics::Plot>& Plots() const { return plots_; }
+  [[nodiscard]] int ChartCount() const { return static_cast<int>(views_.size()); }
+  [[nodiscard]] QChartView* ChartView(int index) const;
+  [[nodiscard]] bool Dark() const;
+
+  void SetSavePathQuestion(SavePathQuestion question) { askPath_ = std::move(question); }
+
+  // The items of a chart's context menu.
+  void CopyImage(int chart);
+  void SaveImage(int chart, const QString& extension);
+  void SaveData(int chart);
+
+ signals:
+  // A save failed; the text says which file and why.
+  void SaveFailed(const QString& message);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void AddView();
+  void SaveTo(int chart, const QString& caption, const QString& filter, const QString& extension);
+
+  std::vector<physics::Plot> plots_;
+  std::vector<QChartView*> views_;
+  SavePathQuestion askPath_;
+};
+
+// Fills a chart with a plot: made anew when the chart holds another make-up, otherwise the same
+// series refilled, which is what keeps a redraw cheap.
+void DrawPlot(QChart& chart, const physics::Plot& plot, bool dark);
+
+// The plots as one image, one chart under the other, each kExportChartWidth × kExportChartHeight.
+[[nodiscard]] QImage PlotImage(std::span<const physics::Plot> plots, bool dark);
+// Writes the plots to path in the format its extension names (.png, .svg or .csv, in any case),
+// replacing the file only once the new one is complete. Empty on success, else the reason.
+[[nodiscard]] QString WritePlotFile(std::span<const physics::Plot> plots, const QString& path, bool dark);
+
+}  // namespace korvalin::fields

@@ -1,0 +1,219 @@
+// The plot pane of an optics window, on a window of one field whose plot is the line y = slope·x:
+// the "plot" item and its key, the remembered choice, the redraw after a commit, the export.
+#include "fields/plot_pane.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QGridLayout>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <array>
+
+#include "fields/core/field_table.hpp"
+#include "fields/core/linked_field.hpp"
+#include "fields/core/plot_csv.hpp"
+#include "fields/optics_window.hpp"
+#include "optics_window_fixture.hpp"
+
+namespace korvalin::fields {
+namespace {
+
+class SlopeWindow;
+
+class SlopeField final : public TLinkedField {
+ public:
+  SlopeWindow* window = nullptr;
+  void Changed() override;
+  void Recompute() override {}
+};
+
+constexpr std::array<FieldRow, 1> kSlopeRows = {{
+    {"Edit1", nullptr, "slope", "s", "slope", "]-inf,+inf[", 8, "", 0, ""},
+}};
+
+class SlopeWindow final : public OpticsWindow {
+ public:
+  SlopeWindow(TIndexForm&, CalculatorLink* link) : OpticsWindow(EvaluationFallback::KeepValue, link, nullptr) {
+    setObjectName(QStringLiteral("SlopeWindow"));
+    for (SlopeField& field : fields) field.window = this;
+    CreateFields("slope", kSlopeRows, fields);
+    auto* central = new QWidget(this);
+    auto* grid = new QGridLayout(central);
+    grid->addWidget(FieldEdit(0), 0, 0);
+    setCentralWidget(central);
+    CreatePlotPane();
+    static_cast<void>(fields[0].SetValue(2));
+    fields[0].Changed();
+    FixSize();
+  }
+
+  std::vector<physics::Plot> Plots() override {
+    ++plotCalls;
+    physics::Plot plot;
+    plot.title = "a line, plotted";
+    plot.x = {"x", "m", 0, 1};
+    plot.y = {"y", "m", -10, 10};
+    plot.xs = physics::EvenlySpaced(0, 1, 11);
+    physics::PlotCurve line{"slope", {}};
+    for (const double x : plot.xs) line.y.push_back(slope * x);
+    plot.curves = {line};
+    plot.marks = {{"slope " + std::to_string(slope), physics::MarkDirection::Horizontal, slope}};
+    plot.bands = {{"right half", 0.5, 1}};
+    return {plot, plot};
+  }
+
+  double slope = 0;
+  int plotCalls = 0;
+  std::array<SlopeField, 1> fields;
+};
+
+void SlopeField::Changed() { window->slope = Value(); }
+
+class PlotPaneTest : public test_support::OpticsWindowTest {
+ protected:
+  SlopeWindow& OpenSlope() { return Open<SlopeWindow>(); }
+  static double LastY(const PlotPane& pane, int chart) {
+    const auto* view = pane.ChartView(chart);
+    for (QAbstractSeries* series : view->chart()->series()) {
+      if (series->name() == QLatin1String("slope")) return static_cast<QLineSeries*>(series)->points().back().y();
+    }
+    return -1;
+  }
+  QTemporaryDir folder;
+};
+
+TEST_F(PlotPaneTest, ThePlotIsHiddenUntilTheItemOrF9AndTheChoiceIsRemembered) {
+  SlopeWindow& window = OpenSlope();
+  ASSERT_NE(window.Pane(), nullptr);
+  EXPECT_FALSE(window.Pane()->isVisible());
+  EXPECT_EQ(window.plotCalls, 0) << "nothing is computed for a hidden plot";
+  EXPECT_EQ(window.PlotItem()->text(), QStringLiteral("plot"));
+  EXPECT_TRUE(window.menuBar()->actions().contains(window.PlotItem()));
+
+  QTest::keyClick(&window, Qt::Key_F9);
+  EXPECT_TRUE(window.Pane()->isVisible());
+  EXPECT_EQ(window.Pane()->ChartCount(), 2);
+  EXPECT_TRUE(link.plotsShown.value(QStringLiteral("SlopeWindow")));
+
+  window.PlotItem()->trigger();
+  EXPECT_FALSE(window.Pane()->isVisible());
+  EXPECT_FALSE(link.plotsShown.value(QStringLiteral("SlopeWindow")));
+
+  // The next window of that name opens the way the user left it.
+  link.plotsShown[QStringLiteral("SlopeWindow")] = true;
+  SlopeWindow& again = OpenSlope();
+  EXPECT_TRUE(again.Pane()->isVisible());
+  EXPECT_EQ(again.Pane()->ChartCount(), 2);
+}
+
+TEST_F(PlotPaneTest, TheCurveFollowsACommittedFieldAndGrowsTheWindow) {
+  SlopeWindow& window = OpenSlope();
+  const QSize without = window.size();
+  window.PlotItem()->trigger();
+  QTRY_VERIFY_WITH_TIMEOUT(window.width() > without.width(), 5000);
+  EXPECT_EQ(LastY(*window.Pane(), 0), 2);
+
+  Commit(0, QStringLiteral("3*2"));
+  QTRY_COMPARE_WITH_TIMEOUT(LastY(*window.Pane(), 1), 6.0, 5000);
+  EXPECT_EQ(window.Pane()->ChartView(0)->accessibleName(), QStringLiteral("a line, plotted"));
+  EXPECT_TRUE(window.Pane()->ChartView(0)->accessibleDescription().contains(QStringLiteral("slope 6")));
+
+  window.PlotItem()->trigger();
+  QTRY_COMPARE_WITH_TIMEOUT(window.size(), without, 5000);
+}
+
+TEST_F(PlotPaneTest, WritePlotTakesItsFormatFromTheExtension) {
+  SlopeWindow& window = OpenSlope();
+  const QString png = folder.filePath(QStringLiteral("line.PNG"));
+  ASSERT_EQ(window.WritePlot(png), QString());
+  const QImage image(png);
+  EXPECT_EQ(image.size(), QSize(kExportChartWidth, 2 * kExportChartHeight));
+
+  const QString svg = folder.filePath(QStringLiteral("line.svg"));
+  ASSERT_EQ(window.WritePlot(svg), QString());
+  QFile svgFile(svg);
+  ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+  const QByteArray svgText = svgFile.readAll();
+  EXPECT_TRUE(svgText.contains("<svg")) << svgText.left(200).toStdString();
+  EXPECT_TRUE(svgText.contains("a line, plotted"));
+
+  const QString csv = folder.filePath(QStringLiteral("line.csv"));
+  ASSERT_EQ(window.WritePlot(csv), QString());
+  QFile csvFile(csv);
+  ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+  const auto tables = ReadPlotCsv(csvFile.readAll().toStdString());
+  ASSERT_TRUE(tables);
+  ASSERT_EQ(tables->size(), 2u);
+  EXPECT_EQ(tables->front().header, (std::vector<std::string>{"x (m)", "slope (m)"}));
+  EXPECT_EQ(tables->front().rows.back(), (std::vector<double>{1, 2}));
+}
+
+TEST_F(PlotPaneTest, AFileThatCannotBeWrittenIsReportedNotClaimed) {
+  SlopeWindow& window = OpenSlope();
+  const struct {
+    QString path;
+    const char* says;
+  } cases[] = {
+      {folder.filePath(QStringLiteral("line.jpg")), ".png, .svg or .csv"},
+      {folder.filePath(QStringLiteral("no/such/folder/line.csv")), "was not saved"},
+      {folder.filePath(QStringLiteral("line")), ".png, .svg or .csv"},
+  };
+  for (const auto& c : cases) {
+    const QString failure = window.WritePlot(c.path);
+    EXPECT_TRUE(failure.contains(QLatin1String(c.says))) << c.path.toStdString() << ": " << failure.toStdString();
+    EXPECT_FALSE(QFile::exists(c.path)) << c.path.toStdString();
+  }
+}
+
+TEST_F(PlotPaneTest, TheChartMenuSavesThatChartAndAddsTheExtension) {
+  SlopeWindow& window = OpenSlope();
+  window.PlotItem()->trigger();
+  PlotPane& pane = *window.Pane();
+  QString asked;
+  pane.SetSavePathQuestion([&](QWidget*, const QString& caption, const QString&) {
+    asked = caption;
+    return folder.filePath(QStringLiteral("one"));
+  });
+  QChartView* view = pane.ChartView(1);
+  QStringList items;
+  for (QAction* item : view->actions()) items << item->text();
+  EXPECT_EQ(items, (QStringList{"copy image", "save image as PNG...", "save image as SVG...", "save data as CSV..."}));
+  view->actions().at(3)->trigger();
+  EXPECT_FALSE(asked.isEmpty());
+  QFile csv(folder.filePath(QStringLiteral("one.csv")));
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  const auto tables = ReadPlotCsv(csv.readAll().toStdString());
+  ASSERT_TRUE(tables);
+  EXPECT_EQ(tables->size(), 1u) << "the data of the chart whose menu was used";
+
+  view->actions().at(2)->trigger();
+  EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("one.svg"))));
+
+  // Cancelling the question writes nothing and reports nothing.
+  pane.SetSavePathQuestion([](QWidget*, const QString&, const QString&) { return QString(); });
+  view->actions().at(1)->trigger();
+  EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("one.png"))));
+  EXPECT_EQ(Output("status"), QStringLiteral("<none>"));
+}
+
+TEST_F(PlotPaneTest, ADarkPaletteDrawsADarkChart) {
+  SlopeWindow& window = OpenSlope();
+  window.PlotItem()->trigger();
+  QPalette dark = window.palette();
+  dark.setColor(QPalette::Window, QColor(30, 30, 30));
+  window.setPalette(dark);
+  EXPECT_EQ(window.Pane()->ChartView(0)->chart()->theme(), QChart::ChartThemeDark);
+  EXPECT_EQ(LastY(*window.Pane(), 0), 2) << "the curves survive the change of theme";
+  const QImage image = PlotImage(window.Pane()->Plots(), true);
+  EXPECT_LT(image.pixelColor(5, 5).lightness(), 128);
+}
+
+}  // namespace
+}  // namespace korvalin::fields
