@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string_view>
 
 #include "fields/index_dialog.hpp"
@@ -53,27 +54,6 @@ constexpr std::array<FieldRow, kSpectralFieldCount> kRows = {{
 // The medium changes the wavelength and the wavelength difference; the lifetime never follows it.
 constexpr int kLastMediumField = kCoherenceLength;
 
-// A strip of the visible spectrum, drawn with the window's own colour function.
-class SpectrumStrip final : public QWidget {
- public:
-  explicit SpectrumStrip(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Image1"));
-    setAccessibleName(QStringLiteral("visible spectrum"));
-    setFixedHeight(14);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    const int w = width();
-    for (int x = 0; x < w; ++x) {
-      const double nanometres = 380 + 400.0 * (x + 0.5) / w;
-      const Rgb colour = ApproximateColour(nanometres);
-      painter.fillRect(x, 0, 1, height(), QColor(colour.red, colour.green, colour.blue));
-    }
-  }
-};
-
 // The Greek symbols a little larger than the text around them.
 void Enlarge(QLabel* label) {
   QFont font = label->font();
@@ -82,6 +62,67 @@ void Enlarge(QLabel* label) {
 }
 
 }  // namespace
+
+// A strip of the visible spectrum, drawn with the window's own colour function, labelled every
+// 100 nm, with the wavelength of the window marked (by an arrow at the end it lies beyond).
+class SpectrumStrip final : public QWidget {
+ public:
+  explicit SpectrumStrip(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Image1"));
+    setAccessibleName(QStringLiteral("visible spectrum"));
+    setFixedHeight(kColourHeight + fontMetrics().height() + 4);
+  }
+
+  void Mark(double nanometres) {
+    marked_ = nanometres;
+    setAccessibleDescription(QStringLiteral("%1 nm marked").arg(nanometres, 0, 'g', 4));
+    update();
+  }
+  [[nodiscard]] double Marked() const { return marked_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int w = width();
+    for (int x = 0; x < w; ++x) {
+      const double nanometres = kFirst + kSpan * (x + 0.5) / w;
+      const Rgb colour = ApproximateColour(nanometres);
+      painter.fillRect(x, 0, 1, kColourHeight, QColor(colour.red, colour.green, colour.blue));
+    }
+    const QColor text = palette().color(QPalette::WindowText);
+    painter.setPen(text);
+    const int baseline = kColourHeight + 2 + fontMetrics().ascent();
+    for (int nanometres = 400; nanometres <= 700; nanometres += 100) {
+      const int x = XOf(nanometres);
+      painter.drawLine(x, kColourHeight, x, kColourHeight + 2);
+      const QString label = QString::number(nanometres) + QStringLiteral(" nm");
+      painter.drawText(x - fontMetrics().horizontalAdvance(label) / 2, baseline, label);
+    }
+    if (!(marked_ > 0)) return;
+    // A line with a light and a dark edge shows on every colour of the strip.
+    if (marked_ >= kFirst && marked_ <= kFirst + kSpan) {
+      const int x = std::clamp(XOf(marked_), 1, w - 2);
+      painter.fillRect(x - 1, 0, 3, kColourHeight, Qt::white);
+      painter.fillRect(x, 0, 1, kColourHeight, Qt::black);
+      return;
+    }
+    const double tip = marked_ < kFirst ? 0 : w;
+    const double back = marked_ < kFirst ? 9 : w - 9;
+    const QPointF arrow[] = {{tip, kColourHeight / 2.0}, {back, 1}, {back, kColourHeight - 1.0}};
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(arrow, 3);
+  }
+
+ private:
+  static constexpr int kColourHeight = 14;
+  static constexpr double kFirst = 380;
+  static constexpr double kSpan = 400;
+  [[nodiscard]] int XOf(double nanometres) const { return static_cast<int>((nanometres - kFirst) / kSpan * width()); }
+
+  double marked_ = 0;
+};
 
 void TConversionField::Changed() {
   // An update that overflowed leaves the model, the colour and the other fields as they were,
@@ -166,7 +207,8 @@ void TConversionForm::createWidgets() {
   grid->addWidget(position, 0, 0);
   grid->addWidget(colour, 0, 1);
   grid->addWidget(difference, 1, 0, 1, 2);
-  grid->addWidget(new SpectrumStrip(central), 2, 0, 1, 2);
+  Image1 = new SpectrumStrip(central);
+  grid->addWidget(Image1, 2, 0, 1, 2);
 }
 
 void TConversionForm::FormCreate() {
@@ -180,6 +222,7 @@ void TConversionForm::FormCreate() {
 void TConversionForm::ShowColourInformation() {
   const double nanometres = Model.RegionWavelength();
   StaticText7->setText(QString::fromStdString(RegionNames(nanometres)));
+  if (Image1 != nullptr) Image1->Mark(nanometres);
   const Rgb rgb = ApproximateColour(nanometres);
   QPalette palette = Shape1->palette();
   palette.setColor(QPalette::Window, QColor(rgb.red, rgb.green, rgb.blue));

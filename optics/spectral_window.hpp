@@ -22,6 +22,7 @@ namespace korvalin::optics {
 using physics::kSpectralFieldCount;
 
 class TConversionForm;
+class SpectrumStrip;
 
 class TConversionField final : public fields::TWindowField<TConversionForm> {
  public:
@@ -57,6 +58,7 @@ class TConversionForm final : public fields::OpticsWindow, private fields::Mediu
   std::array<TConversionField, kSpectralFieldCount> Fields;
   QFrame* Shape1 = nullptr;
   QLabel* StaticText7 = nullptr;
+  SpectrumStrip* Image1 = nullptr;
 };
 
 }  // namespace korvalin::optics

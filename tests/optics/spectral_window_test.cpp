@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "fields/medium_menu.hpp"
 #include "optics_window_fixture.hpp"
@@ -74,6 +77,34 @@ TEST_F(SpectralWindow, TheRegionAndColourFollowTheWavelength) {
     if (c.colour != nullptr) {
       EXPECT_EQ(Output("colour"), c.colour) << c.nanometres << " nm";
     }
+  }
+}
+
+TEST_F(SpectralWindow, TheSpectrumStripMarksTheWavelengthOrPointsPastItsEnd) {
+  QWidget* strip = window->findChild<QWidget*>(QStringLiteral("Image1"));
+  ASSERT_NE(strip, nullptr);
+  const struct {
+    const char* nanometres;
+    double markAt;  // fraction of the width
+    const char* description;
+  } cases[] = {
+      {"550", (550.0 - 380) / 400, "550 nm marked"},
+      {"400", (400.0 - 380) / 400, "400 nm marked"},
+      {"1064", 1.0, "1064 nm marked"},
+      {"250", 0.0, "250 nm marked"},
+  };
+  for (const auto& c : cases) {
+    Commit(kWavelength, QString::fromLatin1(c.nanometres));
+    EXPECT_EQ(strip->accessibleDescription(), c.description) << c.nanometres;
+    const QImage image = strip->grab().toImage();
+    std::vector<int> black;
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, 7) == QColor(Qt::black)) black.push_back(x);
+    }
+    ASSERT_FALSE(black.empty()) << c.nanometres << " nm: no mark";
+    const double expected = c.markAt * (image.width() - 1);
+    EXPECT_LE(std::abs(black.front() - expected), 9) << c.nanometres << " nm at " << black.front();
+    EXPECT_LE(black.back() - black.front(), 9) << c.nanometres << " nm: one thin mark";
   }
 }
 
