@@ -146,8 +146,8 @@ Plot LensIntensity(const FocussingModel& model) {
   plot.x = {"radius", "mm", 0, Positive(reach) ? reach : 1};
   plot.y = {"relative intensity", "", 0, 1};
   plot.xs = EvenlySpaced(0, plot.x.max, kLensPoints);
-  const std::size_t rimAt = InsertAbscissa(plot.xs, rim / kMillimetre);
   InsertAbscissa(plot.xs, beam / kMillimetre);
+  const std::size_t rimAt = InsertAbscissa(plot.xs, rim / kMillimetre);
   PlotCurve curve{"beam", {}};
   curve.y.reserve(plot.xs.size());
   for (const double x : plot.xs) curve.y.push_back(GaussRatio(model.BeamFwhm, x * kMillimetre));

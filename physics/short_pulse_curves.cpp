@@ -21,9 +21,12 @@ constexpr double kNanometre = 1e-9;
 constexpr double kFs2PerMm = 1e-27;
 
 constexpr int kPulsePoints = 301;
-// A pulse narrower than a quarter of the other gets its own fine abscissae around the centre.
+// A pulse narrower than a quarter of the other gets its own fine abscissae, twenty to its FWHM,
+// out to four FWHMs, where even sech² has fallen to 3e-6 (the coarse abscissae beyond would
+// otherwise draw its flank as one long straight line).
 constexpr double kFineBelow = 0.25;
-constexpr int kFinePoints = 101;
+constexpr double kFineReach = 4;
+constexpr int kFinePoints = 161;
 // Both pulses are drawn over ±2 FWHM of the longer.
 constexpr double kPulseReach = 2;
 
@@ -80,7 +83,7 @@ Plot PulseIntensities(const ShortPulseModel& model) {
   plot.y = {"relative intensity", "", 0, 1};
   plot.xs = EvenlySpaced(-reach, reach, kPulsePoints);
   if (shorter < kFineBelow * longer) {
-    const double fine = kPulseReach * shorter / unit.factor;
+    const double fine = kFineReach * shorter / unit.factor;
     const std::vector<double> centre = EvenlySpaced(-fine, fine, kFinePoints);
     plot.xs.insert(plot.xs.end(), centre.begin(), centre.end());
     std::sort(plot.xs.begin(), plot.xs.end());
