@@ -13,6 +13,26 @@ double SellmeierIndex(const SellmeierCoefficients& glass, double vacuumWavelengt
   return std::sqrt(sum);
 }
 
+double SellmeierCurvature(const SellmeierCoefficients& glass, double vacuumWavelength) {
+  const double micrometres = vacuumWavelength * 1e6;
+  const double x = micrometres * micrometres;
+  // n² = S(λ): n' = S'/(2n), n'' = (S'' − 2n'²)/(2n), with the terms B λ²/(λ² − C) giving
+  // S' = −2BCλ/(λ² − C)² and S'' = 2BC(3λ² + C)/(λ² − C)³.
+  double sum = 1;
+  double first = 0;
+  double second = 0;
+  for (std::size_t i = 0; i < glass.B.size(); ++i) {
+    const double bc = glass.B[i] * glass.C[i];
+    const double inverse = 1 / (x - glass.C[i]);
+    sum += glass.B[i] * x * inverse;
+    first += -2 * bc * micrometres * inverse * inverse;
+    second += 2 * bc * (3 * x + glass.C[i]) * inverse * inverse * inverse;
+  }
+  const double n = std::sqrt(sum);
+  const double slope = first / (2 * n);
+  return (second - 2 * slope * slope) / (2 * n) * 1e12;  // per µm² to per m²
+}
+
 double UltravioletPole(const SellmeierCoefficients& glass) {
   return std::sqrt(std::max(glass.C[0], glass.C[1])) * 1e-6;
 }

@@ -16,6 +16,9 @@ struct SellmeierCoefficients {
 
 // Not a number where the sum under the root is negative (just below a pole of the formula).
 [[nodiscard]] double SellmeierIndex(const SellmeierCoefficients& glass, double vacuumWavelength);
+// d²n/dλ² of SellmeierIndex, per m², from the formula's derivatives; not a number where the
+// index is none.
+[[nodiscard]] double SellmeierCurvature(const SellmeierCoefficients& glass, double vacuumWavelength);
 // The longest wavelength at which the formula has a pole in the ultraviolet (C1 and C2 are
 // there, C3 in the infrared): below it the formula says nothing about the glass.
 [[nodiscard]] double UltravioletPole(const SellmeierCoefficients& glass);

@@ -19,7 +19,10 @@ std::vector<double> EvenlySpaced(double from, double to, int n) {
 std::size_t InsertAbscissa(std::vector<double>& xs, double x) {
   const auto at = std::lower_bound(xs.begin(), xs.end(), x);
   if (at != xs.end() && *at == x) return static_cast<std::size_t>(at - xs.begin());
-  return static_cast<std::size_t>(xs.insert(at, x) - xs.begin());
+  // Two statements: within one expression, xs.begin() may be taken before the insert
+  // reallocates.
+  const auto inserted = xs.insert(at, x);
+  return static_cast<std::size_t>(inserted - xs.begin());
 }
 
 }  // namespace korvalin::physics

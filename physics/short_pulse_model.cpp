@@ -11,9 +11,6 @@ namespace {
 
 using std::numbers::pi;
 
-// Half the width of the interval the index is fitted over.
-constexpr double kFitHalfWidth = 5e-8;
-
 // (4 ln 2)² and 2.04985²: the chirp factors of the two shapes.
 constexpr double kGaussianChirp = 16 * 0.4804530139182014;
 constexpr double kSech2Chirp = 4.201885022500001;
@@ -80,8 +77,8 @@ ChebyshevCoefficients ChebyshevDerivative(double a, double b, const ChebyshevCoe
 }
 
 DispersionValues Dispersion(const std::function<double(double)>& f, double wavelength) {
-  const double a = wavelength - kFitHalfWidth;
-  const double b = wavelength + kFitHalfWidth;
+  const double a = wavelength - kDispersionFitHalfWidth;
+  const double b = wavelength + kDispersionFitHalfWidth;
   const ChebyshevCoefficients c = ChebyshevFit(a, b, f);
   const double n = ChebyshevValue(a, b, c, kChebyshevCount, wavelength);
   const ChebyshevCoefficients c1 = ChebyshevDerivative(a, b, c);
@@ -117,7 +114,7 @@ double PulseGlassPole(int item) {
 bool ShortPulseModel::Follow() {
   // A fit across a pole of the glass's formula (air's at 156 nm, SF11's at 248 nm) gives no
   // number or a meaningless one: the fit interval must lie above it, and every value be an index.
-  if (Wavelength - kFitHalfWidth <= PulseGlassPole(Glass)) return false;
+  if (Wavelength - kDispersionFitHalfWidth <= PulseGlassPole(Glass)) return false;
   bool everyValueAnIndex = true;
   const IndexFunction f = GlassDispersion;
   const auto checked = [f, &everyValueAnIndex](double wavelength) {

@@ -45,7 +45,11 @@ struct DispersionValues {
   double GVD = 0;  // group velocity dispersion, s²/m
 };
 
-// The index and its first two derivatives at λ from a fit over λ ± 50 nm.
+// Half the width of the interval the index is fitted over: a glass has a dispersion only at
+// wavelengths this far above its ultraviolet pole.
+inline constexpr double kDispersionFitHalfWidth = 5e-8;
+
+// The index and its first two derivatives at λ from a fit over λ ± kDispersionFitHalfWidth.
 [[nodiscard]] DispersionValues Dispersion(const std::function<double(double)>& f, double wavelength);
 
 // The FWHM duration of a Fourier-limited pulse of FWHM τ after a group delay dispersion GVD·L.
