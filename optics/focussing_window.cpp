@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "fields/index_dialog.hpp"
+#include "physics/focussing_curves.hpp"
 
 namespace korvalin::optics {
 
@@ -97,6 +98,7 @@ TFocussingForm::TFocussingForm(fields::TIndexForm& indexForm, fields::Calculator
                        .title = QStringLiteral("immersion"), .vacuumWord = "vaccum", .fixedAirIndex = std::nullopt});
   CreateFields("focussing", kRows, Fields);
   createWidgets();
+  CreatePlotPane();
   FormCreate();
   FixSize();
 }
@@ -172,6 +174,10 @@ double TFocussingForm::AirWavelength() const { return Model.Wavelength; }
 void TFocussingForm::RecomputeForMedium(fields::Medium chosen) {
   const int last = chosen == fields::Medium::UserDefined ? kTruncationLosses : kLastMediumField;
   for (int index = 0; index <= last; ++index) Fields[static_cast<std::size_t>(index)].Recompute();
+}
+
+std::vector<physics::Plot> TFocussingForm::Plots() {
+  return {physics::LensIntensity(Model), physics::FocalIntensity(Model)};
 }
 
 }  // namespace korvalin::optics

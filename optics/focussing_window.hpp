@@ -40,6 +40,8 @@ class TFocussingForm final : public fields::OpticsWindow, private fields::Medium
 
   // status, air (the air item's caption) and regime.
   [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;
+  // The window's plots from the values its fields show.
+  [[nodiscard]] std::vector<physics::Plot> Plots() override;
 
  private:
   friend class TFocussingField;

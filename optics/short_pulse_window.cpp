@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "fields/core/number_text.hpp"
+#include "physics/short_pulse_curves.hpp"
 
 namespace korvalin::optics {
 
@@ -116,6 +117,7 @@ TPulseWidthForm::TPulseWidthForm(fields::TIndexForm&, fields::CalculatorLink* li
   for (TPulseWidthField& field : Fields) field.Attach(*this);
   CreateFields("short-pulses", kRows, Fields);
   createWidgets();
+  CreatePlotPane();
   FormCreate();
   FixSize();
 }
@@ -226,6 +228,10 @@ std::vector<fields::NamedText> TPulseWidthForm::OutputTexts() const {
   std::vector<fields::NamedText> texts = OpticsWindow::OutputTexts();
   texts.push_back({QStringLiteral("tbp"), Edit1->text()});
   return texts;
+}
+
+std::vector<physics::Plot> TPulseWidthForm::Plots() {
+  return {physics::PulseIntensities(Model), physics::DispersionCurve(Model)};
 }
 
 }  // namespace korvalin::optics

@@ -39,6 +39,8 @@ class TPulseWidthForm final : public fields::OpticsWindow {
 
   // tbp: the time-bandwidth product shown beside the pulse shape.
   [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;
+  // The window's plots from the values its fields show.
+  [[nodiscard]] std::vector<physics::Plot> Plots() override;
 
   // The pulse-shape list picked item `item`: its constants, then everything follows the wavelength.
   void ComboBox1Change(int item);

@@ -36,6 +36,7 @@ TEST(ParseDriverLine, CommandsTakeAFieldOrNameAndTheRestOfTheLine) {
       {"popup 0 copy to calculator", {DriverVerb::Popup, 0, "", "copy to calculator"}},
       {"click Panel1", {DriverVerb::Click, -1, "Panel1", ""}},
       {"\tprint", {DriverVerb::Print, -1, "", ""}},
+      {"plot my fringes.svg", {DriverVerb::Plot, -1, "", "my fringes.svg"}},
   };
   for (const auto& c : cases) {
     const DriverLine parsed = ParseDriverLine(c.line);
@@ -66,6 +67,7 @@ TEST(ParseDriverLine, MalformedLinesSayWhatIsWrong) {
       {"leave 0 now", "unexpected 'now' after leave"},
       {"click", "click needs a name"},
       {"print all", "unexpected 'all' after print"},
+      {"plot", "plot needs a file"},
   };
   for (const auto& c : cases) {
     const DriverLine parsed = ParseDriverLine(c.line);
@@ -491,6 +493,29 @@ TEST_F(DriverScript, AFieldTakesAValueTypedWithItsUnit) {
   EXPECT_TRUE(Has(run.out, "1\t281.75983\tTHz")) << run.out;
   EXPECT_TRUE(Has(run.out, "0\t5.32e-7\tnm")) << run.out;
   EXPECT_TRUE(Has(run.out, "note\t532n = 5.32e-7 nm; for 532 nm type 532 nm")) << run.out;
+}
+
+TEST_F(DriverScript, PlotWritesTheWindowsPlotInTheFormatOfItsName) {
+  const QTemporaryDir folder;
+  const std::string svg = folder.filePath(QStringLiteral("fringes.svg")).toStdString();
+  const std::string csv = folder.filePath(QStringLiteral("fringes.csv")).toStdString();
+  const Outcome run = DriveWindow("fabry-perot", "set 10 90\nplot " + svg + "\nplot " + csv + "\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  QFile svgFile(QString::fromStdString(svg));
+  ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly)) << svg;
+  EXPECT_TRUE(svgFile.readAll().contains("<svg"));
+  QFile csvFile(QString::fromStdString(csv));
+  ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly)) << csv;
+  EXPECT_TRUE(csvFile.readLine().startsWith("frequency")) << csv;
+
+  const std::string gif = folder.filePath(QStringLiteral("fringes.gif")).toStdString();
+  const Outcome wrongName = DriveWindow("fabry-perot", "plot " + gif + "\n");
+  EXPECT_EQ(wrongName.status, 1);
+  EXPECT_NE(wrongName.err.find("line 1: The file " + gif + " was not saved"), std::string::npos) << wrongName.err;
+
+  const Outcome noPlot = DriveWindow("decibel", "plot " + svg + "\n");
+  EXPECT_EQ(noPlot.status, 1);
+  EXPECT_NE(noPlot.err.find("line 1: This window has no plot."), std::string::npos) << noPlot.err;
 }
 
 }  // namespace

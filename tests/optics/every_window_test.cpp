@@ -5,16 +5,23 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QSet>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "calculator/optics_windows.hpp"
 #include "fields/core/linked_field.hpp"
 #include "fields/core/number_text.hpp"
+#include "fields/core/plot_csv.hpp"
+#include "fields/plot_pane.hpp"
 #include "optics_window_fixture.hpp"
 
 namespace korvalin::optics {
@@ -37,6 +44,29 @@ void RecordWarnings(QtMsgType type, const QMessageLogContext& context, const QSt
     warnings << message;
   }
   previousHandler(type, context, message);
+}
+
+// What a chart needs: ascending abscissae, a finite value of every curve at each, finite marks
+// and bands, axes of some extent.
+void ExpectDrawable(const std::vector<physics::Plot>& plots, const std::string& context) {
+  const auto finite = [](double x) { return std::isfinite(x); };
+  for (const physics::Plot& plot : plots) {
+    const std::string where = context + ", plot '" + plot.title + "'";
+    EXPECT_FALSE(plot.title.empty()) << where;
+    EXPECT_TRUE(finite(plot.x.min) && finite(plot.x.max) && plot.x.min < plot.x.max) << where;
+    EXPECT_TRUE(finite(plot.y.min) && finite(plot.y.max) && plot.y.min < plot.y.max) << where;
+    EXPECT_GE(plot.xs.size(), 2u) << where;
+    EXPECT_TRUE(std::is_sorted(plot.xs.begin(), plot.xs.end())) << where;
+    EXPECT_TRUE(std::all_of(plot.xs.begin(), plot.xs.end(), finite)) << where;
+    for (const physics::PlotCurve& curve : plot.curves) {
+      EXPECT_EQ(curve.y.size(), plot.xs.size()) << where << " curve " << curve.name;
+      EXPECT_TRUE(std::all_of(curve.y.begin(), curve.y.end(), finite)) << where << " curve " << curve.name;
+    }
+    for (const physics::PlotMark& mark : plot.marks) EXPECT_TRUE(finite(mark.value)) << where << " " << mark.label;
+    for (const physics::PlotBand& band : plot.bands) {
+      EXPECT_TRUE(finite(band.from) && finite(band.to) && band.from <= band.to) << where << " " << band.label;
+    }
+  }
 }
 
 class EveryWindow : public test_support::OpticsWindowTest,
@@ -127,13 +157,18 @@ TEST_P(EveryWindow, NoExtremeValueInAnyUnitShowsInfinityOrNotANumber) {
       if (units != nullptr && units->isEnabled()) PickUnit(index, QStringLiteral("#%1").arg(unit));
       for (const char* text : {"1e308", "-1e308", "1e-308", "-4.9e-324", "1e300*1e300"}) {
         Commit(index, QString::fromLatin1(text));
-        expectNumbers(text + std::string(" in field ") + std::to_string(index) + " unit " + std::to_string(unit));
+        const std::string after =
+            text + std::string(" in field ") + std::to_string(index) + " unit " + std::to_string(unit);
+        expectNumbers(after);
+        ExpectDrawable(window->Plots(), std::string(GetParam()->name) + " after " + after);
       }
     }
   }
 }
 
 TEST_P(EveryWindow, EveryControlHasAnAccessibleName) {
+  // The plot's charts too, where the window has them.
+  if (window->PlotItem() != nullptr) window->PlotItem()->trigger();
   for (QWidget* control : window->findChildren<QWidget*>()) {
     const bool interactive =
         qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QComboBox*>(control) != nullptr ||
@@ -145,6 +180,23 @@ TEST_P(EveryWindow, EveryControlHasAnAccessibleName) {
     EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
         << GetParam()->name << ": " << control->metaObject()->className() << " " << control->objectName().toStdString();
   }
+}
+
+TEST_P(EveryWindow, ThePlotItemShowsChartsThatCanBeDrawnAndWritten) {
+  if (window->PlotItem() == nullptr) GTEST_SKIP() << GetParam()->name << " has no plot";
+  EXPECT_FALSE(window->Pane()->isVisible());
+  window->PlotItem()->trigger();
+  ASSERT_TRUE(window->Pane()->isVisible());
+  EXPECT_GT(window->Pane()->ChartCount(), 0) << GetParam()->name;
+  ExpectDrawable(window->Pane()->Plots(), std::string(GetParam()->name));
+  QTemporaryDir folder;
+  const QString csv = folder.filePath(QStringLiteral("plot.csv"));
+  EXPECT_EQ(window->WritePlot(csv), QString()) << GetParam()->name;
+  QFile file(csv);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const auto tables = fields::ReadPlotCsv(file.readAll().toStdString());
+  ASSERT_TRUE(tables) << GetParam()->name;
+  EXPECT_EQ(tables->size(), window->Pane()->Plots().size()) << GetParam()->name;
 }
 
 TEST_P(EveryWindow, TheRegisteredListsExist) {

@@ -1,0 +1,126 @@
+// Cost of an optics window's plot after a field change, on Qt's offscreen platform: the curves
+// alone, the redraw (curves, charts refilled, the pane painted into an image), and for reference
+// the commit of the field with the plot hidden and a redraw of a chart that holds one short line.
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QtCharts/QChartView>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calculator/optics_windows.hpp"
+#include "engine/service.hpp"
+#include "fields/core/linked_field.hpp"
+#include "fields/index_dialog.hpp"
+#include "fields/optics_window.hpp"
+#include "fields/plot_pane.hpp"
+#include "fields/window_actions.hpp"
+
+namespace {
+
+using korvalin::fields::OpticsWindow;
+
+// Field 0 of every window with a plot moves its curves; it goes back and forth by 5 %.
+constexpr int kVariedField = 0;
+
+struct Subject {
+  std::unique_ptr<OpticsWindow> window;
+  QString low;
+  QString high;
+};
+
+korvalin::fields::TIndexForm* indexForm = nullptr;
+
+Subject Open(const korvalin::calculator::OpticsWindowRow& row, bool showPlot) {
+  Subject subject{row.create(*indexForm, nullptr), {}, {}};
+  subject.window->show();
+  if (showPlot) subject.window->PlotItem()->setChecked(true);
+  QApplication::processEvents();
+  const double value = subject.window->FieldAt(kVariedField).Value();
+  subject.low = QString::number(value, 'g', 17);
+  subject.high = QString::number(value * 1.05, 'g', 17);
+  return subject;
+}
+
+void Paint(QWidget& pane) {
+  QImage image(pane.size(), QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  pane.render(&painter);
+}
+
+void Commit(Subject& subject, bool high) {
+  static_cast<void>(
+      korvalin::fields::TypeIntoField(*subject.window, kVariedField, high ? subject.high : subject.low, true));
+}
+
+void Curves(benchmark::State& state, const korvalin::calculator::OpticsWindowRow* row) {
+  Subject subject = Open(*row, false);
+  for (auto _ : state) benchmark::DoNotOptimize(subject.window->Plots());
+}
+
+void CommitWithoutPlot(benchmark::State& state, const korvalin::calculator::OpticsWindowRow* row) {
+  Subject subject = Open(*row, false);
+  bool high = false;
+  for (auto _ : state) Commit(subject, high = !high);
+}
+
+void CommitAndRedraw(benchmark::State& state, const korvalin::calculator::OpticsWindowRow* row) {
+  Subject subject = Open(*row, true);
+  bool high = false;
+  for (auto _ : state) {
+    Commit(subject, high = !high);
+    subject.window->RedrawPlot();
+    Paint(*subject.window->Pane());
+  }
+}
+
+// The fixed cost of a chart: one line of two points redrawn and painted at the same size.
+void ReferenceChart(benchmark::State& state) {
+  korvalin::fields::PlotPane pane;
+  pane.resize(480, 330);
+  pane.show();
+  korvalin::physics::Plot plot;
+  plot.x = {"x", "", 0, 1};
+  plot.y = {"y", "", 0, 1};
+  plot.xs = {0, 1};
+  plot.curves = {{"line", {0, 1}}};
+  bool high = false;
+  for (auto _ : state) {
+    plot.curves.front().y.back() = (high = !high) ? 1 : 0.5;
+    pane.SetPlots({plot});
+    Paint(pane);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  korvalin::StartEngine();
+  int status = 0;
+  {
+    QApplication app(argc, argv);
+    korvalin::fields::TIndexForm form;
+    indexForm = &form;
+    benchmark::RegisterBenchmark("reference_chart", ReferenceChart)->Unit(benchmark::kMillisecond);
+    for (const auto& row : korvalin::calculator::OpticsWindowRows()) {
+      if (!row.create(form, nullptr)->PlotItem()) continue;
+      const std::string name(row.name);
+      benchmark::RegisterBenchmark((name + "/curves").c_str(), Curves, &row)->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark((name + "/commit_plot_hidden").c_str(), CommitWithoutPlot, &row)
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark((name + "/commit_and_redraw").c_str(), CommitAndRedraw, &row)
+          ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+  }
+  korvalin::ShutdownEngine();
+  return status;
+}
