@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "physics/bessel_j0.hpp"
+#include "physics/curve_text.hpp"
 #include "physics/gauss_profile.hpp"
-#include "physics/plot_label.hpp"
 
 namespace korvalin::physics {
 namespace {
@@ -156,11 +156,11 @@ Plot LensIntensity(const FocussingModel& model) {
   curve.y[rimAt] = rimIntensity;
   plot.curves.push_back(std::move(curve));
 
-  AddMark(plot, "pupil diameter " + LabelNumber(model.PupilDiameter / kMillimetre) + " mm", MarkDirection::Vertical,
-          rim / kMillimetre);
-  AddMark(plot, "beam 1/e² diameter " + LabelNumber(2 * beam / kMillimetre) + " mm", MarkDirection::Vertical,
+  AddMark(plot, "pupil diameter " + SignificantText(model.PupilDiameter / kMillimetre, 3) + " mm",
+          MarkDirection::Vertical, rim / kMillimetre);
+  AddMark(plot, "beam 1/e² diameter " + SignificantText(2 * beam / kMillimetre, 3) + " mm", MarkDirection::Vertical,
           beam / kMillimetre);
-  AddMark(plot, "rim intensity " + LabelNumber(rimIntensity), MarkDirection::Horizontal, rimIntensity);
+  AddMark(plot, "rim intensity " + SignificantText(rimIntensity, 3), MarkDirection::Horizontal, rimIntensity);
   if (rim / kMillimetre < plot.x.max) plot.bands.push_back({"outside the pupil", rim / kMillimetre, plot.x.max});
   return plot;
 }
@@ -184,12 +184,12 @@ Plot FocalIntensity(const FocussingModel& model) {
     const double at = 0.5 * diameter / kMicrometre;
     if (!Positive(at) || at > plot.x.max) return;
     InsertAbscissa(plot.xs, at);
-    AddMark(plot, std::string(name) + LabelNumber(diameter / kMicrometre) + " µm", MarkDirection::Vertical, at);
+    AddMark(plot, std::string(name) + SignificantText(diameter / kMicrometre, 3) + " µm", MarkDirection::Vertical, at);
   };
   markSpot("spot FWHM ", spotFwhm);
   markSpot("spot 1/e² diameter ", spotE2);
   AddMark(plot, "half maximum 0.5", MarkDirection::Horizontal, 0.5);
-  AddMark(plot, "1/e² " + LabelNumber(std::exp(-2.0)), MarkDirection::Horizontal, std::exp(-2.0));
+  AddMark(plot, "1/e² " + SignificantText(std::exp(-2.0), 3), MarkDirection::Horizontal, std::exp(-2.0));
 
   const FocalField field(model, plot.x.max * kMicrometre);
   PlotCurve curve{"diffraction integral", {}};

@@ -8,8 +8,8 @@
 
 #include "physics/air_index.hpp"
 #include "physics/constants.hpp"
+#include "physics/curve_text.hpp"
 #include "physics/glass_index.hpp"
-#include "physics/plot_label.hpp"
 
 namespace korvalin::physics {
 namespace {
@@ -91,7 +91,7 @@ Plot PulseIntensities(const ShortPulseModel& model) {
   }
   const auto markWidth = [&plot, &unit](const char* name, double fwhm) {
     const double half = 0.5 * fwhm / unit.factor;
-    const std::string label = std::string(name) + LabelNumber(fwhm / unit.factor, 4) + " " + std::string(unit.name);
+    const std::string label = std::string(name) + SignificantText(fwhm / unit.factor, 4) + " " + std::string(unit.name);
     for (const double at : {-half, half}) {
       InsertAbscissa(plot.xs, at);
       plot.marks.push_back({label, MarkDirection::Vertical, at});
@@ -164,8 +164,8 @@ Plot DispersionCurve(const ShortPulseModel& model) {
     } else {
       curve.y[index] = gvd;
     }
-    plot.marks.push_back(
-        {"GVD " + LabelNumber(gvd, 4) + " fs²/mm at " + LabelNumber(at, 4) + " nm", MarkDirection::Vertical, at});
+    plot.marks.push_back({"GVD " + SignificantText(gvd, 4) + " fs²/mm at " + SignificantText(at, 4) + " nm",
+                          MarkDirection::Vertical, at});
   }
 
   // The zero line stays in view, so the sign change at the zero-dispersion wavelength shows.

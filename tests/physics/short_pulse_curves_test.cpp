@@ -8,7 +8,7 @@
 #include <numbers>
 #include <string>
 
-#include "physics/plot_label.hpp"
+#include "physics/curve_text.hpp"
 #include "tests/physics/plot_expectations.hpp"
 
 namespace korvalin::physics {
@@ -26,9 +26,9 @@ struct Pulse {
 };
 
 std::string Describe(const Pulse& p) {
-  return std::string(p.shape == kSech2Shape ? "sech² " : "gaussian ") + LabelNumber(p.duration / 1e-15) + " fs at " +
-         LabelNumber(p.wavelength / 1e-9) + " nm through " + LabelNumber(p.thickness / 1e-3) + " mm " +
-         kGlassNames[p.glass];
+  return std::string(p.shape == kSech2Shape ? "sech² " : "gaussian ") + SignificantText(p.duration / 1e-15, 3) +
+         " fs at " + SignificantText(p.wavelength / 1e-9, 3) + " nm through " + SignificantText(p.thickness / 1e-3, 3) +
+         " mm " + kGlassNames[p.glass];
 }
 
 // A model updated as the window does: shape, wavelength, glass, duration, thickness.
@@ -116,7 +116,7 @@ TEST(PulseIntensities, MarksCarryTheDurationsAtHalfWidth) {
   EXPECT_EQ(plot.marks[1].label, "pulse FWHM 10.00 fs");
   EXPECT_DOUBLE_EQ(plot.marks[0].value, -5);
   EXPECT_DOUBLE_EQ(plot.marks[1].value, 5);
-  EXPECT_EQ(plot.marks[3].label, "chirped FWHM " + LabelNumber(stretched, 4) + " fs");
+  EXPECT_EQ(plot.marks[3].label, "chirped FWHM " + SignificantText(stretched, 4) + " fs");
   EXPECT_DOUBLE_EQ(plot.marks[3].value, stretched / 2);
 }
 
@@ -137,7 +137,7 @@ TEST(DispersionCurve, PassesThroughTheGvdFieldForEveryGlassAndWavelength) {
       const double field = model.FieldValue(kGroupVelocityDispersion).value() / kFs2PerMm;
       EXPECT_EQ(plot.curves.at(0).y[at], field) << context;
       EXPECT_EQ(plot.marks[0].label,
-                "GVD " + LabelNumber(field, 4) + " fs²/mm at " + LabelNumber(wavelength / 1e-9, 4) + " nm")
+                "GVD " + SignificantText(field, 4) + " fs²/mm at " + SignificantText(wavelength / 1e-9, 4) + " nm")
           << context;
       EXPECT_LE(plot.y.min, std::min(0.0, field)) << context;
       EXPECT_GE(plot.y.max, std::max(0.0, field)) << context;
