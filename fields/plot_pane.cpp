@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
@@ -16,8 +17,10 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
+#include <cmath>
 
 #include "fields/core/plot_csv.hpp"
 
@@ -44,6 +47,26 @@ std::pair<double, double> Range(const physics::PlotAxis& axis) {
   return {axis.min - half, axis.min + half};
 }
 
+// Ticks at round numbers (1, 2, 2.5 or 5 times a power of ten, five or so over the axis) while
+// the axis keeps exactly the range the plot asks for.
+void RoundTicks(QValueAxis& axis, std::pair<double, double> range) {
+  const double span = range.second - range.first;
+  const double wanted = span / 5;
+  if (!(wanted > 0) || !std::isfinite(wanted)) return;
+  const double power = std::pow(10.0, std::floor(std::log10(wanted)));
+  double step = 10 * power;
+  for (const double multiple : {1.0, 2.0, 2.5, 5.0}) {
+    if (multiple * power >= wanted) {
+      step = multiple * power;
+      break;
+    }
+  }
+  if (!(step > 0) || !std::isfinite(step)) return;
+  axis.setTickType(QValueAxis::TicksDynamic);
+  axis.setTickAnchor(std::ceil(range.first / step) * step);
+  axis.setTickInterval(step);
+}
+
 QList<QPointF> Points(const std::vector<double>& xs, const std::vector<double>& ys) {
   QList<QPointF> points;
   const std::size_t n = std::min(xs.size(), ys.size());
@@ -67,7 +90,8 @@ void MakeSeries(QChart& chart, const physics::Plot& plot, bool dark) {
   }
   chart.setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
   chart.setAnimationOptions(QChart::NoAnimation);
-  chart.legend()->setAlignment(Qt::AlignBottom);
+  // Beside the plot, one entry a line: a row under it would cut the longer labels short.
+  chart.legend()->setAlignment(Qt::AlignRight);
   auto* x = new QValueAxis(&chart);
   auto* y = new QValueAxis(&chart);
   x->setLabelFormat(QStringLiteral("%g"));
@@ -113,8 +137,10 @@ void DrawPlot(QChart& chart, const physics::Plot& plot, bool dark) {
   const QList<QAbstractAxis*> yAxes = chart.axes(Qt::Vertical);
   xAxes.front()->setTitleText(AxisTitle(plot.x));
   xAxes.front()->setRange(xRange.first, xRange.second);
+  RoundTicks(*static_cast<QValueAxis*>(xAxes.front()), xRange);
   yAxes.front()->setTitleText(AxisTitle(plot.y));
   yAxes.front()->setRange(yRange.first, yRange.second);
+  RoundTicks(*static_cast<QValueAxis*>(yAxes.front()), yRange);
 
   const QList<QAbstractSeries*> series = chart.series();
   qsizetype next = 0;
@@ -129,10 +155,20 @@ void DrawPlot(QChart& chart, const physics::Plot& plot, bool dark) {
     line->setName(Text(curve.name));
     line->replace(Points(plot.xs, curve.y));
   }
+  // A pair of marks (a width at ±half of it) says its label once in the legend, in one colour.
+  QHash<QString, QPen> labels;
   for (const physics::PlotMark& mark : plot.marks) {
     auto* line = static_cast<QLineSeries*>(series[next++]);
-    line->setName(Text(mark.label));
+    const QString label = Text(mark.label);
+    line->setName(label);
     line->replace(MarkPoints(mark, xRange, yRange));
+    const bool first = !labels.contains(label);
+    if (first) {
+      labels.insert(label, line->pen());
+    } else if (line->pen() != labels.value(label)) {
+      line->setPen(labels.value(label));
+    }
+    for (QLegendMarker* marker : chart.legend()->markers(line)) marker->setVisible(first);
   }
 }
 
@@ -235,7 +271,7 @@ void PlotPane::AddView() {
   auto* view = new QChartView(new QChart, this);
   view->setObjectName(QStringLiteral("PlotChart%1").arg(index + 1));
   view->setRenderHint(QPainter::Antialiasing);
-  view->setMinimumSize(480, 330);
+  view->setMinimumSize(640, 330);
   view->setFocusPolicy(Qt::StrongFocus);
   view->setContextMenuPolicy(Qt::ActionsContextMenu);
   const auto addItem = [this, view, index](const char* name, const QString& caption,

@@ -20,7 +20,7 @@ namespace korvalin::fields {
 using SavePathQuestion = std::function<QString(QWidget* parent, const QString& caption, const QString& filter)>;
 
 // The size one chart takes in an exported image, in pixels.
-inline constexpr int kExportChartWidth = 720;
+inline constexpr int kExportChartWidth = 900;
 inline constexpr int kExportChartHeight = 440;
 
 class PlotPane final : public QWidget {

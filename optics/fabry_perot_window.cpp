@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "fields/index_dialog.hpp"
+#include "physics/fabry_perot_curves.hpp"
 
 namespace korvalin::optics {
 
@@ -111,6 +112,7 @@ TFabryPerotForm::TFabryPerotForm(fields::TIndexForm& indexForm, fields::Calculat
   SetFieldPopup(kConfocalThroughput, PopupMenu3);
   SetFieldPopup(kPlanoThroughput, PopupMenu3);
   createWidgets();
+  CreatePlotPane();
   FormCreate();
   FixSize();
 }
@@ -222,6 +224,16 @@ double TFabryPerotForm::AirWavelength() const { return 0; }
 
 void TFabryPerotForm::RecomputeForMedium(fields::Medium) {
   for (int index = 0; index <= kLastMediumField; ++index) Fields[static_cast<std::size_t>(index)].Recompute();
+}
+
+std::vector<physics::Plot> TFabryPerotForm::Plots() {
+  // The frequency axis in the unit the plano FSR field shows.
+  const fields::TLinkedField& fsr = Fields[kPlanoFsrFrequency];
+  const int unit = fsr.SelectedUnit();
+  const std::string name = unit >= 0 && static_cast<std::size_t>(unit) < fsr.UnitNames().size()
+                               ? fsr.UnitNames()[static_cast<std::size_t>(unit)]
+                               : std::string("Hz");
+  return {physics::AiryFringes(Model, physics::AxisUnit{name, fsr.UnitFactor()})};
 }
 
 }  // namespace korvalin::optics

@@ -41,6 +41,8 @@ class TFabryPerotForm final : public fields::OpticsWindow, private fields::Mediu
 
   // status and air (the air item's caption).
   [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;
+  // The window's plots from the values its fields show.
+  [[nodiscard]] std::vector<physics::Plot> Plots() override;
 
  private:
   friend class TFabryPerotField;

@@ -9,6 +9,8 @@
 #include <QStatusBar>
 #include <string_view>
 
+#include "physics/pulse_train_curves.hpp"
+
 namespace korvalin::optics {
 
 using physics::kAveragePower;
@@ -94,6 +96,7 @@ TPulstrainsForm::TPulstrainsForm(fields::TIndexForm& /*indexForm*/, fields::Calc
   AddChoiceList("shape", ComboBox1);
 
   createWidgets();
+  CreatePlotPane();
   FormCreate();
   FixSize();
 }
@@ -179,6 +182,13 @@ bool TPulstrainsForm::EveryFieldShows(const PulseTrainModel& model) const {
     if (!value || !Fields[static_cast<std::size_t>(index)].Accepts(*value)) return false;
   }
   return true;
+}
+
+std::vector<physics::Plot> TPulstrainsForm::Plots() {
+  std::vector<physics::Plot> plots = {physics::TrainPower(Model)};
+  // A pulse too short to see over three periods gets a plot of its own.
+  if (physics::PulseTooShortToSee(Model)) plots.push_back(physics::SinglePulse(Model));
+  return plots;
 }
 
 }  // namespace korvalin::optics

@@ -31,6 +31,8 @@ class TPulstrainsForm final : public fields::OpticsWindow {
   Q_OBJECT
 
  public:
+  // The window's plots from the values its fields show.
+  [[nodiscard]] std::vector<physics::Plot> Plots() override;
   // Opens (when shown) with gaussian pulses of 100 fs at 80 MHz and 1 mW.
   explicit TPulstrainsForm(fields::TIndexForm& indexForm, fields::CalculatorLink* link = nullptr,
                            QWidget* parent = nullptr);

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string_view>
 
+#include "physics/refraction_curves.hpp"
+
 namespace korvalin::optics {
 
 using physics::kBrewsterAngle;
@@ -123,6 +125,7 @@ TRefractionForm::TRefractionForm(fields::TIndexForm&, fields::CalculatorLink* li
   for (TRefractionField& field : Fields) field.Attach(*this);
   CreateFields("refraction", kRows, Fields);
   createWidgets();
+  CreatePlotPane();
   FormCreate();
   FixSize();
 }
@@ -251,6 +254,10 @@ std::vector<fields::NamedText> TRefractionForm::OutputTexts() const {
   texts.push_back(
       {QStringLiteral("panels"), Panel1->isHidden() ? QStringLiteral("hidden") : QStringLiteral("visible")});
   return texts;
+}
+
+std::vector<physics::Plot> TRefractionForm::Plots() {
+  return {physics::FresnelFromVacuum(Model), physics::FresnelFromGlass(Model)};
 }
 
 }  // namespace korvalin::optics

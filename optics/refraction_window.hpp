@@ -39,6 +39,8 @@ class TRefractionForm final : public fields::OpticsWindow {
 
   // panels: "visible" while the total-reflection panels cover the window, else "hidden".
   [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;
+  // The window's plots from the values its fields show.
+  [[nodiscard]] std::vector<physics::Plot> Plots() override;
 
   // The glass list picked item `item`: the index follows the wavelength, and everything the index.
   void ComboBox2Change(int item);

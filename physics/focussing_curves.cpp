@@ -177,7 +177,8 @@ Plot FocalIntensity(const FocussingModel& model) {
 
   Plot plot;
   plot.title = "intensity in the focal plane";
-  plot.x = {"radius", "µm", 0, Positive(reach) ? reach / kMicrometre : 1};
+  // A spot too large to express in µm (a lens of 1e308 m) falls back to the reference scale.
+  plot.x = {"radius", "µm", 0, Positive(reach / kMicrometre) ? reach / kMicrometre : 1};
   plot.y = {"relative intensity", "", 0, 1};
   plot.xs = EvenlySpaced(0, plot.x.max, kFocalPoints);
   const auto markSpot = [&plot](const char* name, double diameter) {

@@ -55,7 +55,8 @@ void ExpectDrawable(const std::vector<physics::Plot>& plots, const std::string& 
     EXPECT_FALSE(plot.title.empty()) << where;
     EXPECT_TRUE(finite(plot.x.min) && finite(plot.x.max) && plot.x.min < plot.x.max) << where;
     EXPECT_TRUE(finite(plot.y.min) && finite(plot.y.max) && plot.y.min < plot.y.max) << where;
-    EXPECT_GE(plot.xs.size(), 2u) << where;
+    // A plot with nothing to show (no free spectral range a double holds) keeps its axes only.
+    EXPECT_TRUE(plot.xs.size() >= 2 || plot.xs.empty()) << where;
     EXPECT_TRUE(std::is_sorted(plot.xs.begin(), plot.xs.end())) << where;
     EXPECT_TRUE(std::all_of(plot.xs.begin(), plot.xs.end(), finite)) << where;
     for (const physics::PlotCurve& curve : plot.curves) {
