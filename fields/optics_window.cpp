@@ -2,11 +2,11 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -196,12 +196,16 @@ void OpticsWindow::CreatePlotPane() {
   QWidget* fieldsPart = takeCentralWidget();
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("PlotArea"));
-  auto* row = new QHBoxLayout(central);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->addWidget(fieldsPart, 0, Qt::AlignTop);
-  plotPane_ = new PlotPane(central);
+  // Beside fields that stand in a column, under fields that stand in a row, so the window grows
+  // where it has room; under them the charts stand side by side.
+  const QSize fieldsSize = fieldsPart->sizeHint();
+  const bool below = fieldsSize.width() > 2 * fieldsSize.height();
+  auto* layout = new QBoxLayout(below ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(fieldsPart, 0, below ? Qt::AlignLeft : Qt::AlignTop);
+  plotPane_ = new PlotPane(central, below ? Qt::Horizontal : Qt::Vertical);
   plotPane_->hide();
-  row->addWidget(plotPane_);
+  layout->addWidget(plotPane_);
   setCentralWidget(central);
   connect(plotPane_, &PlotPane::SaveFailed, this, &OpticsWindow::SetStatusText);
 

@@ -247,13 +247,13 @@ QString WritePlotFile(std::span<const physics::Plot> plots, const QString& path,
   return SaveBytes(path, bytes);
 }
 
-PlotPane::PlotPane(QWidget* parent)
+PlotPane::PlotPane(QWidget* parent, Qt::Orientation charts)
     : QWidget(parent), askPath_([](QWidget* owner, const QString& caption, const QString& filter) {
         return QFileDialog::getSaveFileName(owner, caption, QString(), filter);
       }) {
   setObjectName(QStringLiteral("PlotPane"));
   setAccessibleName(QStringLiteral("plot"));
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QBoxLayout(charts == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
   layout->setContentsMargins(0, 0, 0, 0);
 }
 
@@ -271,7 +271,7 @@ void PlotPane::AddView() {
   auto* view = new QChartView(new QChart, this);
   view->setObjectName(QStringLiteral("PlotChart%1").arg(index + 1));
   view->setRenderHint(QPainter::Antialiasing);
-  view->setMinimumSize(640, 330);
+  view->setMinimumSize(600, 330);
   view->setFocusPolicy(Qt::StrongFocus);
   view->setContextMenuPolicy(Qt::ActionsContextMenu);
   const auto addItem = [this, view, index](const char* name, const QString& caption,

@@ -27,7 +27,8 @@ class PlotPane final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PlotPane(QWidget* parent = nullptr);
+  // The charts stand one under the other (Qt::Vertical) or side by side (Qt::Horizontal).
+  explicit PlotPane(QWidget* parent = nullptr, Qt::Orientation charts = Qt::Vertical);
   ~PlotPane() override;
 
   // Draws the plots. The charts are made on the first call and refilled after; they are made

@@ -1,10 +1,13 @@
-// korvalin_screenshots OUTDIR: pictures of the calculator and the spectral window, each with a
-// few typical entries, as OUTDIR/calculator.png and OUTDIR/spectral.png. Runs on Qt's offscreen
+// korvalin_screenshots OUTDIR [--dark]: pictures of the calculator, the spectral window and the
+// focussing window with its plot, each with a few typical entries, as OUTDIR/calculator.png,
+// OUTDIR/spectral.png and OUTDIR/focussing-plot.png; with --dark in a dark palette. Runs on Qt's offscreen
 // platform unless QT_QPA_PLATFORM names another, with its own empty data folder and settings, so
 // the user's definitions never show up in a picture.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QPalette>
 #include <QPixmap>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -12,6 +15,7 @@
 #include <clocale>
 #include <iostream>
 #include <memory>
+#include <string_view>
 
 #include "calculator/funk_list.hpp"
 #include "calculator/optics_windows.hpp"
@@ -47,8 +51,9 @@ bool Save(QWidget& window, const QDir& folder, const QString& name) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::cerr << "usage: korvalin_screenshots OUTDIR\n";
+  const bool dark = argc == 3 && std::string_view(argv[2]) == "--dark";
+  if (argc != 2 && !dark) {
+    std::cerr << "usage: korvalin_screenshots OUTDIR [--dark]\n";
     return 2;
   }
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -61,6 +66,16 @@ int main(int argc, char* argv[]) {
   QLocale::setDefault(QLocale::c());
   QApplication::setApplicationName(QStringLiteral("Korvalin - The Optics Calculator"));
   const QDir out(QString::fromLocal8Bit(argv[1]));
+  if (dark) {
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(45, 45, 48));
+    palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    palette.setColor(QPalette::Base, QColor(30, 30, 32));
+    palette.setColor(QPalette::Text, QColor(230, 230, 230));
+    palette.setColor(QPalette::Button, QColor(55, 55, 58));
+    palette.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    QApplication::setPalette(palette);
+  }
 
   bool saved = false;
   {
@@ -95,8 +110,15 @@ int main(int argc, char* argv[]) {
         TypeIntoField(*spectral, 0, QStringLiteral("532"), true).empty() && Choose(*spectral, "medium", "air").empty();
     if (!entered) std::cerr << "korvalin_screenshots: the spectral window took no entries\n";
 
-    saved =
-        entered && Save(rechner, out, QStringLiteral("calculator")) && Save(*spectral, out, QStringLiteral("spectral"));
+    // A beam as wide as the pupil, with its plot: the spot beside the window's estimate.
+    const std::unique_ptr<korvalin::fields::OpticsWindow> focussing =
+        korvalin::calculator::FindOpticsWindow("focussing")->create(indexForm, &link);
+    focussing->PlotItem()->setChecked(true);
+    const bool focussed = TypeIntoField(*focussing, 6, QStringLiteral("4"), true).empty();
+    if (!focussed) std::cerr << "korvalin_screenshots: the focussing window took no entries\n";
+
+    saved = entered && focussed && Save(rechner, out, QStringLiteral("calculator")) &&
+            Save(*spectral, out, QStringLiteral("spectral")) && Save(*focussing, out, QStringLiteral("focussing-plot"));
   }
   korvalin::ShutdownEngine();
   return saved ? 0 : 1;
