@@ -1,6 +1,7 @@
 // Cost of an optics window's plot after a field change, on Qt's offscreen platform: the curves
-// alone, the redraw (curves, charts refilled, the pane painted into an image), and for reference
-// the commit of the field with the plot hidden and a redraw of a chart that holds one short line.
+// alone; the commit and the next frame with the plot hidden (the reference) and shown; the commit
+// with the whole pane painted, as when the window comes to the front; and a chart of one short line
+// painted whole, the fixed cost of a chart.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -41,13 +42,23 @@ Subject Open(const korvalin::calculator::OpticsWindowRow& row, bool showPlot) {
   subject.window->show();
   if (showPlot) subject.window->PlotItem()->setChecked(true);
   QApplication::processEvents();
-  const double value = subject.window->FieldAt(kVariedField).Value();
+  // The value as the field shows it, in its unit.
+  const korvalin::fields::TLinkedField& field = subject.window->FieldAt(kVariedField);
+  const double value = field.Value() / field.UnitFactor();
   subject.low = QString::number(value, 'g', 17);
   subject.high = QString::number(value * 1.05, 'g', 17);
   return subject;
 }
 
-void Paint(QWidget& pane) {
+// What the next frame does: the charts lay themselves out, the scene marks what changed and the
+// window repaints that, all on events.
+void NextFrame() {
+  for (int round = 0; round < 3; ++round) QApplication::processEvents();
+}
+
+// The whole pane painted, as when the window comes to the front: the most a redraw can cost.
+void PaintWhole(QWidget& pane) {
+  QCoreApplication::sendPostedEvents();
   QImage image(pane.size(), QImage::Format_ARGB32_Premultiplied);
   QPainter painter(&image);
   pane.render(&painter);
@@ -66,7 +77,10 @@ void Curves(benchmark::State& state, const korvalin::calculator::OpticsWindowRow
 void CommitWithoutPlot(benchmark::State& state, const korvalin::calculator::OpticsWindowRow* row) {
   Subject subject = Open(*row, false);
   bool high = false;
-  for (auto _ : state) Commit(subject, high = !high);
+  for (auto _ : state) {
+    Commit(subject, high = !high);
+    NextFrame();
+  }
 }
 
 void CommitAndRedraw(benchmark::State& state, const korvalin::calculator::OpticsWindowRow* row) {
@@ -74,16 +88,26 @@ void CommitAndRedraw(benchmark::State& state, const korvalin::calculator::Optics
   bool high = false;
   for (auto _ : state) {
     Commit(subject, high = !high);
+    NextFrame();
+  }
+}
+
+void CommitAndPaintWhole(benchmark::State& state, const korvalin::calculator::OpticsWindowRow* row) {
+  Subject subject = Open(*row, true);
+  bool high = false;
+  for (auto _ : state) {
+    Commit(subject, high = !high);
     subject.window->RedrawPlot();
-    Paint(*subject.window->Pane());
+    PaintWhole(*subject.window->Pane());
   }
 }
 
 // The fixed cost of a chart: one line of two points redrawn and painted at the same size.
 void ReferenceChart(benchmark::State& state) {
   korvalin::fields::PlotPane pane;
-  pane.resize(480, 330);
+  pane.resize(600, 330);
   pane.show();
+  QApplication::processEvents();
   korvalin::physics::Plot plot;
   plot.x = {"x", "", 0, 1};
   plot.y = {"y", "", 0, 1};
@@ -93,7 +117,7 @@ void ReferenceChart(benchmark::State& state) {
   for (auto _ : state) {
     plot.curves.front().y.back() = (high = !high) ? 1 : 0.5;
     pane.SetPlots({plot});
-    Paint(pane);
+    PaintWhole(pane);
   }
 }
 
@@ -112,9 +136,11 @@ int main(int argc, char** argv) {
       if (!row.create(form, nullptr)->PlotItem()) continue;
       const std::string name(row.name);
       benchmark::RegisterBenchmark((name + "/curves").c_str(), Curves, &row)->Unit(benchmark::kMillisecond);
-      benchmark::RegisterBenchmark((name + "/commit_plot_hidden").c_str(), CommitWithoutPlot, &row)
+      benchmark::RegisterBenchmark((name + "/commit_and_next_frame_plot_hidden").c_str(), CommitWithoutPlot, &row)
           ->Unit(benchmark::kMillisecond);
-      benchmark::RegisterBenchmark((name + "/commit_and_redraw").c_str(), CommitAndRedraw, &row)
+      benchmark::RegisterBenchmark((name + "/commit_and_next_frame").c_str(), CommitAndRedraw, &row)
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark((name + "/commit_and_whole_pane_painted").c_str(), CommitAndPaintWhole, &row)
           ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);

@@ -432,6 +432,10 @@ it</td></tr>
 (repetition rate, period, duty cycle, average power), with a warning when neighbouring pulses
 overlap</td></tr>
 </table>
+<p>The refraction, Fabry-Perot, focussing, short-pulse and pulse-train windows also draw the curves behind
+their numbers: <b>plot</b> in the window's menu bar, or F9, shows and hides them, and the window remembers the
+choice. The curves follow every field, with the window's values marked on them. The menu of a chart (right
+click, or the menu key) copies it as a picture or saves it as PNG or SVG, and saves its data as CSV.</p>
 )";
 
 constexpr std::string_view kMaker = R"(

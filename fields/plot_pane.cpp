@@ -1,5 +1,7 @@
 #include "fields/plot_pane.hpp"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -9,6 +11,8 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QHash>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
@@ -28,6 +32,7 @@ namespace korvalin::fields {
 namespace {
 
 constexpr const char* kMakeUp = "korvalinMakeUp";
+constexpr const char* kChartMenu = "korvalinChartMenu";
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -40,31 +45,53 @@ QString MakeUp(const physics::Plot& plot) {
   return QStringLiteral("%1 %2 %3").arg(plot.curves.size()).arg(plot.marks.size()).arg(plot.bands.size());
 }
 
-// An axis without extent would make the chart divide by zero; it is widened around its value.
-std::pair<double, double> Range(const physics::PlotAxis& axis) {
-  if (axis.min < axis.max) return {axis.min, axis.max};
-  const double half = axis.min == 0 ? 1 : std::abs(axis.min) * 0.5;
-  return {axis.min - half, axis.min + half};
+// 1, 2, 2.5 or 5 times a power of ten, the smallest of them not below `wanted`; 0 for a
+// `wanted` that is no positive finite number.
+double RoundStep(double wanted) {
+  if (!(wanted > 0) || !std::isfinite(wanted)) return 0;
+  const double power = std::pow(10.0, std::floor(std::log10(wanted)));
+  for (const double multiple : {1.0, 2.0, 2.5, 5.0}) {
+    if (multiple * power >= wanted) return multiple * power;
+  }
+  return 10 * power;
 }
 
-// Ticks at round numbers (1, 2, 2.5 or 5 times a power of ten, five or so over the axis) while
-// the axis keeps exactly the range the plot asks for.
-void RoundTicks(QValueAxis& axis, std::pair<double, double> range) {
-  const double span = range.second - range.first;
-  const double wanted = span / 5;
-  if (!(wanted > 0) || !std::isfinite(wanted)) return;
-  const double power = std::pow(10.0, std::floor(std::log10(wanted)));
-  double step = 10 * power;
-  for (const double multiple : {1.0, 2.0, 2.5, 5.0}) {
-    if (multiple * power >= wanted) {
-      step = multiple * power;
-      break;
-    }
+// The plot's range with its ends moved out to round numbers a tenth of the span apart or closer:
+// such an axis reads better, and it keeps its labels while a curve changes a little, which spares
+// laying them out again. An axis without extent would make the chart divide by zero; it is
+// widened around its value. One without a finite end is drawn over [0, 1].
+std::pair<double, double> Range(const physics::PlotAxis& axis) {
+  if (!std::isfinite(axis.min) || !std::isfinite(axis.max)) return {0, 1};
+  double low = axis.min;
+  double high = axis.max;
+  if (!(low < high)) {
+    const double half = low == 0 ? 1 : std::abs(low) * 0.5;
+    low -= half;
+    high += half;
   }
-  if (!(step > 0) || !std::isfinite(step)) return;
-  axis.setTickType(QValueAxis::TicksDynamic);
+  const double step = RoundStep((high - low) / 10);
+  const double roundLow = std::floor(low / step) * step;
+  const double roundHigh = std::ceil(high / step) * step;
+  if (step > 0 && std::isfinite(roundLow) && std::isfinite(roundHigh) && roundLow < roundHigh)
+    return {roundLow, roundHigh};
+  return {low, high};
+}
+
+// The axis over the range, with ticks at round numbers (1, 2, 2.5 or 5 times a
+// power of ten, five or so over the axis). The ticks are fixed while the range changes: ticks of
+// the old interval over a much wider range would each be made as a label first.
+void SetAxis(QValueAxis& axis, const physics::PlotAxis& plotAxis, std::pair<double, double> range) {
+  // Every change lays the chart out anew, so what did not change is not set again.
+  const QString title = AxisTitle(plotAxis);
+  if (axis.titleText() != title) axis.setTitleText(title);
+  if (axis.min() == range.first && axis.max() == range.second && axis.tickType() == QValueAxis::TicksDynamic) return;
+  axis.setTickType(QValueAxis::TicksFixed);
+  axis.setRange(range.first, range.second);
+  const double step = RoundStep((range.second - range.first) / 5);
+  if (step == 0) return;
   axis.setTickAnchor(std::ceil(range.first / step) * step);
   axis.setTickInterval(step);
+  axis.setTickType(QValueAxis::TicksDynamic);
 }
 
 QList<QPointF> Points(const std::vector<double>& xs, const std::vector<double>& ys) {
@@ -127,40 +154,36 @@ void MakeSeries(QChart& chart, const physics::Plot& plot, bool dark) {
 
 }  // namespace
 
-void DrawPlot(QChart& chart, const physics::Plot& plot, bool dark) {
+void DrawPlot(QChart& chart, const physics::Plot& plot, bool dark, bool live) {
   const QChart::ChartTheme theme = dark ? QChart::ChartThemeDark : QChart::ChartThemeLight;
   if (chart.property(kMakeUp).toString() != MakeUp(plot) || chart.theme() != theme) MakeSeries(chart, plot, dark);
-  chart.setTitle(Text(plot.title));
+  if (chart.title() != Text(plot.title)) chart.setTitle(Text(plot.title));
   const std::pair<double, double> xRange = Range(plot.x);
   const std::pair<double, double> yRange = Range(plot.y);
   const QList<QAbstractAxis*> xAxes = chart.axes(Qt::Horizontal);
   const QList<QAbstractAxis*> yAxes = chart.axes(Qt::Vertical);
-  xAxes.front()->setTitleText(AxisTitle(plot.x));
-  xAxes.front()->setRange(xRange.first, xRange.second);
-  RoundTicks(*static_cast<QValueAxis*>(xAxes.front()), xRange);
-  yAxes.front()->setTitleText(AxisTitle(plot.y));
-  yAxes.front()->setRange(yRange.first, yRange.second);
-  RoundTicks(*static_cast<QValueAxis*>(yAxes.front()), yRange);
+  SetAxis(*static_cast<QValueAxis*>(xAxes.front()), plot.x, xRange);
+  SetAxis(*static_cast<QValueAxis*>(yAxes.front()), plot.y, yRange);
 
   const QList<QAbstractSeries*> series = chart.series();
   qsizetype next = 0;
   for (const physics::PlotBand& band : plot.bands) {
     auto* area = static_cast<QAreaSeries*>(series[next++]);
-    area->setName(Text(band.label));
+    if (area->name() != Text(band.label)) area->setName(Text(band.label));
     area->upperSeries()->replace({QPointF(band.from, yRange.second), QPointF(band.to, yRange.second)});
     area->lowerSeries()->replace({QPointF(band.from, yRange.first), QPointF(band.to, yRange.first)});
   }
   for (const physics::PlotCurve& curve : plot.curves) {
     auto* line = static_cast<QLineSeries*>(series[next++]);
-    line->setName(Text(curve.name));
+    if (line->name() != Text(curve.name)) line->setName(Text(curve.name));
     line->replace(Points(plot.xs, curve.y));
   }
   // A pair of marks (a width at ±half of it) says its label once in the legend, in one colour.
   QHash<QString, QPen> labels;
   for (const physics::PlotMark& mark : plot.marks) {
     auto* line = static_cast<QLineSeries*>(series[next++]);
-    const QString label = Text(mark.label);
-    line->setName(label);
+    const QString label = Text(live && !mark.name.empty() ? mark.name : mark.label);
+    if (line->name() != label) line->setName(label);
     line->replace(MarkPoints(mark, xRange, yRange));
     const bool first = !labels.contains(label);
     if (first) {
@@ -168,7 +191,9 @@ void DrawPlot(QChart& chart, const physics::Plot& plot, bool dark) {
     } else if (line->pen() != labels.value(label)) {
       line->setPen(labels.value(label));
     }
-    for (QLegendMarker* marker : chart.legend()->markers(line)) marker->setVisible(first);
+    for (QLegendMarker* marker : chart.legend()->markers(line)) {
+      if (marker->isVisible() != first) marker->setVisible(first);
+    }
   }
 }
 
@@ -189,7 +214,7 @@ void RenderPlots(QPainter& painter, std::span<const physics::Plot> plots, bool d
   for (std::size_t i = 0; i < plots.size(); ++i) {
     auto* chart = new QChart;
     scene.addItem(chart);
-    DrawPlot(*chart, plots[i], dark);
+    DrawPlot(*chart, plots[i], dark, false);
     chart->setGeometry(0, static_cast<qreal>(i) * kExportChartHeight, kExportChartWidth, kExportChartHeight);
   }
   // The charts lay themselves out on posted events.
@@ -198,6 +223,34 @@ void RenderPlots(QPainter& painter, std::span<const physics::Plot> plots, bool d
   scene.setSceneRect(area);
   painter.setRenderHint(QPainter::Antialiasing);
   scene.render(&painter, area, area);
+}
+
+QMenu* MenuOf(const QWidget* view) { return qobject_cast<QMenu*>(view->property(kChartMenu).value<QObject*>()); }
+
+// A chart's menu opened without a mouse: at the middle of the chart.
+void OpenChartMenu(QWidget* view) {
+  if (QMenu* menu = MenuOf(view)) menu->popup(view->mapToGlobal(view->rect().center()));
+}
+
+// A chart as assistive technology sees it: besides taking the focus, it opens its menu.
+class AccessibleChart final : public QAccessibleWidget {
+ public:
+  explicit AccessibleChart(QWidget* view) : QAccessibleWidget(view, QAccessible::Chart) {}
+  [[nodiscard]] QStringList actionNames() const override {
+    return QAccessibleWidget::actionNames() << showMenuAction();
+  }
+  void doAction(const QString& name) override {
+    if (name == showMenuAction()) {
+      OpenChartMenu(widget());
+    } else {
+      QAccessibleWidget::doAction(name);
+    }
+  }
+};
+
+QAccessibleInterface* AccessibleChartFactory(const QString&, QObject* object) {
+  auto* view = qobject_cast<QChartView*>(object);
+  return view != nullptr && MenuOf(view) != nullptr ? new AccessibleChart(view) : nullptr;
 }
 
 QString SaveBytes(const QString& path, const QByteArray& bytes) {
@@ -252,6 +305,11 @@ PlotPane::PlotPane(QWidget* parent, Qt::Orientation charts)
         return QFileDialog::getSaveFileName(owner, caption, QString(), filter);
       }) {
   setObjectName(QStringLiteral("PlotPane"));
+  static const bool accessibleCharts = [] {
+    QAccessible::installFactory(AccessibleChartFactory);
+    return true;
+  }();
+  static_cast<void>(accessibleCharts);
   setAccessibleName(QStringLiteral("plot"));
   auto* layout = new QBoxLayout(charts == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -273,13 +331,13 @@ void PlotPane::AddView() {
   view->setRenderHint(QPainter::Antialiasing);
   view->setMinimumSize(600, 330);
   view->setFocusPolicy(Qt::StrongFocus);
-  view->setContextMenuPolicy(Qt::ActionsContextMenu);
-  const auto addItem = [this, view, index](const char* name, const QString& caption,
+  auto* menu = new QMenu(view);
+  menu->setObjectName(QStringLiteral("PlotMenu%1").arg(index + 1));
+  const auto addItem = [this, menu, index](const char* name, const QString& caption,
                                            const std::function<void(PlotPane&, int)>& handler) {
-    auto* item = new QAction(caption, view);
+    QAction* item = menu->addAction(caption);
     item->setObjectName(QLatin1String(name));
     connect(item, &QAction::triggered, this, [this, index, handler] { handler(*this, index); });
-    view->addAction(item);
   };
   addItem("copyimage", QStringLiteral("copy image"), &PlotPane::CopyImage);
   addItem("savepng", QStringLiteral("save image as PNG..."),
@@ -287,8 +345,32 @@ void PlotPane::AddView() {
   addItem("savesvg", QStringLiteral("save image as SVG..."),
           [](PlotPane& pane, int i) { pane.SaveImage(i, QStringLiteral("svg")); });
   addItem("savecsv", QStringLiteral("save data as CSV..."), &PlotPane::SaveData);
+  view->setProperty(kChartMenu, QVariant::fromValue<QObject*>(menu));
+  view->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(view, &QWidget::customContextMenuRequested, this,
+          [view, menu](const QPoint& at) { menu->popup(view->mapToGlobal(at)); });
+  view->installEventFilter(this);
   layout()->addWidget(view);
   views_.push_back(view);
+}
+
+QMenu* PlotPane::ChartMenu(int index) const {
+  const QChartView* view = ChartView(index);
+  return view != nullptr ? MenuOf(view) : nullptr;
+}
+
+bool PlotPane::eventFilter(QObject* watched, QEvent* event) {
+  // The menu key and Shift+F10 open a chart's menu, whatever the chart's scene does with keys.
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const bool menuKey =
+        key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+    if (auto* view = qobject_cast<QChartView*>(watched); view != nullptr && menuKey) {
+      OpenChartMenu(view);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void PlotPane::SetPlots(std::vector<physics::Plot> plots) {
@@ -301,7 +383,7 @@ void PlotPane::SetPlots(std::vector<physics::Plot> plots) {
   const bool dark = Dark();
   for (std::size_t i = 0; i < plots_.size(); ++i) {
     QChartView* view = views_[i];
-    DrawPlot(*view->chart(), plots_[i], dark);
+    DrawPlot(*view->chart(), plots_[i], dark, true);
     view->setAccessibleName(Text(plots_[i].title));
     view->setAccessibleDescription(Description(plots_[i]));
   }

@@ -13,6 +13,7 @@
 
 class QChart;
 class QChartView;
+class QMenu;
 
 namespace korvalin::fields {
 
@@ -37,6 +38,9 @@ class PlotPane final : public QWidget {
   [[nodiscard]] const std::vector<physics::Plot>& Plots() const { return plots_; }
   [[nodiscard]] int ChartCount() const { return static_cast<int>(views_.size()); }
   [[nodiscard]] QChartView* ChartView(int index) const;
+  // A chart's menu: copy image, save image as PNG or SVG, save data as CSV. The right mouse
+  // button, the menu key, Shift+F10 and the accessible "show menu" action open it.
+  [[nodiscard]] QMenu* ChartMenu(int index) const;
   [[nodiscard]] bool Dark() const;
 
   void SetSavePathQuestion(SavePathQuestion question) { askPath_ = std::move(question); }
@@ -52,6 +56,7 @@ class PlotPane final : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void AddView();
@@ -63,8 +68,10 @@ class PlotPane final : public QWidget {
 };
 
 // Fills a chart with a plot: made anew when the chart holds another make-up, otherwise the same
-// series refilled, which is what keeps a redraw cheap.
-void DrawPlot(QChart& chart, const physics::Plot& plot, bool dark);
+// series refilled, which is what keeps a redraw cheap. A live chart, beside the fields that show
+// the values, names its marks without them, so its legend keeps its layout while they move; a
+// picture to keep carries the values.
+void DrawPlot(QChart& chart, const physics::Plot& plot, bool dark, bool live);
 
 // The plots as one image, one chart under the other, each kExportChartWidth × kExportChartHeight.
 [[nodiscard]] QImage PlotImage(std::span<const physics::Plot> plots, bool dark);

@@ -116,15 +116,16 @@ Plot AiryFringes(const FabryPerotModel& model, const AxisUnit& frequencyUnit) {
 
   if (planoPeak && confocalPeak) {
     plot.y.max = std::max(1.0, *planoPeak);
-    plot.marks.push_back({"plano peak throughput " + PercentText(*planoPeak), MarkDirection::Horizontal, *planoPeak});
-    plot.marks.push_back(
-        {"confocal peak throughput " + PercentText(*confocalPeak), MarkDirection::Horizontal, *confocalPeak});
+    plot.marks.push_back({"plano peak throughput " + PercentText(*planoPeak), MarkDirection::Horizontal, *planoPeak,
+                          "plano peak throughput"});
+    plot.marks.push_back({"confocal peak throughput " + PercentText(*confocalPeak), MarkDirection::Horizontal,
+                          *confocalPeak, "confocal peak throughput"});
   }
   if (linewidth && planoPeak) {
     const std::string label = "linewidth " + SignificantText(*linewidth / unit, 4) +
                               (frequencyUnit.name.empty() ? "" : " ") + frequencyUnit.name;
-    plot.marks.push_back({label, MarkDirection::Vertical, -*linewidth / 2 / unit});
-    plot.marks.push_back({label, MarkDirection::Vertical, *linewidth / 2 / unit});
+    plot.marks.push_back({label, MarkDirection::Vertical, -*linewidth / 2 / unit, "linewidth"});
+    plot.marks.push_back({label, MarkDirection::Vertical, *linewidth / 2 / unit, "linewidth"});
   }
   return plot;
 }

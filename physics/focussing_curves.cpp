@@ -129,8 +129,8 @@ double ReferenceSpotDiameter(const FocussingModel& model) {
   return std::max(kAiryE2Diameter * perIndex / (0.5 * model.PupilDiameter), 2 / pi * perIndex / beam);
 }
 
-void AddMark(Plot& plot, std::string label, MarkDirection direction, double value) {
-  plot.marks.push_back({std::move(label), direction, value});
+void AddMark(Plot& plot, std::string name, const std::string& valueText, MarkDirection direction, double value) {
+  plot.marks.push_back({name + " " + valueText, direction, value, std::move(name)});
 }
 
 }  // namespace
@@ -156,11 +156,11 @@ Plot LensIntensity(const FocussingModel& model) {
   curve.y[rimAt] = rimIntensity;
   plot.curves.push_back(std::move(curve));
 
-  AddMark(plot, "pupil diameter " + SignificantText(model.PupilDiameter / kMillimetre, 3) + " mm",
+  AddMark(plot, "pupil diameter", SignificantText(model.PupilDiameter / kMillimetre, 3) + " mm",
           MarkDirection::Vertical, rim / kMillimetre);
-  AddMark(plot, "beam 1/e² diameter " + SignificantText(2 * beam / kMillimetre, 3) + " mm", MarkDirection::Vertical,
+  AddMark(plot, "beam 1/e² diameter", SignificantText(2 * beam / kMillimetre, 3) + " mm", MarkDirection::Vertical,
           beam / kMillimetre);
-  AddMark(plot, "rim intensity " + SignificantText(rimIntensity, 3), MarkDirection::Horizontal, rimIntensity);
+  AddMark(plot, "rim intensity", SignificantText(rimIntensity, 3), MarkDirection::Horizontal, rimIntensity);
   if (rim / kMillimetre < plot.x.max) plot.bands.push_back({"outside the pupil", rim / kMillimetre, plot.x.max});
   return plot;
 }
@@ -185,12 +185,12 @@ Plot FocalIntensity(const FocussingModel& model) {
     const double at = 0.5 * diameter / kMicrometre;
     if (!Positive(at) || at > plot.x.max) return;
     InsertAbscissa(plot.xs, at);
-    AddMark(plot, std::string(name) + SignificantText(diameter / kMicrometre, 3) + " µm", MarkDirection::Vertical, at);
+    AddMark(plot, name, SignificantText(diameter / kMicrometre, 3) + " µm", MarkDirection::Vertical, at);
   };
-  markSpot("spot FWHM ", spotFwhm);
-  markSpot("spot 1/e² diameter ", spotE2);
-  AddMark(plot, "half maximum 0.5", MarkDirection::Horizontal, 0.5);
-  AddMark(plot, "1/e² " + SignificantText(std::exp(-2.0), 3), MarkDirection::Horizontal, std::exp(-2.0));
+  markSpot("spot FWHM", spotFwhm);
+  markSpot("spot 1/e² diameter", spotE2);
+  AddMark(plot, "half maximum", "0.5", MarkDirection::Horizontal, 0.5);
+  AddMark(plot, "1/e²", SignificantText(std::exp(-2.0), 3), MarkDirection::Horizontal, std::exp(-2.0));
 
   const FocalField field(model, plot.x.max * kMicrometre);
   PlotCurve curve{"diffraction integral", {}};

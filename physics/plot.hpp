@@ -7,7 +7,8 @@
 
 namespace korvalin::physics {
 
-// An axis in the unit it is drawn in; the chart shows exactly [min, max].
+// An axis in the unit it is drawn in; the chart shows [min, max], its ends moved out to round
+// numbers.
 struct PlotAxis {
   std::string quantity;  // "angle in vacuum"
   std::string unit;      // "deg"; empty for a pure number
@@ -24,11 +25,14 @@ struct PlotCurve {
 enum class MarkDirection { Vertical, Horizontal };
 
 // A straight line at a value of the window's: a vertical one at an abscissa, a horizontal one at
-// an ordinate. Its label says what it is and carries the value.
+// an ordinate. Its label says what it is and carries the value ("Brewster angle 56.60°"); its
+// name says what it is alone ("Brewster angle"), for a chart beside the fields that show the
+// value, which then keeps its legend as the value moves. An empty name stands for the label.
 struct PlotMark {
   std::string label;
   MarkDirection direction = MarkDirection::Vertical;
   double value = 0;
+  std::string name;
 };
 
 // A shaded range of abscissae (the region of total reflection).

@@ -215,7 +215,8 @@ Plot TrainPower(const PulseTrainModel& model) {
   }
   plot.y = {"power", std::string(power.name), 0, kHeadroom * std::max(highest, average / power.factor)};
   plot.curves = {{"power", std::move(y)}};
-  plot.marks = {{"average power " + PowerText(average), MarkDirection::Horizontal, average / power.factor}};
+  plot.marks = {
+      {"average power " + PowerText(average), MarkDirection::Horizontal, average / power.factor, "average power"}};
   return plot;
 }
 
@@ -250,10 +251,10 @@ Plot SinglePulse(const PulseTrainModel& model) {
   }
   plot.curves = {{"power", std::move(y)}};
   const std::string width = "FWHM " + TimeText(tau);
-  plot.marks = {
-      {width, MarkDirection::Vertical, -tau / 2 / time.factor},
-      {width, MarkDirection::Vertical, tau / 2 / time.factor},
-      {"peak power " + PowerText(model.PeakPower), MarkDirection::Horizontal, model.PeakPower / power.factor}};
+  plot.marks = {{width, MarkDirection::Vertical, -tau / 2 / time.factor, "FWHM"},
+                {width, MarkDirection::Vertical, tau / 2 / time.factor, "FWHM"},
+                {"peak power " + PowerText(model.PeakPower), MarkDirection::Horizontal, model.PeakPower / power.factor,
+                 "peak power"}};
   return plot;
 }
 

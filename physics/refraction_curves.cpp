@@ -20,7 +20,7 @@ constexpr double kGrazingCosine = 1e-15;
 double Degrees(double angle) { return std::clamp(angle / kDegree, 0.0, 90.0); }
 
 PlotMark VerticalMark(const std::string& what, double angle) {
-  return {what + " " + FixedText(Degrees(angle), 2) + "°", MarkDirection::Vertical, Degrees(angle)};
+  return {what + " " + FixedText(Degrees(angle), 2) + "°", MarkDirection::Vertical, Degrees(angle), what};
 }
 
 // The model's intensities may stray a rounding beyond 0 or 1 (T_p at the Brewster angle), and

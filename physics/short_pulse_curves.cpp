@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <string_view>
 
@@ -94,7 +95,7 @@ Plot PulseIntensities(const ShortPulseModel& model) {
     const std::string label = std::string(name) + SignificantText(fwhm / unit.factor, 4) + " " + std::string(unit.name);
     for (const double at : {-half, half}) {
       InsertAbscissa(plot.xs, at);
-      plot.marks.push_back({label, MarkDirection::Vertical, at});
+      plot.marks.push_back({label, MarkDirection::Vertical, at, std::string(name).substr(0, std::strlen(name) - 1)});
     }
   };
   markWidth("pulse FWHM ", tau);
@@ -165,7 +166,7 @@ Plot DispersionCurve(const ShortPulseModel& model) {
       curve.y[index] = gvd;
     }
     plot.marks.push_back({"GVD " + SignificantText(gvd, 4) + " fs²/mm at " + SignificantText(at, 4) + " nm",
-                          MarkDirection::Vertical, at});
+                          MarkDirection::Vertical, at, "GVD at the wavelength"});
   }
 
   // The zero line stays in view, so the sign change at the zero-dispersion wavelength shows.

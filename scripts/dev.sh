@@ -99,6 +99,7 @@ case "${1:-}" in
     cmake --build --preset bench -j "$jobs"
     build/bench/bin/engine_bench
     build/bench/bin/definition_load_bench
+    build/bench/bin/plot_bench
     bash bench/compare_processes.sh build/bench/bin/korvalin
     bash bench/startup.sh build/bench/bin/startup_bench build/bench/bin/korvalin
     ;;

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QGridLayout>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,7 +67,7 @@ class SlopeWindow final : public OpticsWindow {
     physics::PlotCurve line{"slope", {}};
     for (const double x : plot.xs) line.y.push_back(slope * x);
     plot.curves = {line};
-    plot.marks = {{"slope " + std::to_string(slope), physics::MarkDirection::Horizontal, slope}};
+    plot.marks = {{"slope " + std::to_string(slope), physics::MarkDirection::Horizontal, slope, "the slope"}};
     plot.bands = {{"right half", 0.5, 1}};
     return {plot, plot};
   }
@@ -123,7 +126,11 @@ TEST_F(PlotPaneTest, TheCurveFollowsACommittedFieldAndGrowsTheWindow) {
   Commit(0, QStringLiteral("3*2"));
   QTRY_COMPARE_WITH_TIMEOUT(LastY(*window.Pane(), 1), 6.0, 5000);
   EXPECT_EQ(window.Pane()->ChartView(0)->accessibleName(), QStringLiteral("a line, plotted"));
+  // The value is read out; the legend beside the field that shows it names the mark alone.
   EXPECT_TRUE(window.Pane()->ChartView(0)->accessibleDescription().contains(QStringLiteral("slope 6")));
+  QStringList legend;
+  for (QAbstractSeries* series : window.Pane()->ChartView(0)->chart()->series()) legend << series->name();
+  EXPECT_TRUE(legend.contains(QStringLiteral("the slope"))) << legend.join(QLatin1Char('|')).toStdString();
 
   window.PlotItem()->trigger();
   QTRY_COMPARE_WITH_TIMEOUT(window.size(), without, 5000);
@@ -181,11 +188,11 @@ TEST_F(PlotPaneTest, TheChartMenuSavesThatChartAndAddsTheExtension) {
     asked = caption;
     return folder.filePath(QStringLiteral("one"));
   });
-  QChartView* view = pane.ChartView(1);
+  const QList<QAction*> menu = pane.ChartMenu(1)->actions();
   QStringList items;
-  for (QAction* item : view->actions()) items << item->text();
+  for (QAction* item : menu) items << item->text();
   EXPECT_EQ(items, (QStringList{"copy image", "save image as PNG...", "save image as SVG...", "save data as CSV..."}));
-  view->actions().at(3)->trigger();
+  menu.at(3)->trigger();
   EXPECT_FALSE(asked.isEmpty());
   QFile csv(folder.filePath(QStringLiteral("one.csv")));
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
@@ -193,14 +200,39 @@ TEST_F(PlotPaneTest, TheChartMenuSavesThatChartAndAddsTheExtension) {
   ASSERT_TRUE(tables);
   EXPECT_EQ(tables->size(), 1u) << "the data of the chart whose menu was used";
 
-  view->actions().at(2)->trigger();
+  menu.at(2)->trigger();
   EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("one.svg"))));
 
   // Cancelling the question writes nothing and reports nothing.
   pane.SetSavePathQuestion([](QWidget*, const QString&, const QString&) { return QString(); });
-  view->actions().at(1)->trigger();
+  menu.at(1)->trigger();
   EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("one.png"))));
   EXPECT_EQ(Output("status"), QStringLiteral("<none>"));
+}
+
+TEST_F(PlotPaneTest, TheChartMenuOpensFromTheKeyboardAndTheAccessibilityInterface) {
+  SlopeWindow& window = OpenSlope();
+  window.PlotItem()->trigger();
+  QChartView* view = window.Pane()->ChartView(0);
+  EXPECT_EQ(view->focusPolicy() & Qt::TabFocus, Qt::TabFocus) << "a chart is reached with the tab key";
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view);
+  ASSERT_NE(accessible, nullptr);
+  ASSERT_NE(accessible->actionInterface(), nullptr);
+  EXPECT_TRUE(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+
+  // The accessible action, the menu key and Shift+F10 each open the chart's menu.
+  QMenu* menu = window.Pane()->ChartMenu(0);
+  ASSERT_NE(menu, nullptr);
+  accessible->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+  QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 5000);
+  menu->close();
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_Menu);
+  QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 5000);
+  menu->close();
+  QTest::keyClick(view, Qt::Key_F10, Qt::ShiftModifier);
+  QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 5000);
+  menu->close();
 }
 
 TEST_F(PlotPaneTest, ADarkPaletteDrawsADarkChart) {
