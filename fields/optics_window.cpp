@@ -193,26 +193,15 @@ void OpticsWindow::CreateMediumMenu(MediumClient& client, TIndexForm& dialog, co
 }
 
 void OpticsWindow::CreatePlotPane() {
+  // The pane and its charts are made the first time they are to be seen: most windows start
+  // hidden, and the program's start should not pay for charts nobody looks at.
   QWidget* fieldsPart = takeCentralWidget();
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("PlotArea"));
-  // Beside fields that stand in a column, under fields that stand in a row, so the window grows
-  // where it has room; under them the charts stand side by side.
-  const QSize fieldsSize = fieldsPart->sizeHint();
-  const bool below = fieldsSize.width() > 2 * fieldsSize.height();
-  auto* layout = new QBoxLayout(below ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, central);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(fieldsPart, 0, below ? Qt::AlignLeft : Qt::AlignTop);
-  plotPane_ = new PlotPane(central, below ? Qt::Horizontal : Qt::Vertical);
-  plotPane_->hide();
-  layout->addWidget(plotPane_);
+  plotLayout_ = new QBoxLayout(QBoxLayout::LeftToRight, central);
+  plotLayout_->setContentsMargins(0, 0, 0, 0);
+  plotLayout_->addWidget(fieldsPart, 0, Qt::AlignTop);
   setCentralWidget(central);
-  connect(plotPane_, &PlotPane::SaveFailed, this, &OpticsWindow::SetStatusText);
-
-  plotTimer_ = new QTimer(this);
-  plotTimer_->setSingleShot(true);
-  plotTimer_->setInterval(0);
-  connect(plotTimer_, &QTimer::timeout, this, &OpticsWindow::RedrawPlot);
 
   plotItem_ = menuBar()->addAction(QStringLiteral("plot"));
   plotItem_->setObjectName(QStringLiteral("PlotItem"));
@@ -220,7 +209,6 @@ void OpticsWindow::CreatePlotPane() {
   plotItem_->setShortcut(QKeySequence(Qt::Key_F9));
   plotItem_->setToolTip(QStringLiteral("Show or hide the plot (F9)"));
   plotItem_->setChecked(link_ != nullptr && link_->PlotShown(objectName()));
-  plotPane_->setVisible(plotItem_->isChecked());
   // Toggled, not triggered: the key, a click and the accessible toggle all change the state.
   connect(plotItem_, &QAction::toggled, this, [this](bool shown) {
     ShowPlot(shown);
@@ -228,9 +216,36 @@ void OpticsWindow::CreatePlotPane() {
   });
 }
 
+PlotPane& OpticsWindow::EnsurePlotPane() {
+  if (plotPane_ != nullptr) return *plotPane_;
+  // Beside fields that stand in a column, under fields that stand in a row, so the window grows
+  // where it has room; under them the charts stand side by side.
+  QWidget* fieldsPart = plotLayout_->itemAt(0)->widget();
+  const QSize fieldsSize = fieldsPart->sizeHint();
+  const bool below = fieldsSize.width() > 2 * fieldsSize.height();
+  plotLayout_->setDirection(below ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  plotLayout_->setAlignment(fieldsPart, below ? Qt::AlignLeft : Qt::AlignTop);
+  plotPane_ = new PlotPane(plotLayout_->parentWidget(), below ? Qt::Horizontal : Qt::Vertical);
+  plotPane_->hide();
+  plotLayout_->addWidget(plotPane_);
+  connect(plotPane_, &PlotPane::SaveFailed, this, &OpticsWindow::SetStatusText);
+
+  plotTimer_ = new QTimer(this);
+  plotTimer_->setSingleShot(true);
+  plotTimer_->setInterval(0);
+  connect(plotTimer_, &QTimer::timeout, this, &OpticsWindow::RedrawPlot);
+  return *plotPane_;
+}
+
 void OpticsWindow::ShowPlot(bool shown) {
-  plotPane_->setVisible(shown);
-  if (shown) RedrawPlot();
+  if (!shown) {
+    if (plotPane_ != nullptr) plotPane_->hide();
+    return;
+  }
+  // A hidden window shows its plot when it is shown itself.
+  if (!isVisible()) return;
+  EnsurePlotPane().show();
+  RedrawPlot();
 }
 
 void OpticsWindow::PlotStale() {
@@ -245,13 +260,12 @@ void OpticsWindow::RedrawPlot() {
 
 QString OpticsWindow::WritePlot(const QString& path) {
   const std::vector<physics::Plot> plots = Plots();
-  return WritePlotFile(plots, path, plotPane_ != nullptr && plotPane_->Dark());
+  return WritePlotFile(plots, path, IsDark(palette()));
 }
 
 void OpticsWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  // The charts are made the first time they are on screen, not when the program starts.
-  if (plotPane_ != nullptr && plotPane_->isVisible()) RedrawPlot();
+  if (plotItem_ != nullptr && plotItem_->isChecked()) ShowPlot(true);
 }
 
 void OpticsWindow::FixSize() {

@@ -17,6 +17,7 @@
 #include "fields/core/field_table.hpp"
 #include "physics/plot.hpp"
 
+class QBoxLayout;
 class QComboBox;
 class QTimer;
 class QLabel;
@@ -77,8 +78,8 @@ class OpticsWindow : public QMainWindow {
 
   // The window's plots from the model values its fields show; none for a window without plots.
   [[nodiscard]] virtual std::vector<physics::Plot> Plots() { return {}; }
-  // The pane beside the fields and the "plot" item of the menu bar that shows it; null for a
-  // window without plots.
+  // The pane beside the fields, null until it was first shown, and the "plot" item of the menu
+  // bar that shows it, null for a window without plots.
   [[nodiscard]] PlotPane* Pane() const { return plotPane_; }
   [[nodiscard]] QAction* PlotItem() const { return plotItem_; }
   // Draws the plots now when the pane is on screen; a hidden pane is drawn when it shows.
@@ -163,6 +164,7 @@ class OpticsWindow : public QMainWindow {
   // A field shows a new value: the plot follows once the handler that set it has finished.
   void PlotStale();
   void ShowPlot(bool shown);
+  PlotPane& EnsurePlotPane();
   // A short-lived note at a field on what its commit took; the last one stays readable in OutputTexts.
   void ShowNote(QLineEdit* edit, const QString& note);
   QLineEdit* CreateFieldEdit(const FieldRow& row);
@@ -181,6 +183,7 @@ class OpticsWindow : public QMainWindow {
   QLabel* statusLabel_ = nullptr;
   QString note_;
   MediumMenu* medium_ = nullptr;
+  QBoxLayout* plotLayout_ = nullptr;
   PlotPane* plotPane_ = nullptr;
   QAction* plotItem_ = nullptr;
   QTimer* plotTimer_ = nullptr;

@@ -322,7 +322,9 @@ QChartView* PlotPane::ChartView(int index) const {
   return views_[static_cast<std::size_t>(index)];
 }
 
-bool PlotPane::Dark() const { return palette().color(QPalette::Window).lightness() < 128; }
+bool IsDark(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
+
+bool PlotPane::Dark() const { return IsDark(palette()); }
 
 void PlotPane::AddView() {
   const int index = ChartCount();

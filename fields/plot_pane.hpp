@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -66,6 +67,9 @@ class PlotPane final : public QWidget {
   std::vector<QChartView*> views_;
   SavePathQuestion askPath_;
 };
+
+// Whether charts on this palette are drawn dark.
+[[nodiscard]] bool IsDark(const QPalette& palette);
 
 // Fills a chart with a plot: made anew when the chart holds another make-up, otherwise the same
 // series refilled, which is what keeps a redraw cheap. A live chart, beside the fields that show

@@ -106,5 +106,27 @@ TEST_F(CalculatorWithOptics, TheRefractionAndShortPulseWindowsFollowTheirItemsAn
   }
 }
 
+TEST_F(CalculatorWithOptics, WhetherAWindowShowsItsPlotIsKeptInTheCalculatorsSettings) {
+  OpenBoth();
+  {
+    optics::TRefractionForm refraction(indexForm, link.get());
+    EXPECT_FALSE(refraction.PlotItem()->isChecked()) << "hidden on a first start";
+    refraction.PlotItem()->trigger();
+  }
+  EXPECT_EQ(Settings()->value(QStringLiteral("plot/RefractionForm")).toInt(), 1);
+  EXPECT_FALSE(Settings()->contains(QStringLiteral("plot/PulseWidthForm"))) << "each window keeps its own";
+  {
+    optics::TRefractionForm again(indexForm, link.get());
+    EXPECT_TRUE(again.PlotItem()->isChecked());
+    again.PlotItem()->trigger();
+  }
+  EXPECT_EQ(Settings()->value(QStringLiteral("plot/RefractionForm")).toInt(), 0);
+
+  // A value of the wrong type counts as missing.
+  Settings()->setValue(QStringLiteral("plot/RefractionForm"), QStringLiteral("yes"));
+  optics::TRefractionForm third(indexForm, link.get());
+  EXPECT_FALSE(third.PlotItem()->isChecked());
+}
+
 }  // namespace
 }  // namespace korvalin::calculator::testing

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QGridLayout>
 #include <QImage>
@@ -94,13 +95,13 @@ class PlotPaneTest : public test_support::OpticsWindowTest {
 
 TEST_F(PlotPaneTest, ThePlotIsHiddenUntilTheItemOrF9AndTheChoiceIsRemembered) {
   SlopeWindow& window = OpenSlope();
-  ASSERT_NE(window.Pane(), nullptr);
-  EXPECT_FALSE(window.Pane()->isVisible());
+  EXPECT_EQ(window.Pane(), nullptr) << "no pane is made before it is asked for";
   EXPECT_EQ(window.plotCalls, 0) << "nothing is computed for a hidden plot";
   EXPECT_EQ(window.PlotItem()->text(), QStringLiteral("plot"));
   EXPECT_TRUE(window.menuBar()->actions().contains(window.PlotItem()));
 
   QTest::keyClick(&window, Qt::Key_F9);
+  ASSERT_NE(window.Pane(), nullptr);
   EXPECT_TRUE(window.Pane()->isVisible());
   EXPECT_EQ(window.Pane()->ChartCount(), 2);
   EXPECT_TRUE(link.plotsShown.value(QStringLiteral("SlopeWindow")));
@@ -188,6 +189,7 @@ TEST_F(PlotPaneTest, TheChartMenuSavesThatChartAndAddsTheExtension) {
     asked = caption;
     return folder.filePath(QStringLiteral("one"));
   });
+  const QChartView* view = pane.ChartView(1);
   const QList<QAction*> menu = pane.ChartMenu(1)->actions();
   QStringList items;
   for (QAction* item : menu) items << item->text();
@@ -202,6 +204,10 @@ TEST_F(PlotPaneTest, TheChartMenuSavesThatChartAndAddsTheExtension) {
 
   menu.at(2)->trigger();
   EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("one.svg"))));
+
+  QGuiApplication::clipboard()->clear();
+  menu.at(0)->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), view->size()) << "the chart as it is shown";
 
   // Cancelling the question writes nothing and reports nothing.
   pane.SetSavePathQuestion([](QWidget*, const QString&, const QString&) { return QString(); });

@@ -185,8 +185,9 @@ TEST_P(EveryWindow, EveryControlHasAnAccessibleName) {
 
 TEST_P(EveryWindow, ThePlotItemShowsChartsThatCanBeDrawnAndWritten) {
   if (window->PlotItem() == nullptr) GTEST_SKIP() << GetParam()->name << " has no plot";
-  EXPECT_FALSE(window->Pane()->isVisible());
+  EXPECT_EQ(window->Pane(), nullptr) << "no charts before they are asked for";
   window->PlotItem()->trigger();
+  ASSERT_NE(window->Pane(), nullptr);
   ASSERT_TRUE(window->Pane()->isVisible());
   EXPECT_GT(window->Pane()->ChartCount(), 0) << GetParam()->name;
   ExpectDrawable(window->Pane()->Plots(), std::string(GetParam()->name));
