@@ -15,11 +15,12 @@
 #include <vector>
 
 #include "calculator/optics_windows.hpp"
+#include "charts/plot_pane.hpp"
 #include "engine/service.hpp"
 #include "fields/core/linked_field.hpp"
 #include "fields/index_dialog.hpp"
 #include "fields/optics_window.hpp"
-#include "fields/plot_pane.hpp"
+#include "fields/plot_view.hpp"
 #include "fields/window_actions.hpp"
 
 namespace {
@@ -98,13 +99,13 @@ void CommitAndPaintWhole(benchmark::State& state, const korvalin::calculator::Op
   for (auto _ : state) {
     Commit(subject, high = !high);
     subject.window->RedrawPlot();
-    PaintWhole(*subject.window->Pane());
+    PaintWhole(*subject.window->Pane()->Widget());
   }
 }
 
 // The fixed cost of a chart: one line of two points redrawn and painted at the same size.
 void ReferenceChart(benchmark::State& state) {
-  korvalin::fields::PlotPane pane;
+  korvalin::charts::PlotPane pane;
   pane.resize(600, 330);
   pane.show();
   QApplication::processEvents();

@@ -29,7 +29,7 @@
 #include "fields/core/number_text.hpp"
 #include "fields/core/typed_unit.hpp"
 #include "fields/medium_menu.hpp"
-#include "fields/plot_pane.hpp"
+#include "fields/plot_view.hpp"
 
 namespace korvalin::fields {
 namespace {
@@ -216,8 +216,14 @@ void OpticsWindow::CreatePlotPane() {
   });
 }
 
-PlotPane& OpticsWindow::EnsurePlotPane() {
-  if (plotPane_ != nullptr) return *plotPane_;
+PlotView* OpticsWindow::EnsurePlotPane() {
+  if (plotPane_ != nullptr) return plotPane_;
+  QString why;
+  const PlotLibrary* charts = LoadPlotLibrary(why);
+  if (charts == nullptr) {
+    SetStatusText(QStringLiteral("The plot cannot be shown: %1").arg(why));
+    return nullptr;
+  }
   // Beside fields that stand in a column, under fields that stand in a row, so the window grows
   // where it has room; under them the charts stand side by side.
   QWidget* fieldsPart = plotLayout_->itemAt(0)->widget();
@@ -225,42 +231,48 @@ PlotPane& OpticsWindow::EnsurePlotPane() {
   const bool below = fieldsSize.width() > 2 * fieldsSize.height();
   plotLayout_->setDirection(below ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
   plotLayout_->setAlignment(fieldsPart, below ? Qt::AlignLeft : Qt::AlignTop);
-  plotPane_ = new PlotPane(plotLayout_->parentWidget(), below ? Qt::Horizontal : Qt::Vertical);
-  plotPane_->hide();
-  plotLayout_->addWidget(plotPane_);
-  connect(plotPane_, &PlotPane::SaveFailed, this, &OpticsWindow::SetStatusText);
+  plotPane_ = charts->createPane(plotLayout_->parentWidget(), below ? Qt::Horizontal : Qt::Vertical,
+                                 [this](const QString& failure) { SetStatusText(failure); });
+  plotPane_->Widget()->hide();
+  plotLayout_->addWidget(plotPane_->Widget());
 
   plotTimer_ = new QTimer(this);
   plotTimer_->setSingleShot(true);
   plotTimer_->setInterval(0);
   connect(plotTimer_, &QTimer::timeout, this, &OpticsWindow::RedrawPlot);
-  return *plotPane_;
+  return plotPane_;
 }
 
 void OpticsWindow::ShowPlot(bool shown) {
   if (!shown) {
-    if (plotPane_ != nullptr) plotPane_->hide();
+    if (plotPane_ != nullptr) plotPane_->Widget()->hide();
     return;
   }
   // A hidden window shows its plot when it is shown itself.
   if (!isVisible()) return;
-  EnsurePlotPane().show();
-  RedrawPlot();
+  if (PlotView* pane = EnsurePlotPane()) {
+    pane->Widget()->show();
+    RedrawPlot();
+  }
 }
 
 void OpticsWindow::PlotStale() {
-  if (plotTimer_ != nullptr && plotPane_->isVisible()) plotTimer_->start();
+  if (plotTimer_ != nullptr && plotPane_->Widget()->isVisible()) plotTimer_->start();
 }
 
 void OpticsWindow::RedrawPlot() {
-  if (plotPane_ == nullptr || !plotPane_->isVisible()) return;
+  if (plotPane_ == nullptr || !plotPane_->Widget()->isVisible()) return;
   plotTimer_->stop();
   plotPane_->SetPlots(Plots());
 }
 
 QString OpticsWindow::WritePlot(const QString& path) {
   const std::vector<physics::Plot> plots = Plots();
-  return WritePlotFile(plots, path, IsDark(palette()));
+  if (plots.empty()) return QStringLiteral("This window has no plot.");
+  QString why;
+  const PlotLibrary* charts = LoadPlotLibrary(why);
+  if (charts == nullptr) return QStringLiteral("The file %1 was not saved: %2").arg(path, why);
+  return charts->writeFile(plots, path, IsDark(palette()));
 }
 
 void OpticsWindow::showEvent(QShowEvent* event) {

@@ -30,7 +30,7 @@ class CalculatorLink;
 class MediumClient;
 class MediumMenu;
 struct MediumMenuSetup;
-class PlotPane;
+class PlotView;
 class TIndexForm;
 class TLinkedField;
 
@@ -80,7 +80,7 @@ class OpticsWindow : public QMainWindow {
   [[nodiscard]] virtual std::vector<physics::Plot> Plots() { return {}; }
   // The pane beside the fields, null until it was first shown, and the "plot" item of the menu
   // bar that shows it, null for a window without plots.
-  [[nodiscard]] PlotPane* Pane() const { return plotPane_; }
+  [[nodiscard]] PlotView* Pane() const { return plotPane_; }
   [[nodiscard]] QAction* PlotItem() const { return plotItem_; }
   // Draws the plots now when the pane is on screen; a hidden pane is drawn when it shows.
   void RedrawPlot();
@@ -164,7 +164,8 @@ class OpticsWindow : public QMainWindow {
   // A field shows a new value: the plot follows once the handler that set it has finished.
   void PlotStale();
   void ShowPlot(bool shown);
-  PlotPane& EnsurePlotPane();
+  // Null, with the reason in the status line, where the chart library cannot be loaded.
+  PlotView* EnsurePlotPane();
   // A short-lived note at a field on what its commit took; the last one stays readable in OutputTexts.
   void ShowNote(QLineEdit* edit, const QString& note);
   QLineEdit* CreateFieldEdit(const FieldRow& row);
@@ -184,7 +185,7 @@ class OpticsWindow : public QMainWindow {
   QString note_;
   MediumMenu* medium_ = nullptr;
   QBoxLayout* plotLayout_ = nullptr;
-  PlotPane* plotPane_ = nullptr;
+  PlotView* plotPane_ = nullptr;
   QAction* plotItem_ = nullptr;
   QTimer* plotTimer_ = nullptr;
 };

@@ -61,6 +61,12 @@ check_install() {
     echo "installed korvalin --window spectral failed" >&2
     fail=1
   }
+  # The chart library is loaded from beside the window program.
+  printf 'plot %s\n' "$prefix/fringes.svg" | "$prefix/bin/korvalin" --window fabry-perot >/dev/null &&
+    grep -q '<svg' "$prefix/fringes.svg" || {
+    echo "installed korvalin --window fabry-perot wrote no plot" >&2
+    fail=1
+  }
   for size in 16 32 48 64 128 256; do
     [ -f "$prefix/share/icons/hicolor/${size}x$size/apps/$app.png" ] || { echo "no ${size}px icon" >&2; fail=1; }
   done

@@ -21,7 +21,7 @@
 #include "fields/core/linked_field.hpp"
 #include "fields/core/number_text.hpp"
 #include "fields/core/plot_csv.hpp"
-#include "fields/plot_pane.hpp"
+#include "fields/plot_view.hpp"
 #include "optics_window_fixture.hpp"
 
 namespace korvalin::optics {
@@ -188,7 +188,7 @@ TEST_P(EveryWindow, ThePlotItemShowsChartsThatCanBeDrawnAndWritten) {
   EXPECT_EQ(window->Pane(), nullptr) << "no charts before they are asked for";
   window->PlotItem()->trigger();
   ASSERT_NE(window->Pane(), nullptr);
-  ASSERT_TRUE(window->Pane()->isVisible());
+  ASSERT_TRUE(window->Pane()->Widget()->isVisible());
   EXPECT_GT(window->Pane()->ChartCount(), 0) << GetParam()->name;
   ExpectDrawable(window->Pane()->Plots(), std::string(GetParam()->name));
   QTemporaryDir folder;

@@ -1,6 +1,6 @@
 // The plot pane of an optics window, on a window of one field whose plot is the line y = slope·x:
 // the "plot" item and its key, the remembered choice, the redraw after a commit, the export.
-#include "fields/plot_pane.hpp"
+#include "charts/plot_pane.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,8 @@
 #include "fields/optics_window.hpp"
 #include "optics_window_fixture.hpp"
 
-namespace korvalin::fields {
+namespace korvalin::charts {
+using namespace korvalin::fields;
 namespace {
 
 class SlopeWindow;
@@ -73,6 +74,9 @@ class SlopeWindow final : public OpticsWindow {
     return {plot, plot};
   }
 
+  // The pane as the chart library made it.
+  [[nodiscard]] PlotPane* Charts() const { return dynamic_cast<PlotPane*>(Pane()); }
+
   double slope = 0;
   int plotCalls = 0;
   std::array<SlopeField, 1> fields;
@@ -102,19 +106,19 @@ TEST_F(PlotPaneTest, ThePlotIsHiddenUntilTheItemOrF9AndTheChoiceIsRemembered) {
 
   QTest::keyClick(&window, Qt::Key_F9);
   ASSERT_NE(window.Pane(), nullptr);
-  EXPECT_TRUE(window.Pane()->isVisible());
-  EXPECT_EQ(window.Pane()->ChartCount(), 2);
+  EXPECT_TRUE(window.Charts()->isVisible());
+  EXPECT_EQ(window.Charts()->ChartCount(), 2);
   EXPECT_TRUE(link.plotsShown.value(QStringLiteral("SlopeWindow")));
 
   window.PlotItem()->trigger();
-  EXPECT_FALSE(window.Pane()->isVisible());
+  EXPECT_FALSE(window.Charts()->isVisible());
   EXPECT_FALSE(link.plotsShown.value(QStringLiteral("SlopeWindow")));
 
   // The next window of that name opens the way the user left it.
   link.plotsShown[QStringLiteral("SlopeWindow")] = true;
   SlopeWindow& again = OpenSlope();
-  EXPECT_TRUE(again.Pane()->isVisible());
-  EXPECT_EQ(again.Pane()->ChartCount(), 2);
+  EXPECT_TRUE(again.Charts()->isVisible());
+  EXPECT_EQ(again.Charts()->ChartCount(), 2);
 }
 
 TEST_F(PlotPaneTest, TheCurveFollowsACommittedFieldAndGrowsTheWindow) {
@@ -122,15 +126,15 @@ TEST_F(PlotPaneTest, TheCurveFollowsACommittedFieldAndGrowsTheWindow) {
   const QSize without = window.size();
   window.PlotItem()->trigger();
   QTRY_VERIFY_WITH_TIMEOUT(window.width() > without.width(), 5000);
-  EXPECT_EQ(LastY(*window.Pane(), 0), 2);
+  EXPECT_EQ(LastY(*window.Charts(), 0), 2);
 
   Commit(0, QStringLiteral("3*2"));
-  QTRY_COMPARE_WITH_TIMEOUT(LastY(*window.Pane(), 1), 6.0, 5000);
-  EXPECT_EQ(window.Pane()->ChartView(0)->accessibleName(), QStringLiteral("a line, plotted"));
+  QTRY_COMPARE_WITH_TIMEOUT(LastY(*window.Charts(), 1), 6.0, 5000);
+  EXPECT_EQ(window.Charts()->ChartView(0)->accessibleName(), QStringLiteral("a line, plotted"));
   // The value is read out; the legend beside the field that shows it names the mark alone.
-  EXPECT_TRUE(window.Pane()->ChartView(0)->accessibleDescription().contains(QStringLiteral("slope 6")));
+  EXPECT_TRUE(window.Charts()->ChartView(0)->accessibleDescription().contains(QStringLiteral("slope 6")));
   QStringList legend;
-  for (QAbstractSeries* series : window.Pane()->ChartView(0)->chart()->series()) legend << series->name();
+  for (QAbstractSeries* series : window.Charts()->ChartView(0)->chart()->series()) legend << series->name();
   EXPECT_TRUE(legend.contains(QStringLiteral("the slope"))) << legend.join(QLatin1Char('|')).toStdString();
 
   window.PlotItem()->trigger();
@@ -183,7 +187,7 @@ TEST_F(PlotPaneTest, AFileThatCannotBeWrittenIsReportedNotClaimed) {
 TEST_F(PlotPaneTest, TheChartMenuSavesThatChartAndAddsTheExtension) {
   SlopeWindow& window = OpenSlope();
   window.PlotItem()->trigger();
-  PlotPane& pane = *window.Pane();
+  PlotPane& pane = *window.Charts();
   QString asked;
   pane.SetSavePathQuestion([&](QWidget*, const QString& caption, const QString&) {
     asked = caption;
@@ -219,7 +223,7 @@ TEST_F(PlotPaneTest, TheChartMenuSavesThatChartAndAddsTheExtension) {
 TEST_F(PlotPaneTest, TheChartMenuOpensFromTheKeyboardAndTheAccessibilityInterface) {
   SlopeWindow& window = OpenSlope();
   window.PlotItem()->trigger();
-  QChartView* view = window.Pane()->ChartView(0);
+  QChartView* view = window.Charts()->ChartView(0);
   EXPECT_EQ(view->focusPolicy() & Qt::TabFocus, Qt::TabFocus) << "a chart is reached with the tab key";
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view);
   ASSERT_NE(accessible, nullptr);
@@ -227,7 +231,7 @@ TEST_F(PlotPaneTest, TheChartMenuOpensFromTheKeyboardAndTheAccessibilityInterfac
   EXPECT_TRUE(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
 
   // The accessible action, the menu key and Shift+F10 each open the chart's menu.
-  QMenu* menu = window.Pane()->ChartMenu(0);
+  QMenu* menu = window.Charts()->ChartMenu(0);
   ASSERT_NE(menu, nullptr);
   accessible->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
   QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 5000);
@@ -247,11 +251,11 @@ TEST_F(PlotPaneTest, ADarkPaletteDrawsADarkChart) {
   QPalette dark = window.palette();
   dark.setColor(QPalette::Window, QColor(30, 30, 30));
   window.setPalette(dark);
-  EXPECT_EQ(window.Pane()->ChartView(0)->chart()->theme(), QChart::ChartThemeDark);
-  EXPECT_EQ(LastY(*window.Pane(), 0), 2) << "the curves survive the change of theme";
-  const QImage image = PlotImage(window.Pane()->Plots(), true);
+  EXPECT_EQ(window.Charts()->ChartView(0)->chart()->theme(), QChart::ChartThemeDark);
+  EXPECT_EQ(LastY(*window.Charts(), 0), 2) << "the curves survive the change of theme";
+  const QImage image = PlotImage(window.Charts()->Plots(), true);
   EXPECT_LT(image.pixelColor(5, 5).lightness(), 128);
 }
 
 }  // namespace
-}  // namespace korvalin::fields
+}  // namespace korvalin::charts

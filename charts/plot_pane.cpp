@@ -1,4 +1,4 @@
-#include "fields/plot_pane.hpp"
+#include "charts/plot_pane.hpp"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -28,7 +28,7 @@
 
 #include "fields/core/plot_csv.hpp"
 
-namespace korvalin::fields {
+namespace korvalin::charts {
 namespace {
 
 constexpr const char* kMakeUp = "korvalinMakeUp";
@@ -278,7 +278,7 @@ QString WritePlotFile(std::span<const physics::Plot> plots, const QString& path,
   if (plots.empty()) return QStringLiteral("This window has no plot.");
   QByteArray bytes;
   if (suffix == QLatin1String("csv")) {
-    bytes = QByteArray::fromStdString(PlotsCsv(plots));
+    bytes = QByteArray::fromStdString(fields::PlotsCsv(plots));
   } else if (suffix == QLatin1String("png")) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -322,9 +322,7 @@ QChartView* PlotPane::ChartView(int index) const {
   return views_[static_cast<std::size_t>(index)];
 }
 
-bool IsDark(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
-
-bool PlotPane::Dark() const { return IsDark(palette()); }
+bool PlotPane::Dark() const { return fields::IsDark(palette()); }
 
 void PlotPane::AddView() {
   const int index = ChartCount();
@@ -423,4 +421,20 @@ void PlotPane::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange && !plots_.empty()) SetPlots(std::move(plots_));
 }
 
-}  // namespace korvalin::fields
+}  // namespace korvalin::charts
+
+namespace {
+
+korvalin::fields::PlotView* CreatePane(QWidget* parent, Qt::Orientation charts,
+                                       std::function<void(const QString&)> saveFailed) {
+  auto* pane = new korvalin::charts::PlotPane(parent, charts);
+  QObject::connect(pane, &korvalin::charts::PlotPane::SaveFailed, pane, std::move(saveFailed));
+  return pane;
+}
+
+constexpr korvalin::fields::PlotLibrary kLibrary{CreatePane, korvalin::charts::WritePlotFile};
+
+}  // namespace
+
+// The library's one entry, found by name when the program loads it.
+extern "C" Q_DECL_EXPORT const korvalin::fields::PlotLibrary* korvalin_plot_library() { return &kLibrary; }

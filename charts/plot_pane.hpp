@@ -3,20 +3,20 @@
 #pragma once
 
 #include <QImage>
-#include <QPalette>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <span>
 #include <vector>
 
+#include "fields/plot_view.hpp"
 #include "physics/plot.hpp"
 
 class QChart;
 class QChartView;
 class QMenu;
 
-namespace korvalin::fields {
+namespace korvalin::charts {
 
 // Asks the user for the file to save to; empty when the user cancels. Tests answer it directly.
 using SavePathQuestion = std::function<QString(QWidget* parent, const QString& caption, const QString& filter)>;
@@ -25,7 +25,7 @@ using SavePathQuestion = std::function<QString(QWidget* parent, const QString& c
 inline constexpr int kExportChartWidth = 900;
 inline constexpr int kExportChartHeight = 440;
 
-class PlotPane final : public QWidget {
+class PlotPane final : public QWidget, public fields::PlotView {
   Q_OBJECT
 
  public:
@@ -35,9 +35,10 @@ class PlotPane final : public QWidget {
 
   // Draws the plots. The charts are made on the first call and refilled after; they are made
   // anew only where a plot has another number of curves, marks or bands than before.
-  void SetPlots(std::vector<physics::Plot> plots);
-  [[nodiscard]] const std::vector<physics::Plot>& Plots() const { return plots_; }
-  [[nodiscard]] int ChartCount() const { return static_cast<int>(views_.size()); }
+  void SetPlots(std::vector<physics::Plot> plots) override;
+  [[nodiscard]] const std::vector<physics::Plot>& Plots() const override { return plots_; }
+  [[nodiscard]] int ChartCount() const override { return static_cast<int>(views_.size()); }
+  [[nodiscard]] QWidget* Widget() override { return this; }
   [[nodiscard]] QChartView* ChartView(int index) const;
   // A chart's menu: copy image, save image as PNG or SVG, save data as CSV. The right mouse
   // button, the menu key, Shift+F10 and the accessible "show menu" action open it.
@@ -68,9 +69,6 @@ class PlotPane final : public QWidget {
   SavePathQuestion askPath_;
 };
 
-// Whether charts on this palette are drawn dark.
-[[nodiscard]] bool IsDark(const QPalette& palette);
-
 // Fills a chart with a plot: made anew when the chart holds another make-up, otherwise the same
 // series refilled, which is what keeps a redraw cheap. A live chart, beside the fields that show
 // the values, names its marks without them, so its legend keeps its layout while they move; a
@@ -83,4 +81,4 @@ void DrawPlot(QChart& chart, const physics::Plot& plot, bool dark, bool live);
 // replacing the file only once the new one is complete. Empty on success, else the reason.
 [[nodiscard]] QString WritePlotFile(std::span<const physics::Plot> plots, const QString& path, bool dark);
 
-}  // namespace korvalin::fields
+}  // namespace korvalin::charts
