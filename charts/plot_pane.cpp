@@ -15,7 +15,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSaveFile>
+#include <QSet>
 #include <QSvgGenerator>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QChart>
@@ -24,6 +26,7 @@
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
+#include <array>
 #include <cmath>
 
 #include "fields/core/plot_csv.hpp"
@@ -33,6 +36,10 @@ namespace {
 
 constexpr const char* kMakeUp = "korvalinMakeUp";
 constexpr const char* kChartMenu = "korvalinChartMenu";
+
+// The marks' colours, none of them a curve's in either theme, all readable on both backgrounds.
+const std::array<QColor, 5> kMarkColours = {QColor(214, 39, 40), QColor(140, 140, 140), QColor(188, 120, 60),
+                                            QColor(200, 90, 190), QColor(40, 170, 150)};
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -137,19 +144,27 @@ void MakeSeries(QChart& chart, const physics::Plot& plot, bool dark) {
   }
   for (std::size_t i = 0; i < plot.curves.size(); ++i) chart.addSeries(new QLineSeries(&chart));
   for (std::size_t i = 0; i < plot.marks.size(); ++i) {
+    // Dashed, in colours of their own (DrawPlot gives them), so no mark passes for a curve.
     auto* line = new QLineSeries(&chart);
     chart.addSeries(line);
-    // The theme has given the mark its colour; the dashes tell it from the curves.
-    QPen pen = line->pen();
-    pen.setStyle(Qt::DashLine);
-    pen.setWidthF(1.2);
-    line->setPen(pen);
+    line->setPen(QPen(kMarkColours.front(), 1.2, Qt::DashLine));
   }
   for (QAbstractSeries* series : chart.series()) {
     series->attachAxis(x);
     series->attachAxis(y);
   }
   chart.setProperty(kMakeUp, MakeUp(plot));
+}
+
+// A pair of marks (a width at ±half of it) is one entry of the legend. The legend shows every
+// entry again when the chart first appears, so this runs then too.
+void HideRepeatedEntries(QChart& chart) {
+  QSet<QString> seen;
+  for (QLegendMarker* marker : chart.legend()->markers()) {
+    const bool first = !seen.contains(marker->label());
+    seen.insert(marker->label());
+    if (marker->isVisible() != first) marker->setVisible(first);
+  }
 }
 
 }  // namespace
@@ -178,23 +193,21 @@ void DrawPlot(QChart& chart, const physics::Plot& plot, bool dark, bool live) {
     if (line->name() != Text(curve.name)) line->setName(Text(curve.name));
     line->replace(Points(plot.xs, curve.y));
   }
-  // A pair of marks (a width at ±half of it) says its label once in the legend, in one colour.
-  QHash<QString, QPen> labels;
+  // A pair of marks (a width at ±half of it) in one colour.
+  QHash<QString, int> colours;
   for (const physics::PlotMark& mark : plot.marks) {
     auto* line = static_cast<QLineSeries*>(series[next++]);
     const QString label = Text(live && !mark.name.empty() ? mark.name : mark.label);
     if (line->name() != label) line->setName(label);
     line->replace(MarkPoints(mark, xRange, yRange));
-    const bool first = !labels.contains(label);
-    if (first) {
-      labels.insert(label, line->pen());
-    } else if (line->pen() != labels.value(label)) {
-      line->setPen(labels.value(label));
-    }
-    for (QLegendMarker* marker : chart.legend()->markers(line)) {
-      if (marker->isVisible() != first) marker->setVisible(first);
+    if (!colours.contains(label)) colours.insert(label, static_cast<int>(colours.size()));
+    const QColor colour = kMarkColours[static_cast<std::size_t>(colours.value(label)) % kMarkColours.size()];
+    if (line->color() != colour) {
+      QPen pen(colour, 1.2, Qt::DashLine);
+      line->setPen(pen);
     }
   }
+  HideRepeatedEntries(chart);
 }
 
 namespace {
@@ -361,6 +374,11 @@ QMenu* PlotPane::ChartMenu(int index) const {
 
 bool PlotPane::eventFilter(QObject* watched, QEvent* event) {
   // The menu key and Shift+F10 open a chart's menu, whatever the chart's scene does with keys.
+  if (event->type() == QEvent::Show) {
+    if (auto* view = qobject_cast<QChartView*>(watched)) {
+      QTimer::singleShot(0, view, [view] { HideRepeatedEntries(*view->chart()); });
+    }
+  }
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<const QKeyEvent*>(event);
     const bool menuKey =

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <array>
 
@@ -69,7 +71,9 @@ class SlopeWindow final : public OpticsWindow {
     physics::PlotCurve line{"slope", {}};
     for (const double x : plot.xs) line.y.push_back(slope * x);
     plot.curves = {line};
-    plot.marks = {{"slope " + std::to_string(slope), physics::MarkDirection::Horizontal, slope, "the slope"}};
+    plot.marks = {{"slope " + std::to_string(slope), physics::MarkDirection::Horizontal, slope, "the slope"},
+                  {"width", physics::MarkDirection::Vertical, 0.25, "width"},
+                  {"width", physics::MarkDirection::Vertical, 0.75, "width"}};
     plot.bands = {{"right half", 0.5, 1}};
     return {plot, plot};
   }
@@ -119,6 +123,12 @@ TEST_F(PlotPaneTest, ThePlotIsHiddenUntilTheItemOrF9AndTheChoiceIsRemembered) {
   SlopeWindow& again = OpenSlope();
   EXPECT_TRUE(again.Charts()->isVisible());
   EXPECT_EQ(again.Charts()->ChartCount(), 2);
+  QApplication::processEvents();
+  QStringList entries;
+  for (QLegendMarker* marker : again.Charts()->ChartView(1)->chart()->legend()->markers()) {
+    if (marker->isVisible()) entries << marker->label();
+  }
+  EXPECT_EQ(entries.count(QStringLiteral("width")), 1) << entries.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(PlotPaneTest, TheCurveFollowsACommittedFieldAndGrowsTheWindow) {
@@ -136,6 +146,17 @@ TEST_F(PlotPaneTest, TheCurveFollowsACommittedFieldAndGrowsTheWindow) {
   QStringList legend;
   for (QAbstractSeries* series : window.Charts()->ChartView(0)->chart()->series()) legend << series->name();
   EXPECT_TRUE(legend.contains(QStringLiteral("the slope"))) << legend.join(QLatin1Char('|')).toStdString();
+  // A pair of marks is one entry of the legend, in one colour.
+  QStringList entries;
+  QList<QColor> widthColours;
+  QApplication::processEvents();
+  for (QLegendMarker* marker : window.Charts()->ChartView(1)->chart()->legend()->markers()) {
+    if (marker->isVisible()) entries << marker->label();
+    if (marker->label() == QLatin1String("width")) widthColours << static_cast<QLineSeries*>(marker->series())->color();
+  }
+  EXPECT_EQ(entries.count(QStringLiteral("width")), 1) << entries.join(QLatin1Char('|')).toStdString();
+  ASSERT_EQ(widthColours.size(), 2);
+  EXPECT_EQ(widthColours.front(), widthColours.back());
 
   window.PlotItem()->trigger();
   QTRY_COMPARE_WITH_TIMEOUT(window.size(), without, 5000);
