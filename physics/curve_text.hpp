@@ -2,6 +2,7 @@
 // unit from a table chosen so that a value reads as a few digits before the point.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,16 @@ struct ScaleUnit {
   std::string_view name;
   double factor;
 };
+
+// The time units of the plots, from the smallest.
+inline constexpr std::array<ScaleUnit, 6> kTimeUnits = {{
+    {"fs", 1e-15},
+    {"ps", 1e-12},
+    {"ns", 1e-9},
+    {"µs", 1e-6},
+    {"ms", 1e-3},
+    {"s", 1},
+}};
 
 // The largest unit of the table (ordered from the smallest) in which x is at least 1 (to a
 // rounding); the smallest unit for an x below all of them.

@@ -14,14 +14,6 @@ namespace {
 // 2·ln(1+√2): sech² of it times t/τ is 1/2 at t = τ/2.
 constexpr double kSechWidthScale = 1.7627471740390859;
 
-constexpr std::array<ScaleUnit, 6> kTimeUnits = {{
-    {"fs", 1e-15},
-    {"ps", 1e-12},
-    {"ns", 1e-9},
-    {"µs", 1e-6},
-    {"ms", 1e-3},
-    {"s", 1},
-}};
 constexpr std::array<ScaleUnit, 11> kPowerUnits = {{
     {"fW", 1e-15},
     {"pW", 1e-12},

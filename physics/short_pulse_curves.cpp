@@ -36,20 +36,6 @@ constexpr double kLongestWavelength = 2500e-9;
 constexpr int kDispersionPoints = 300;
 constexpr double kDispersionMargin = 0.05;
 
-struct TimeUnit {
-  std::string_view name;
-  double factor;
-};
-constexpr std::array<TimeUnit, 6> kTimeUnits = {
-    {{"fs", 1e-15}, {"ps", 1e-12}, {"ns", 1e-9}, {"µs", 1e-6}, {"ms", 1e-3}, {"s", 1}}};
-
-// The largest unit in which `span` is at least 1: 20 fs stay fs, 2000 fs are 2 ps.
-const TimeUnit& UnitFor(double span) {
-  const auto larger =
-      std::find_if(kTimeUnits.begin(), kTimeUnits.end(), [span](const TimeUnit& unit) { return unit.factor > span; });
-  return larger == kTimeUnits.begin() ? kTimeUnits.front() : *(larger - 1);
-}
-
 // 2·acosh(√2): sech²(kSech2Width · t/τ) is ½ at t = τ/2.
 constexpr double kSech2Width = 1.7627471740390860;
 
@@ -75,7 +61,8 @@ Plot PulseIntensities(const ShortPulseModel& model) {
   const double stretched = Positive(stretchedField) ? stretchedField : tau;
   const double longer = std::max(tau, stretched);
   const double shorter = std::min(tau, stretched);
-  const TimeUnit& unit = UnitFor(kPulseReach * longer);
+  // The largest unit in which the span is at least 1: 20 fs stay fs, 2000 fs are 2 ps.
+  const ScaleUnit unit = ReadableUnit(kPulseReach * longer, kTimeUnits);
   const double reach = kPulseReach * longer / unit.factor;
 
   Plot plot;
