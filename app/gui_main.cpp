@@ -4,21 +4,12 @@
 #include <clocale>
 #include <cstdlib>
 #include <iostream>
-#include <memory>
-#include <vector>
 
 #include "app/program_icon.hpp"
+#include "app/program_windows.hpp"
 #include "app/window_driver.hpp"
-#include "calculator/funk_list.hpp"
-#include "calculator/mini_rechner.hpp"
-#include "calculator/optics_windows.hpp"
 #include "calculator/rechner.hpp"
-#include "calculator/rechner_info.hpp"
-#include "calculator/var_list.hpp"
 #include "engine/service.hpp"
-#include "fields/calculator_link.hpp"
-#include "fields/index_dialog.hpp"
-#include "fields/optics_window.hpp"
 
 int main(int argc, char* argv[]) {
   using namespace korvalin::calculator;
@@ -53,27 +44,10 @@ int main(int argc, char* argv[]) {
   int status = 0;
   {
     // The calculator first: it reads the definition files and settings that the windows after
-    // it find in place when they are created. All but the calculator start hidden.
+    // it find in place when they are made. Only the calculator shows; every other window is made
+    // or shown when the user first opens it.
     TRechner rechner;
-    TForm2 form2;
-    TForm3 form3(rechner);
-    TForm4 form4(rechner);
-    TForm5 form5(rechner);
-    korvalin::fields::CalculatorLinkTo link(rechner);
-    korvalin::fields::TIndexForm indexForm;  // the one index dialog every optics window shares
-    std::vector<std::unique_ptr<korvalin::fields::OpticsWindow>> opticsWindows;
-    for (const OpticsWindowRow& row : OpticsWindowRows()) {
-      opticsWindows.push_back(row.create(indexForm, &link));
-      rechner.AttachWindow(row.companion, opticsWindows.back().get());
-    }
-
-    rechner.AttachHelp(
-        &form2, [&form2](const QString& heading) { form2.ScrollTo(heading); },
-        [&form2](const QString& version) { form2.SetVersion(version); });
-    rechner.AttachWindow(Companion::Functions, &form3, [&form3] { form3.RefreshList(); });
-    rechner.AttachWindow(Companion::Variables, &form4, [&form4] { form4.RefreshList(); });
-    rechner.AttachMini(&form5, [&form5](const QString& text) { form5.TakeInput(text); });
-
+    korvalin::app::ProgramWindows windows(rechner);
     rechner.show();
     status = QApplication::exec();
   }

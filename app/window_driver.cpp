@@ -1,16 +1,11 @@
+// The scripted window driver: parsing its lines and arguments, running them through a window's
+// widgets, and printing what the window shows.
 #include "app/window_driver.hpp"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -19,13 +14,11 @@
 #include <memory>
 #include <optional>
 
-#include "calculator/optics_windows.hpp"
 #include "engine/definition_files.hpp"
 #include "engine/service.hpp"
-#include "fields/index_dialog.hpp"
-#include "fields/medium_menu.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_actions.hpp"
+#include "optics/optics_windows.hpp"
 
 namespace korvalin::app {
 namespace {
@@ -35,19 +28,20 @@ using fields::OpticsWindow;
 constexpr int kExitScriptError = 1;
 constexpr int kExitUsage = 2;
 
-// The window names and list names come from the registry, so a new window appears here by itself.
-std::string Usage() {
+std::string WindowNameList() {
   std::string names;
-  std::string lists;
-  for (const calculator::OpticsWindowRow& row : calculator::OpticsWindowRows()) {
+  for (const optics::OpticsWindowRow& row : optics::OpticsWindowRows()) {
     names.append(names.empty() ? "" : ", ").append(row.name);
-    for (const std::string_view list : row.choiceLists) {
-      if (!list.empty() && lists.find(list) == std::string::npos) lists.append(", ").append(list);
-    }
   }
+  return names;
+}
+
+// The window names come from the registry, so a new window appears here by itself; a window's
+// own lists are named by the window when a script asks for one it lacks.
+std::string Usage() {
   return "usage: korvalin [--degree] [--no-definitions] --window NAME [--json] < SCRIPT\n"
          "  NAME: " +
-         names +
+         WindowNameList() +
          "\n"
          "  SCRIPT, one command a line (blank lines and # comments ignored):\n"
          "    set N TEXT      type TEXT into field N and press Enter\n"
@@ -55,19 +49,12 @@ std::string Usage() {
          "    leave N         the focus leaves field N\n"
          "    escape N        press Escape in field N\n"
          "    unit N UNIT     pick unit UNIT (or #K, item K from 0) of field N\n"
-         "    choose LIST ITEM  medium (vacuum, air, user VALUE)" +
-         lists +
-         "\n"
+         "    choose LIST ITEM  medium (vacuum, air, user VALUE) or a list of the window's own\n"
+         "                    (glass, shape, power-scale, ...)\n"
          "    popup N ITEM    pick ITEM of the pop-up menu of field N\n"
          "    click NAME      click the control of that object name\n"
          "    print           one line per field: N, text, unit; then the window's other outputs\n"
          "    plot FILE       write the window's plot to FILE: .png, .svg or .csv\n";
-}
-
-std::vector<std::string_view> NamesOfWindows() {
-  std::vector<std::string_view> names;
-  for (const calculator::OpticsWindowRow& row : calculator::OpticsWindowRows()) names.push_back(row.name);
-  return names;
 }
 
 // What Qt says when it runs without a display, on every run: no news to the script's user.
@@ -270,10 +257,8 @@ std::variant<DriverOptions, DriverError> ParseDriverArguments(std::span<const st
   }
   if (options.help) return options;
   if (!haveWindow) return DriverError{"--window NAME is missing"};
-  if (calculator::FindOpticsWindow(options.window) == nullptr) {
-    std::string names;
-    for (const std::string_view name : NamesOfWindows()) names.append(names.empty() ? "" : ", ").append(name);
-    return DriverError{"unknown window " + Quoted(options.window) + " (" + names + ")"};
+  if (optics::FindOpticsWindow(options.window) == nullptr) {
+    return DriverError{"unknown window " + Quoted(options.window) + " (" + WindowNameList() + ")"};
   }
   return options;
 }
@@ -312,8 +297,6 @@ std::string FormatStateJson(const WindowState& state) {
   out.append("}}\n");
   return out;
 }
-
-std::vector<std::string_view> WindowNames() { return NamesOfWindows(); }
 
 WindowState ReadWindowState(OpticsWindow& window, std::string_view name) {
   WindowState state;
@@ -377,7 +360,7 @@ int RunWindowDriver(int argc, char** argv) {
     std::cout << Usage();
     return 0;
   }
-  const calculator::OpticsWindowRow& entry = *calculator::FindOpticsWindow(options.window);
+  const optics::OpticsWindowRow& entry = *optics::FindOpticsWindow(options.window);
 
   // Scripts run without a display; a platform given explicitly (xcb to watch) still wins.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -399,8 +382,7 @@ int RunWindowDriver(int argc, char** argv) {
     if (options.loadDefinitions) static_cast<void>(ReloadDefinitions(DataFolder()));
     if (options.degree) SetAngleMode(AngleMode::Degree);
 
-    fields::TIndexForm indexForm;
-    const std::unique_ptr<OpticsWindow> window = entry.create(indexForm, nullptr);
+    const std::unique_ptr<OpticsWindow> window = entry.create(fields::WindowContext{});
     window->show();
     QApplication::processEvents();
     status = RunScript(*window, options.window, options.json, std::cin, std::cout, std::cerr);

@@ -67,9 +67,6 @@ struct WindowState {
 // One JSON object on one line.
 [[nodiscard]] std::string FormatStateJson(const WindowState& state);
 
-// The window names, in the order the windows are listed to users.
-[[nodiscard]] std::vector<std::string_view> WindowNames();
-
 // What the window shows now, read from its widgets.
 [[nodiscard]] WindowState ReadWindowState(fields::OpticsWindow& window, std::string_view name);
 // Runs one command through the window's widgets. An empty result means success, otherwise the

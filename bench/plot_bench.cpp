@@ -14,14 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "calculator/optics_windows.hpp"
 #include "charts/plot_pane.hpp"
 #include "engine/service.hpp"
 #include "fields/core/linked_field.hpp"
-#include "fields/index_dialog.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/plot_view.hpp"
 #include "fields/window_actions.hpp"
+#include "optics/optics_windows.hpp"
 
 namespace {
 
@@ -36,10 +35,8 @@ struct Subject {
   QString high;
 };
 
-korvalin::fields::TIndexForm* indexForm = nullptr;
-
-Subject Open(const korvalin::calculator::OpticsWindowRow& row, bool showPlot) {
-  Subject subject{row.create(*indexForm, nullptr), {}, {}};
+Subject Open(const korvalin::optics::OpticsWindowRow& row, bool showPlot) {
+  Subject subject{row.create({}), {}, {}};
   subject.window->show();
   if (showPlot) subject.window->PlotItem()->setChecked(true);
   QApplication::processEvents();
@@ -70,12 +67,12 @@ void Commit(Subject& subject, bool high) {
       korvalin::fields::TypeIntoField(*subject.window, kVariedField, high ? subject.high : subject.low, true));
 }
 
-void Curves(benchmark::State& state, const korvalin::calculator::OpticsWindowRow* row) {
+void Curves(benchmark::State& state, const korvalin::optics::OpticsWindowRow* row) {
   Subject subject = Open(*row, false);
   for (auto _ : state) benchmark::DoNotOptimize(subject.window->Plots());
 }
 
-void CommitWithoutPlot(benchmark::State& state, const korvalin::calculator::OpticsWindowRow* row) {
+void CommitWithoutPlot(benchmark::State& state, const korvalin::optics::OpticsWindowRow* row) {
   Subject subject = Open(*row, false);
   bool high = false;
   for (auto _ : state) {
@@ -84,7 +81,7 @@ void CommitWithoutPlot(benchmark::State& state, const korvalin::calculator::Opti
   }
 }
 
-void CommitAndRedraw(benchmark::State& state, const korvalin::calculator::OpticsWindowRow* row) {
+void CommitAndRedraw(benchmark::State& state, const korvalin::optics::OpticsWindowRow* row) {
   Subject subject = Open(*row, true);
   bool high = false;
   for (auto _ : state) {
@@ -93,7 +90,7 @@ void CommitAndRedraw(benchmark::State& state, const korvalin::calculator::Optics
   }
 }
 
-void CommitAndPaintWhole(benchmark::State& state, const korvalin::calculator::OpticsWindowRow* row) {
+void CommitAndPaintWhole(benchmark::State& state, const korvalin::optics::OpticsWindowRow* row) {
   Subject subject = Open(*row, true);
   bool high = false;
   for (auto _ : state) {
@@ -130,11 +127,9 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     QApplication app(argc, argv);
-    korvalin::fields::TIndexForm form;
-    indexForm = &form;
     benchmark::RegisterBenchmark("reference_chart", ReferenceChart)->Unit(benchmark::kMillisecond);
-    for (const auto& row : korvalin::calculator::OpticsWindowRows()) {
-      if (!row.create(form, nullptr)->PlotItem()) continue;
+    for (const auto& row : korvalin::optics::OpticsWindowRows()) {
+      if (!row.create({})->PlotItem()) continue;
       const std::string name(row.name);
       benchmark::RegisterBenchmark((name + "/curves").c_str(), Curves, &row)->Unit(benchmark::kMillisecond);
       benchmark::RegisterBenchmark((name + "/commit_and_next_frame_plot_hidden").c_str(), CommitWithoutPlot, &row)

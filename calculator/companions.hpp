@@ -1,28 +1,24 @@
-// The windows the calculator opens and closes from its "windows" menu and tool bar.
+// The windows the calculator opens and closes from its "windows" menu and tool bar: its own two
+// lists, and windows it is handed without knowing what they are (the optics windows).
 #pragma once
 
+#include <QIcon>
+#include <QString>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string_view>
 
-#include "calculator/tool_icons.hpp"
+class QWidget;
 
 namespace korvalin::calculator {
 
 enum class Companion {
-  FabryPerot,
-  Focussing,
-  SpectralConversion,
-  Refraction,
-  ShortPulses,
-  PulseTrains,
-  Decibels,
   Functions,
   Variables,
 };
 
-// One row per companion, in menu order. A row without a button name has no tool bar button; a
-// button with a caption shows it instead of an image.
+// One row per list window, in menu order; each has a tool-bar button showing a caption.
 struct CompanionRow {
   Companion which;
   std::string_view menuName;
@@ -30,27 +26,11 @@ struct CompanionRow {
   std::string_view buttonName;
   std::string_view buttonHint;
   std::string_view buttonCaption;
-  ToolImage image;
 };
 
-inline constexpr std::array<CompanionRow, 9> kCompanionRows = {{
-    {Companion::FabryPerot, "FabryPerotcalculations1", "Fabry-&Perot", "SpeedButton1", "Fabry-Perot calculations", "",
-     ToolImage::FabryPerot},
-    {Companion::Focussing, "focussing1", "&focussing", "SpeedButton2", "focussing a gaussian beam", "",
-     ToolImage::Focussing},
-    {Companion::SpectralConversion, "spectralunitconversion1", "unit &conversion", "SpeedButton3",
-     "spectral unit conversion", "", ToolImage::SpectralConversion},
-    {Companion::Refraction, "refractioncalculations1", "&refraction", "SpeedButton14", "refraction at a plane surface",
-     "", ToolImage::Refraction},
-    {Companion::ShortPulses, "ultrashortpulses1", "ultrashort pulses", "SpeedButton15", "short laser pulses", "",
-     ToolImage::ShortPulses},
-    {Companion::PulseTrains, "pulsetrains1", "pulse trains", "SpeedButton4", "pulse train calculations", "",
-     ToolImage::PulseTrains},
-    {Companion::Decibels, "decibels1", "decibels", "", "", "", ToolImage::None},
-    {Companion::Functions, "Funktionen1", "&functions", "SpeedButton5", "user defined functions", " f(x) ",
-     ToolImage::None},
-    {Companion::Variables, "Variablen1", "&variables", "SpeedButton6", "user defined variables", " var ",
-     ToolImage::None},
+inline constexpr std::array<CompanionRow, 2> kCompanionRows = {{
+    {Companion::Functions, "Funktionen1", "&functions", "SpeedButton5", "user defined functions", " f(x) "},
+    {Companion::Variables, "Variablen1", "&variables", "SpeedButton6", "user defined variables", " var "},
 }};
 
 // Rows are looked up by their Companion, so the table must keep the enum's order.
@@ -61,5 +41,19 @@ constexpr bool RowsFollowEnum() {
   return true;
 }
 static_assert(RowsFollowEnum());
+
+// A window handed to the calculator: its menu item stands before the lists' items, ordered by
+// menuPosition; its button, where it has one, after the lists' buttons in the order the windows
+// were added. make() creates the window the first time it is opened; whoever hands the window
+// over owns it.
+struct WindowEntry {
+  QString menuName{};
+  QString menuCaption{};
+  int menuPosition = 0;
+  QString buttonName{};  // empty: no button
+  QString buttonHint{};
+  QIcon icon{};
+  std::function<QWidget*()> make{};
+};
 
 }  // namespace korvalin::calculator

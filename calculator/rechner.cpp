@@ -18,6 +18,7 @@
 #include "calculator/constants_menus.hpp"
 #include "calculator/input_rules.hpp"
 #include "calculator/qt_text.hpp"
+#include "calculator/settings_store.hpp"
 #include "calculator/tool_icons.hpp"
 
 namespace korvalin::calculator {
@@ -43,12 +44,6 @@ constexpr std::array<FormatItem, 4> kConvItems = {{
     {"bin", "binary"},
     {"eng", "engineering"},
 }};
-
-// Tool bar order of the companion buttons: the lists first, then the optics windows.
-constexpr std::array<Companion, 8> kToolBarCompanions = {
-    Companion::Functions,  Companion::Variables, Companion::SpectralConversion, Companion::Refraction,
-    Companion::FabryPerot, Companion::Focussing, Companion::ShortPulses,        Companion::PulseTrains,
-};
 
 const QStringList kStartLines = {QStringLiteral("Welcome to Korvalin !"), QString(),
                                  QStringLiteral("press the Korvalin button for help and more info..."), QString()};
@@ -153,13 +148,14 @@ void TRechner::createActions() {
   Info1->setEnabled(false);
   connect(Info1, &QAction::triggered, this, &TRechner::Info1Click);
 
+  companions_.resize(kCompanionRows.size());
   for (const CompanionRow& row : kCompanionRows) {
     QAction* item = new QAction(FromLatin1(row.menuCaption), this);
     item->setObjectName(FromLatin1(row.menuName));
     item->setCheckable(true);
     item->setEnabled(false);
     connect(item, &QAction::toggled, this,
-            [this, which = row.which](bool checked) { CompanionToggled(which, checked); });
+            [this, slot = static_cast<std::size_t>(row.which)](bool checked) { CompanionToggled(slot, checked); });
     Slot(row.which).item = item;
   }
 
@@ -211,11 +207,11 @@ void TRechner::createMenus() {
   options->addAction(AutoMarker1);
   options->addAction(Mini1);
 
-  QMenu* windows = bar->addMenu(QStringLiteral("windows"));
-  windows->setObjectName(QStringLiteral("windows1"));
-  for (const CompanionRow& row : kCompanionRows) windows->addAction(Slot(row.which).item);
-  windows->addSeparator();
-  windows->addAction(Info1);
+  windowsMenu_ = bar->addMenu(QStringLiteral("windows"));
+  windowsMenu_->setObjectName(QStringLiteral("windows1"));
+  for (const CompanionRow& row : kCompanionRows) windowsMenu_->addAction(Slot(row.which).item);
+  windowsMenu_->addSeparator();
+  windowsMenu_->addAction(Info1);
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -227,11 +223,16 @@ void TRechner::createMenus() {
 }
 
 QToolButton* TRechner::addToolButton(const char* name, const QString& hint, const QString& caption, ToolImage image) {
+  return addToolButton(Text(name), hint, caption, ToolIcon(image), ToolImageSize(image));
+}
+
+QToolButton* TRechner::addToolButton(const QString& name, const QString& hint, const QString& caption,
+                                     const QIcon& icon, QSize iconSize, QAction* before) {
   // Created without a parent: a button born inside a tool bar follows the bar's icon size and
   // style whenever they change, and the wide help image and the captions must keep their own.
   // addWidget below hands it to the tool bar.
   auto* button = new SpeedButton;
-  button->setObjectName(Text(name));
+  button->setObjectName(name);
   button->setToolTip(hint);
   button->setAccessibleName(hint.isEmpty() ? caption.trimmed() : hint);
   // Like speed buttons, they never take the focus away from the input line.
@@ -240,13 +241,17 @@ QToolButton* TRechner::addToolButton(const char* name, const QString& hint, cons
   button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   if (caption.isEmpty()) {
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    button->setIcon(ToolIcon(image));
-    button->setIconSize(ToolImageSize(image));
+    button->setIcon(icon);
+    button->setIconSize(iconSize);
   } else {
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setText(caption);
   }
-  ToolBar1->addWidget(button);
+  if (before != nullptr) {
+    ToolBar1->insertWidget(before, button);
+  } else {
+    ToolBar1->addWidget(button);
+  }
   return button;
 }
 
@@ -293,19 +298,20 @@ void TRechner::createToolBar() {
   }
   ToolBar1->addSeparator();
 
-  for (const Companion which : kToolBarCompanions) {
-    const CompanionRow& row = kCompanionRows[static_cast<std::size_t>(which)];
+  for (const CompanionRow& row : kCompanionRows) {
     const std::string name(row.buttonName);
     QToolButton* button =
-        addToolButton(name.c_str(), FromLatin1(row.buttonHint), FromLatin1(row.buttonCaption), row.image);
+        addToolButton(name.c_str(), FromLatin1(row.buttonHint), FromLatin1(row.buttonCaption), ToolImage::None);
     // Each is a toggle of its own; any number may be down.
     button->setCheckable(true);
     button->setEnabled(false);
-    connect(button, &QToolButton::toggled, this, [this, which](bool checked) { CompanionToggled(which, checked); });
-    Slot(which).button = button;
-    if (which == Companion::Variables) ToolBar1->addSeparator();
+    connect(button, &QToolButton::toggled, this,
+            [this, slot = static_cast<std::size_t>(row.which)](bool checked) { CompanionToggled(slot, checked); });
+    Slot(row.which).button = button;
   }
   ToolBar1->addSeparator();
+  // The buttons of the windows handed over go in front of this one.
+  windowButtonsEnd_ = ToolBar1->addSeparator();
 
   SpeedButton13 = addToolButton("SpeedButton13", QStringLiteral("help"), QString(), ToolImage::Help);
   SpeedButton13->setEnabled(false);
@@ -323,24 +329,82 @@ TRechner::CompanionSlot& TRechner::Slot(Companion which) { return companions_[st
 
 void TRechner::AttachWindow(Companion which, QWidget* window, std::function<void()> refreshList) {
   CompanionSlot& slot = Slot(which);
-  slot.window = window;
+  slot.window = nullptr;
   slot.refreshList = std::move(refreshList);
   slot.item->setEnabled(window != nullptr);
   if (slot.button != nullptr) slot.button->setEnabled(window != nullptr);
-  if (window == nullptr) return;
+  if (window != nullptr) Adopt(slot, window);
+}
+
+void TRechner::Adopt(CompanionSlot& slot, QWidget* window) {
+  slot.window = window;
   // Closing the calculator ends the program, whichever companion is still open.
   window->setAttribute(Qt::WA_QuitOnClose, false);
   window->installEventFilter(this);
 }
 
+std::size_t TRechner::AddWindow(WindowEntry entry) {
+  const std::size_t index = companions_.size();
+  CompanionSlot slot;
+  slot.make = std::move(entry.make);
+  slot.menuPosition = entry.menuPosition;
+  slot.item = new QAction(entry.menuCaption, this);
+  slot.item->setObjectName(entry.menuName);
+  slot.item->setCheckable(true);
+  connect(slot.item, &QAction::toggled, this, [this, index](bool checked) { CompanionToggled(index, checked); });
+  // In front of the first item placed after it, else in front of the lists' items.
+  QAction* before = Slot(Companion::Functions).item;
+  for (std::size_t i = kCompanionRows.size(); i < companions_.size(); ++i) {
+    const CompanionSlot& other = companions_[i];
+    if (other.menuPosition > slot.menuPosition &&
+        windowsMenu_->actions().indexOf(other.item) < windowsMenu_->actions().indexOf(before)) {
+      before = other.item;
+    }
+  }
+  windowsMenu_->insertAction(before, slot.item);
+  if (!entry.buttonName.isEmpty()) {
+    slot.button = addToolButton(entry.buttonName, entry.buttonHint, QString(), entry.icon,
+                                ToolImageSize(ToolImage::Degree), windowButtonsEnd_);
+    slot.button->setCheckable(true);
+    connect(slot.button, &QToolButton::toggled, this,
+            [this, index](bool checked) { CompanionToggled(index, checked); });
+  }
+  companions_.push_back(std::move(slot));
+  return index;
+}
+
+void TRechner::WindowMade(std::size_t handle, QWidget* window) {
+  CompanionSlot& slot = companions_.at(handle);
+  if (!slot.window && window != nullptr) Adopt(slot, window);
+}
+
 void TRechner::AttachHelp(QWidget* window, std::function<void(const QString&)> scrollTo,
                           std::function<void(const QString&)> setVersion) {
-  helpWindow_ = window;
+  AttachHelp(
+      window == nullptr ? std::function<QWidget*()>() : [window] { return window; }, std::move(scrollTo),
+      std::move(setVersion));
+  static_cast<void>(HelpWindow());
+}
+
+void TRechner::AttachHelp(std::function<QWidget*()> make, std::function<void(const QString&)> scrollTo,
+                          std::function<void(const QString&)> setVersion) {
+  helpWindow_ = nullptr;
+  makeHelp_ = std::move(make);
   scrollHelpTo_ = std::move(scrollTo);
   setHelpVersion_ = std::move(setVersion);
-  Info1->setEnabled(window != nullptr);
-  SpeedButton13->setEnabled(window != nullptr);
-  if (window != nullptr) window->setAttribute(Qt::WA_QuitOnClose, false);
+  Info1->setEnabled(static_cast<bool>(makeHelp_));
+  SpeedButton13->setEnabled(static_cast<bool>(makeHelp_));
+}
+
+QWidget* TRechner::HelpWindow() {
+  if (!helpWindow_ && makeHelp_) {
+    helpWindow_ = makeHelp_();
+    if (helpWindow_) {
+      helpWindow_->setAttribute(Qt::WA_QuitOnClose, false);
+      if (setHelpVersion_) setHelpVersion_(QString::fromLatin1(kVersionText));
+    }
+  }
+  return helpWindow_;
 }
 
 void TRechner::AttachMini(QWidget* window, std::function<void(const QString&)> takeInput) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -18,6 +19,7 @@
 #include "calculator/dialogs.hpp"
 #include "calculator/file_stamp.hpp"
 #include "calculator/settings_store.hpp"
+#include "calculator/tool_icons.hpp"
 
 class QAction;
 class QActionGroup;
@@ -59,9 +61,18 @@ class TRechner final : public QMainWindow {
   // The calculator places, shows and hides the window; it notices by itself when the window is
   // closed or hidden, and then unchecks the item and releases the button.
   void AttachWindow(Companion which, QWidget* window, std::function<void()> refreshList = {});
+  // Adds an item to the "windows" menu, and a tool-bar button where the entry names one, for a
+  // window made the first time it is opened. Returns the handle WindowMade takes.
+  std::size_t AddWindow(WindowEntry entry);
+  // The window of that handle was made by other means than its item (a script, a test): the
+  // calculator watches it from now on as if its item had made it.
+  void WindowMade(std::size_t handle, QWidget* window);
   // The help window: scrollTo brings a heading of the help text to the top; setVersion fills its
-  // version label at each activation of the calculator.
+  // version label at each activation of the calculator. With make, the window is made the first
+  // time it is to be shown; scrollTo and setVersion are called only once it exists.
   void AttachHelp(QWidget* window, std::function<void(const QString& heading)> scrollTo,
+                  std::function<void(const QString& version)> setVersion);
+  void AttachHelp(std::function<QWidget*()> make, std::function<void(const QString& heading)> scrollTo,
                   std::function<void(const QString& version)> setVersion);
   // The mini window: takeInput receives the input line's text when the calculator shrinks to it;
   // the calculator hides itself and places and shows the mini window, which keeps itself on top
@@ -88,6 +99,8 @@ class TRechner final : public QMainWindow {
     QToolButton* button = nullptr;
     QPointer<QWidget> window;
     std::function<void()> refreshList;
+    std::function<QWidget*()> make;  // for a window made when first opened
+    int menuPosition = 0;
   };
 
   void createActions();
@@ -95,6 +108,12 @@ class TRechner final : public QMainWindow {
   void createToolBar();
   void createCentralWidgets();
   QToolButton* addToolButton(const char* name, const QString& hint, const QString& caption, ToolImage image);
+  QToolButton* addToolButton(const QString& name, const QString& hint, const QString& caption, const QIcon& icon,
+                             QSize iconSize, QAction* before = nullptr);
+  // A companion that exists from now on: the calculator watches it show and hide.
+  void Adopt(CompanionSlot& slot, QWidget* window);
+  // The help window, made now if it is not yet.
+  [[nodiscard]] QWidget* HelpWindow();
 
   // Start and close.
   void ReloadFunctions();
@@ -121,10 +140,10 @@ class TRechner final : public QMainWindow {
   void FormatClick(QAction* item);
   void SIconstClick(QAction* item);
   void labConstClick(QAction* item);
-  void CompanionClick(Companion which);
+  void CompanionClick(std::size_t slot);
   // Whatever checks or unchecks a window's item or button (a click, the keyboard, an assistive
   // technology's toggle, a program) opens or closes the window to match.
-  void CompanionToggled(Companion which, bool checked);
+  void CompanionToggled(std::size_t slot, bool checked);
   // Whatever checks a format item switches to its format; unchecking the current one is choosing
   // it again.
   void FormatToggled(QAction* item, bool checked);
@@ -194,8 +213,13 @@ class TRechner final : public QMainWindow {
   };
   std::optional<InputSelection> inputSelection_;
 
-  std::array<CompanionSlot, kCompanionRows.size()> companions_{};
+  // The lists' slots first, in the order of their Companion, then the windows handed over.
+  std::vector<CompanionSlot> companions_;
+  QMenu* windowsMenu_ = nullptr;
+  // The separator after the buttons of the windows handed over.
+  QAction* windowButtonsEnd_ = nullptr;
   QPointer<QWidget> helpWindow_;
+  std::function<QWidget*()> makeHelp_;
   std::function<void(const QString&)> scrollHelpTo_;
   std::function<void(const QString&)> setHelpVersion_;
   QPointer<QWidget> miniWindow_;

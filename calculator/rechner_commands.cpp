@@ -235,8 +235,12 @@ void TRechner::labConstClick(QAction* item) {
   Edit1->insert(FromLatin1(kLabConstants.at(static_cast<std::size_t>(item->data().toInt())).value));
 }
 
-void TRechner::CompanionClick(Companion which) {
-  CompanionSlot& slot = Slot(which);
+void TRechner::CompanionClick(std::size_t index) {
+  CompanionSlot& slot = companions_[index];
+  if (!slot.window && slot.make) {
+    QWidget* made = slot.make();
+    if (made != nullptr && !slot.window) Adopt(slot, made);
+  }
   if (slot.window) {
     if (slot.window->isVisible()) {
       slot.window->close();
@@ -252,11 +256,11 @@ void TRechner::CompanionClick(Companion which) {
   if (slot.button != nullptr) slot.button->setChecked(open);
 }
 
-void TRechner::CompanionToggled(Companion which, bool checked) {
-  const CompanionSlot& slot = Slot(which);
+void TRechner::CompanionToggled(std::size_t index, bool checked) {
+  const CompanionSlot& slot = companions_[index];
   // The window's own show or hide, or the handler matching item and button to it: nothing to do.
   if ((slot.window && slot.window->isVisible()) == checked) return;
-  CompanionClick(which);
+  CompanionClick(index);
 }
 
 void TRechner::FormatToggled(QAction* item, bool checked) {
@@ -284,10 +288,11 @@ void TRechner::Mini1Click() {
 void TRechner::Info1Click() { ShowHelpAt(QStringLiteral("The special")); }
 
 void TRechner::ShowHelpAt(const QString& heading) {
-  if (!helpWindow_) return;
-  helpWindow_->show();
-  helpWindow_->raise();
-  helpWindow_->activateWindow();
+  QWidget* help = HelpWindow();
+  if (help == nullptr) return;
+  help->show();
+  help->raise();
+  help->activateWindow();
   if (scrollHelpTo_) scrollHelpTo_(heading);
 }
 

@@ -73,7 +73,8 @@ void TRechner::changeEvent(QEvent* event) {
 }
 
 void TRechner::FormActivate() {
-  if (setHelpVersion_) setHelpVersion_(QString::fromLatin1(kVersionText));
+  // A help window not yet made gets its version when it is.
+  if (helpWindow_ && setHelpVersion_) setHelpVersion_(QString::fromLatin1(kVersionText));
   if (ShowHelpOnActivate) {
     ShowHelpOnActivate = false;
     ShowHelpAt(QStringLiteral("GENERAL"));

@@ -1,4 +1,4 @@
-// The tool bar images, drawn as vectors so they stay sharp at every screen scale.
+// The calculator's own tool-bar pictures; the optics windows bring theirs.
 #pragma once
 
 #include <QIcon>
@@ -8,12 +8,6 @@ namespace korvalin::calculator {
 
 enum class ToolImage {
   None,
-  FabryPerot,
-  Focussing,
-  SpectralConversion,
-  Refraction,
-  ShortPulses,
-  PulseTrains,
   ClearHistory,
   Degree,
   Radian,

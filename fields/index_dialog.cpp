@@ -100,4 +100,12 @@ bool TIndexForm::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+SharedIndexDialog::SharedIndexDialog() = default;
+SharedIndexDialog::~SharedIndexDialog() = default;
+
+TIndexForm& SharedIndexDialog::Get() {
+  if (!dialog_) dialog_ = std::make_unique<TIndexForm>();
+  return *dialog_;
+}
+
 }  // namespace korvalin::fields

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -37,6 +38,23 @@ class TIndexForm final : public QDialog {
   QLineEdit* Edit1 = nullptr;
   QPushButton* OKButton = nullptr;
   QPushButton* CancelButton = nullptr;
+};
+
+// The index dialog all optics windows of a program share, made the first time one of them asks
+// for it: most sessions never open it, and it should cost nothing at start.
+class SharedIndexDialog {
+ public:
+  SharedIndexDialog();
+  ~SharedIndexDialog();
+  SharedIndexDialog(const SharedIndexDialog&) = delete;
+  SharedIndexDialog& operator=(const SharedIndexDialog&) = delete;
+
+  [[nodiscard]] TIndexForm& Get();
+  // Null until Get() has made the dialog.
+  [[nodiscard]] TIndexForm* IfMade() const { return dialog_.get(); }
+
+ private:
+  std::unique_ptr<TIndexForm> dialog_;
 };
 
 }  // namespace korvalin::fields

@@ -21,8 +21,13 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 }  // namespace
 
-MediumMenu::MediumMenu(OpticsWindow& window, MediumClient& client, TIndexForm& dialog, MediumMenuSetup setup)
-    : QObject(&window), window_(window), client_(client), dialog_(dialog), setup_(std::move(setup)) {
+MediumMenu::MediumMenu(OpticsWindow& window, MediumClient& client, SharedIndexDialog* dialog, MediumMenuSetup setup)
+    : QObject(&window),
+      window_(window),
+      client_(client),
+      ownDialog_(dialog == nullptr ? std::make_unique<SharedIndexDialog>() : nullptr),
+      dialog_(dialog == nullptr ? *ownDialog_ : *dialog),
+      setup_(std::move(setup)) {
   speedoflight1 = window.menuBar()->addMenu(setup_.title);
   speedoflight1->setObjectName(QStringLiteral("speedoflight1"));
   auto* group = new QActionGroup(speedoflight1);
@@ -80,15 +85,18 @@ void MediumMenu::airn10002931Click() {
   client_.RecomputeForMedium(Medium::Air);
 }
 
+MediumMenu::~MediumMenu() = default;
+
 void MediumMenu::userdefined1Click() {
   const Medium before = checked_;
-  dialog_.TellIndex(client_.MediumIndex());
-  if (dialog_.exec() != QDialog::Accepted) {
+  TIndexForm& dialog = dialog_.Get();
+  dialog.TellIndex(client_.MediumIndex());
+  if (dialog.exec() != QDialog::Accepted) {
     Check(before);
     return;
   }
   Check(Medium::UserDefined);
-  const double n = dialog_.GetIndex();
+  const double n = dialog.GetIndex();
   client_.SetMediumIndex(n);
   window_.SetStatusText(FromUtf8(UserStatusText(n)));
   client_.RecomputeForMedium(Medium::UserDefined);

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,7 +13,7 @@ class QMenu;
 namespace korvalin::fields {
 
 class OpticsWindow;
-class TIndexForm;
+class SharedIndexDialog;
 
 enum class Medium { Vacuum, Air, UserDefined };
 
@@ -42,7 +43,9 @@ class MediumMenu final : public QObject {
 
  public:
   // Adds the menu to the window's menu bar with vacuum checked, and shows the vacuum status text.
-  MediumMenu(OpticsWindow& window, MediumClient& client, TIndexForm& dialog, MediumMenuSetup setup);
+  // Without a shared dialog the menu makes one of its own when the user first asks for an index.
+  MediumMenu(OpticsWindow& window, MediumClient& client, SharedIndexDialog* dialog, MediumMenuSetup setup);
+  ~MediumMenu() override;
 
   void vacuum1Click();
   void airn10002931Click();
@@ -60,7 +63,8 @@ class MediumMenu final : public QObject {
 
   OpticsWindow& window_;
   MediumClient& client_;
-  TIndexForm& dialog_;
+  std::unique_ptr<SharedIndexDialog> ownDialog_;
+  SharedIndexDialog& dialog_;
   const MediumMenuSetup setup_;
   Medium checked_ = Medium::Vacuum;
   QMenu* speedoflight1 = nullptr;

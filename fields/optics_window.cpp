@@ -188,7 +188,7 @@ void OpticsWindow::CreateFieldsFrom(std::string_view windowName, std::span<const
   }
 }
 
-void OpticsWindow::CreateMediumMenu(MediumClient& client, TIndexForm& dialog, const MediumMenuSetup& setup) {
+void OpticsWindow::CreateMediumMenu(MediumClient& client, SharedIndexDialog* dialog, const MediumMenuSetup& setup) {
   medium_ = new MediumMenu(*this, client, dialog, setup);
 }
 
@@ -340,6 +340,12 @@ QComboBox* OpticsWindow::ChoiceList(std::string_view name) const {
     if (listName == name) return box;
   }
   return nullptr;
+}
+
+std::vector<std::string> OpticsWindow::ChoiceListNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : choiceLists_) names.push_back(entry.first);
+  return names;
 }
 
 std::vector<NamedText> OpticsWindow::OutputTexts() const {

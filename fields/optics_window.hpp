@@ -31,7 +31,7 @@ class MediumClient;
 class MediumMenu;
 struct MediumMenuSetup;
 class PlotView;
-class TIndexForm;
+class SharedIndexDialog;
 class TLinkedField;
 
 // What a text that fails to evaluate leaves in a field: the spectral window keeps the field's
@@ -67,6 +67,8 @@ class OpticsWindow : public QMainWindow {
   [[nodiscard]] QLabel* FieldCaption(int index) const;
   // A list of the window's own by its script name (glass, shape, power-scale, ...); null if none.
   [[nodiscard]] QComboBox* ChoiceList(std::string_view name) const;
+  // The script names of the window's own lists, in the order it added them.
+  [[nodiscard]] std::vector<std::string> ChoiceListNames() const;
   // Null for a window without a refractive-index menu.
   [[nodiscard]] MediumMenu* Medium() const { return medium_; }
   // The status line first (when the window has one), the note on the last commit (when there is
@@ -140,7 +142,8 @@ class OpticsWindow : public QMainWindow {
 
   // A list of the window's own that scripts reach by name.
   void AddChoiceList(std::string_view name, QComboBox* box);
-  void CreateMediumMenu(MediumClient& client, TIndexForm& dialog, const MediumMenuSetup& setup);
+  // Null for dialog gives the menu a dialog of its own.
+  void CreateMediumMenu(MediumClient& client, SharedIndexDialog* dialog, const MediumMenuSetup& setup);
   // For a window with plots: a pane beside its fields, hidden until the user asks for it with the
   // "plot" item of the menu bar or its key, F9; whether it shows is remembered per window. Call
   // after setCentralWidget.

@@ -90,10 +90,10 @@ void TDecibelField::Recompute() {
   }
 }
 
-TDecibelForm::TDecibelForm(fields::TIndexForm& /*indexForm*/, fields::CalculatorLink* link, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::Zero, link, parent) {
+TDecibelForm::TDecibelForm(const fields::WindowContext& context, QWidget* parent)
+    : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
   setObjectName(QStringLiteral("DecibelForm"));
-  setWindowTitle(QStringLiteral("decibel conversion"));
+  setWindowTitle(QString::fromUtf8(kCaption));
   for (TDecibelField& field : Fields) field.Attach(*this);
   CreateFields("decibel", kRows, Fields);
   // The level's unit list chooses its scale, and says so.

@@ -6,12 +6,8 @@
 
 #include "fields/core/linked_field.hpp"
 #include "fields/optics_window.hpp"
+#include "fields/window_context.hpp"
 #include "physics/decibel_model.hpp"
-
-namespace korvalin::fields {
-class CalculatorLink;
-class TIndexForm;
-}  // namespace korvalin::fields
 
 namespace korvalin::optics {
 
@@ -30,8 +26,10 @@ class TDecibelForm final : public fields::OpticsWindow {
 
  public:
   // Opens (when shown) at 1 W into 50 Ohm against 1 W and 1 V, both levels in plain dB.
-  explicit TDecibelForm(fields::TIndexForm& indexForm, fields::CalculatorLink* link = nullptr,
-                        QWidget* parent = nullptr);
+  explicit TDecibelForm(const fields::WindowContext& context = {}, QWidget* parent = nullptr);
+
+  // The window's title, as its registry row lists it too.
+  static constexpr const char* kCaption = "decibel conversion";
 
  protected:
   // The unit lists of the two levels choose their scales.

@@ -95,13 +95,14 @@ void TFabryPerotField::Recompute() {
 
 void TFabryPerotField::RecomputeOnly() { RecomputeDependents(form_->Fields); }
 
-TFabryPerotForm::TFabryPerotForm(fields::TIndexForm& indexForm, fields::CalculatorLink* link, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::Zero, link, parent) {
+TFabryPerotForm::TFabryPerotForm(const fields::WindowContext& context, QWidget* parent)
+    : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
   setObjectName(QStringLiteral("FabryPerotForm"));
-  setWindowTitle(QStringLiteral("Fabry-Perot calculations"));
+  setWindowTitle(QString::fromUtf8(kCaption));
   for (TFabryPerotField& field : Fields) field.Attach(*this);
   Model.MediumLightSpeed = physics::kVacuumLightSpeed;
-  CreateMediumMenu(*this, indexForm, fields::MediumMenuSetup{.vacuumWord = "vaccum", .fixedAirIndex = kFixedAirIndex});
+  CreateMediumMenu(*this, context.indexDialog,
+                   fields::MediumMenuSetup{.vacuumWord = "vaccum", .fixedAirIndex = kFixedAirIndex});
   Model.ReflectivityFinesse = 10.0;
   CreateFields("fabry-perot", kRows, Fields);
   QMenu* PopupMenu3 =

@@ -10,12 +10,8 @@
 #include "fields/core/linked_field.hpp"
 #include "fields/medium_menu.hpp"
 #include "fields/optics_window.hpp"
+#include "fields/window_context.hpp"
 #include "physics/fabry_perot_model.hpp"
-
-namespace korvalin::fields {
-class CalculatorLink;
-class TIndexForm;
-}  // namespace korvalin::fields
 
 namespace korvalin::optics {
 
@@ -36,8 +32,10 @@ class TFabryPerotForm final : public fields::OpticsWindow, private fields::Mediu
 
  public:
   // Opens (when shown) at 100 mm spacing, finesse 10, R 99 % and losses 0.3 %, in vacuum.
-  explicit TFabryPerotForm(fields::TIndexForm& indexForm, fields::CalculatorLink* link = nullptr,
-                           QWidget* parent = nullptr);
+  explicit TFabryPerotForm(const fields::WindowContext& context = {}, QWidget* parent = nullptr);
+
+  // The window's title, as its registry row lists it too.
+  static constexpr const char* kCaption = "Fabry-Perot calculations";
 
   // status and air (the air item's caption).
   [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;

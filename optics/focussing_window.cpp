@@ -87,13 +87,13 @@ void TFocussingField::Recompute() {
   }
 }
 
-TFocussingForm::TFocussingForm(fields::TIndexForm& indexForm, fields::CalculatorLink* link, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::Zero, link, parent) {
+TFocussingForm::TFocussingForm(const fields::WindowContext& context, QWidget* parent)
+    : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
   setObjectName(QStringLiteral("FocussingForm"));
-  setWindowTitle(QStringLiteral("focussing of a gaussian beam"));
+  setWindowTitle(QString::fromUtf8(kCaption));
   for (TFocussingField& field : Fields) field.Attach(*this);
   Model.ImmersionIndex = 1.0;
-  CreateMediumMenu(*this, indexForm,
+  CreateMediumMenu(*this, context.indexDialog,
                    fields::MediumMenuSetup{
                        .title = QStringLiteral("immersion"), .vacuumWord = "vaccum", .fixedAirIndex = std::nullopt});
   CreateFields("focussing", kRows, Fields);

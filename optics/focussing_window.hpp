@@ -9,14 +9,10 @@
 #include "fields/core/linked_field.hpp"
 #include "fields/medium_menu.hpp"
 #include "fields/optics_window.hpp"
+#include "fields/window_context.hpp"
 #include "physics/focussing_model.hpp"
 
 class QLabel;
-
-namespace korvalin::fields {
-class CalculatorLink;
-class TIndexForm;
-}  // namespace korvalin::fields
 
 namespace korvalin::optics {
 
@@ -35,8 +31,10 @@ class TFocussingForm final : public fields::OpticsWindow, private fields::Medium
 
  public:
   // Opens (when shown) with D = f = 5 mm, 800 nm and a 5 mm beam FWHM, in vacuum.
-  explicit TFocussingForm(fields::TIndexForm& indexForm, fields::CalculatorLink* link = nullptr,
-                          QWidget* parent = nullptr);
+  explicit TFocussingForm(const fields::WindowContext& context = {}, QWidget* parent = nullptr);
+
+  // The window's title, as its registry row lists it too.
+  static constexpr const char* kCaption = "focussing of a gaussian beam";
 
   // status, air (the air item's caption) and regime.
   [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;

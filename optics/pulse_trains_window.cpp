@@ -76,10 +76,10 @@ void TPulstrainsField::Recompute() {
   }
 }
 
-TPulstrainsForm::TPulstrainsForm(fields::TIndexForm& /*indexForm*/, fields::CalculatorLink* link, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::Zero, link, parent) {
+TPulstrainsForm::TPulstrainsForm(const fields::WindowContext& context, QWidget* parent)
+    : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
   setObjectName(QStringLiteral("PulstrainsForm"));
-  setWindowTitle(QStringLiteral("pulse trains"));
+  setWindowTitle(QString::fromUtf8(kCaption));
   for (TPulstrainsField& field : Fields) field.Attach(*this);
   CreateFields("pulse-trains", kRows, Fields);
   FieldEdit(kAveragePower)->setCursor(Qt::ArrowCursor);

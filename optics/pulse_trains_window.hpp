@@ -6,14 +6,10 @@
 
 #include "fields/core/linked_field.hpp"
 #include "fields/optics_window.hpp"
+#include "fields/window_context.hpp"
 #include "physics/pulse_train_model.hpp"
 
 class QComboBox;
-
-namespace korvalin::fields {
-class CalculatorLink;
-class TIndexForm;
-}  // namespace korvalin::fields
 
 namespace korvalin::optics {
 
@@ -34,8 +30,10 @@ class TPulstrainsForm final : public fields::OpticsWindow {
   // The window's plots from the values its fields show.
   [[nodiscard]] std::vector<physics::Plot> Plots() override;
   // Opens (when shown) with gaussian pulses of 100 fs at 80 MHz and 1 mW.
-  explicit TPulstrainsForm(fields::TIndexForm& indexForm, fields::CalculatorLink* link = nullptr,
-                           QWidget* parent = nullptr);
+  explicit TPulstrainsForm(const fields::WindowContext& context = {}, QWidget* parent = nullptr);
+
+  // The window's title, as its registry row lists it too.
+  static constexpr const char* kCaption = "pulse trains";
 
  private:
   friend class TPulstrainsField;

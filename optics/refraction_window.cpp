@@ -118,10 +118,10 @@ void TRefractionField::Recompute() {
   form_->ShowTotalReflection();
 }
 
-TRefractionForm::TRefractionForm(fields::TIndexForm&, fields::CalculatorLink* link, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::Zero, link, parent) {
+TRefractionForm::TRefractionForm(const fields::WindowContext& context, QWidget* parent)
+    : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
   setObjectName(QStringLiteral("RefractionForm"));
-  setWindowTitle(QStringLiteral("refraction at plane surface"));
+  setWindowTitle(QString::fromUtf8(kCaption));
   for (TRefractionField& field : Fields) field.Attach(*this);
   CreateFields("refraction", kRows, Fields);
   createWidgets();

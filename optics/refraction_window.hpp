@@ -6,15 +6,11 @@
 
 #include "fields/core/linked_field.hpp"
 #include "fields/optics_window.hpp"
+#include "fields/window_context.hpp"
 #include "physics/refraction_model.hpp"
 
 class QComboBox;
 class QLabel;
-
-namespace korvalin::fields {
-class CalculatorLink;
-class TIndexForm;
-}  // namespace korvalin::fields
 
 namespace korvalin::optics {
 
@@ -34,8 +30,10 @@ class TRefractionForm final : public fields::OpticsWindow {
  public:
   // Opens (when shown) with BK7 at 800 nm and normal incidence. The window has no medium menu:
   // its outside is vacuum.
-  explicit TRefractionForm(fields::TIndexForm& indexForm, fields::CalculatorLink* link = nullptr,
-                           QWidget* parent = nullptr);
+  explicit TRefractionForm(const fields::WindowContext& context = {}, QWidget* parent = nullptr);
+
+  // The window's title, as its registry row lists it too.
+  static constexpr const char* kCaption = "refraction at plane surface";
 
   // panels: "visible" while the total-reflection panels cover the window, else "hidden".
   [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;

@@ -110,10 +110,10 @@ void TPulseWidthField::Recompute() {
   }
 }
 
-TPulseWidthForm::TPulseWidthForm(fields::TIndexForm&, fields::CalculatorLink* link, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::Zero, link, parent) {
+TPulseWidthForm::TPulseWidthForm(const fields::WindowContext& context, QWidget* parent)
+    : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
   setObjectName(QStringLiteral("PulseWidthForm"));
-  setWindowTitle(QStringLiteral("short laser pulses"));
+  setWindowTitle(QString::fromUtf8(kCaption));
   for (TPulseWidthField& field : Fields) field.Attach(*this);
   CreateFields("short-pulses", kRows, Fields);
   createWidgets();

@@ -6,16 +6,12 @@
 
 #include "fields/core/linked_field.hpp"
 #include "fields/optics_window.hpp"
+#include "fields/window_context.hpp"
 #include "physics/short_pulse_model.hpp"
 
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-
-namespace korvalin::fields {
-class CalculatorLink;
-class TIndexForm;
-}  // namespace korvalin::fields
 
 namespace korvalin::optics {
 
@@ -34,8 +30,10 @@ class TPulseWidthForm final : public fields::OpticsWindow {
 
  public:
   // Opens (when shown) with a 10 fs gaussian pulse at 800 nm and 1 cm of BK7.
-  explicit TPulseWidthForm(fields::TIndexForm& indexForm, fields::CalculatorLink* link = nullptr,
-                           QWidget* parent = nullptr);
+  explicit TPulseWidthForm(const fields::WindowContext& context = {}, QWidget* parent = nullptr);
+
+  // The window's title, as its registry row lists it too.
+  static constexpr const char* kCaption = "short laser pulses";
 
   // tbp: the time-bandwidth product shown beside the pulse shape.
   [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;

@@ -142,12 +142,12 @@ void TConversionField::Recompute() {
   }
 }
 
-TConversionForm::TConversionForm(fields::TIndexForm& indexForm, fields::CalculatorLink* link, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::KeepValue, link, parent) {
+TConversionForm::TConversionForm(const fields::WindowContext& context, QWidget* parent)
+    : OpticsWindow(fields::EvaluationFallback::KeepValue, context.link, parent) {
   setObjectName(QStringLiteral("ConversionForm"));
-  setWindowTitle(QStringLiteral("spectral unit conversion"));
+  setWindowTitle(QString::fromUtf8(kCaption));
   for (TConversionField& field : Fields) field.Attach(*this);
-  CreateMediumMenu(*this, indexForm, fields::MediumMenuSetup{});
+  CreateMediumMenu(*this, context.indexDialog, fields::MediumMenuSetup{});
   CreateFields("spectral", kRows, Fields);
   createWidgets();
   FormCreate();

@@ -7,15 +7,11 @@
 #include "fields/core/linked_field.hpp"
 #include "fields/medium_menu.hpp"
 #include "fields/optics_window.hpp"
+#include "fields/window_context.hpp"
 #include "physics/spectral_model.hpp"
 
 class QFrame;
 class QLabel;
-
-namespace korvalin::fields {
-class CalculatorLink;
-class TIndexForm;
-}  // namespace korvalin::fields
 
 namespace korvalin::optics {
 
@@ -35,8 +31,10 @@ class TConversionForm final : public fields::OpticsWindow, private fields::Mediu
 
  public:
   // Opens (when shown) at 800 nm with a wavelength difference of 1 nm, in vacuum.
-  explicit TConversionForm(fields::TIndexForm& indexForm, fields::CalculatorLink* link = nullptr,
-                           QWidget* parent = nullptr);
+  explicit TConversionForm(const fields::WindowContext& context = {}, QWidget* parent = nullptr);
+
+  // The window's title, as its registry row lists it too.
+  static constexpr const char* kCaption = "spectral unit conversion";
 
   // status, region, colour (#rrggbb) and air (the air item's caption).
   [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;

@@ -17,15 +17,10 @@
 #include <memory>
 #include <string_view>
 
-#include "calculator/funk_list.hpp"
-#include "calculator/optics_windows.hpp"
+#include "app/program_windows.hpp"
 #include "calculator/rechner.hpp"
-#include "calculator/rechner_info.hpp"
 #include "calculator/settings_store.hpp"
-#include "calculator/var_list.hpp"
 #include "engine/service.hpp"
-#include "fields/calculator_link.hpp"
-#include "fields/index_dialog.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_actions.hpp"
 
@@ -84,15 +79,8 @@ int main(int argc, char* argv[]) {
     QSettings(settingsPath, QSettings::IniFormat)
         .setValue(QStringLiteral("Version"), QString::fromLatin1(korvalin::calculator::kVersionText));
     TRechner rechner([settingsPath] { return std::make_unique<QSettings>(settingsPath, QSettings::IniFormat); });
-    // The help and the lists, so that their buttons show as they do in the program.
-    korvalin::calculator::TForm2 form2;
-    rechner.AttachHelp(
-        &form2, [&form2](const QString& heading) { form2.ScrollTo(heading); },
-        [&form2](const QString& version) { form2.SetVersion(version); });
-    korvalin::calculator::TForm3 form3(rechner);
-    korvalin::calculator::TForm4 form4(rechner);
-    rechner.AttachWindow(korvalin::calculator::Companion::Functions, &form3, [&form3] { form3.RefreshList(); });
-    rechner.AttachWindow(korvalin::calculator::Companion::Variables, &form4, [&form4] { form4.RefreshList(); });
+    // Every window as the program wires it, so the buttons show as they do in the program.
+    korvalin::app::ProgramWindows windows(rechner);
     rechner.show();
     for (const char* line : kCalculatorLines) {
       rechner.CurrentExpression = QString::fromLatin1(line);  // as the mini window hands a line over
@@ -100,19 +88,14 @@ int main(int argc, char* argv[]) {
     }
     rechner.SetInputLine(QStringLiteral("sin 30"));
 
-    korvalin::fields::CalculatorLinkTo link(rechner);
-    korvalin::fields::TIndexForm indexForm;
-    const std::unique_ptr<korvalin::fields::OpticsWindow> spectral =
-        korvalin::calculator::FindOpticsWindow("spectral")->create(indexForm, &link);
-    rechner.AttachWindow(korvalin::calculator::Companion::SpectralConversion, spectral.get());
+    korvalin::fields::OpticsWindow* spectral = &windows.Optics(*korvalin::optics::FindOpticsWindow("spectral"));
     // A frequency-doubled Nd:YAG line, in air.
     const bool entered =
         TypeIntoField(*spectral, 0, QStringLiteral("532"), true).empty() && Choose(*spectral, "medium", "air").empty();
     if (!entered) std::cerr << "korvalin_screenshots: the spectral window took no entries\n";
 
     // A beam as wide as the pupil, with its plot: the spot beside the window's estimate.
-    const std::unique_ptr<korvalin::fields::OpticsWindow> focussing =
-        korvalin::calculator::FindOpticsWindow("focussing")->create(indexForm, &link);
+    korvalin::fields::OpticsWindow* focussing = &windows.Optics(*korvalin::optics::FindOpticsWindow("focussing"));
     focussing->PlotItem()->setChecked(true);
     const bool focussed = TypeIntoField(*focussing, 6, QStringLiteral("4"), true).empty();
     if (!focussed) std::cerr << "korvalin_screenshots: the focussing window took no entries\n";

@@ -15,6 +15,8 @@
 #include <variant>
 #include <vector>
 
+#include "optics/optics_windows.hpp"
+
 namespace korvalin::app {
 namespace {
 
@@ -107,9 +109,9 @@ TEST(ParseDriverArguments, UnknownWindowsAndArgumentsAreUsageErrors) {
     ASSERT_NE(error, nullptr) << c.start;
     EXPECT_TRUE(error->message.starts_with(c.start)) << error->message;
   }
-  for (const std::string_view name : WindowNames()) {
-    const std::vector<std::string_view> args = {"--window", name};
-    EXPECT_TRUE(std::holds_alternative<DriverOptions>(ParseDriverArguments(args))) << name;
+  for (const optics::OpticsWindowRow& row : optics::OpticsWindowRows()) {
+    const std::vector<std::string_view> args = {"--window", row.name};
+    EXPECT_TRUE(std::holds_alternative<DriverOptions>(ParseDriverArguments(args))) << row.name;
   }
 }
 

@@ -9,14 +9,11 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <array>
+#include <functional>
 
-#include "calculator/funk_list.hpp"
-#include "calculator/mini_rechner.hpp"
-#include "calculator/optics_windows.hpp"
+#include "app/program_windows.hpp"
 #include "calculator/rechner_info.hpp"
-#include "calculator/var_list.hpp"
 #include "calculator_fixture.hpp"
-#include "fields/calculator_link.hpp"
 #include "fields/index_dialog.hpp"
 #include "fields/optics_window.hpp"
 
@@ -55,31 +52,20 @@ class Accessibility : public CalculatorTest {
   // The calculator with every window it opens attached, as the program starts them.
   void OpenWithWindows() {
     Create();
-    functions = std::make_unique<TForm3>(*window);
-    variables = std::make_unique<TForm4>(*window);
-    mini = std::make_unique<TForm5>(*window);
-    link = std::make_unique<fields::CalculatorLinkTo<TRechner>>(*window);
-    window->AttachMini(mini.get(), [this](const QString& text) { mini->TakeInput(text); });
-    window->AttachWindow(Companion::Functions, functions.get(), [this] { functions->RefreshList(); });
-    window->AttachWindow(Companion::Variables, variables.get(), [this] { variables->RefreshList(); });
-    for (const OpticsWindowRow& row : OpticsWindowRows()) {
-      if (row.create == nullptr) continue;
-      optics.push_back(row.create(indexForm, link.get()));
-      window->AttachWindow(row.companion, optics.back().get());
-    }
     ShowActive();
-    // Attached after the first activation, which would show it over the calculator.
-    help = std::make_unique<TForm2>();
-    window->AttachHelp(
-        help.get(), [](const QString&) {}, [](const QString&) {});
+    // Wired after the first activation, which would show the help over the calculator.
+    program = std::make_unique<app::ProgramWindows>(*window);
   }
   void TearDown() override {
-    optics.clear();
-    mini.reset();
-    functions.reset();
-    variables.reset();
-    help.reset();
+    program.reset();
     CalculatorTest::TearDown();
+  }
+  // Every window of the program, each made now if it is not yet.
+  [[nodiscard]] std::vector<QWidget*> AllWindows() {
+    std::vector<QWidget*> windows = {window.get(),          &program->Help(), &program->Functions(),
+                                     &program->Variables(), &program->Mini(), &program->IndexDialog().Get()};
+    for (const optics::OpticsWindowRow& row : optics::OpticsWindowRows()) windows.push_back(&program->Optics(row));
+    return windows;
   }
 
   // Three calculations, the last result in the input line, the focus moved back to the history.
@@ -92,13 +78,7 @@ class Accessibility : public CalculatorTest {
     ASSERT_TRUE(ListBox1().hasFocus());
   }
 
-  fields::TIndexForm indexForm;
-  std::unique_ptr<fields::CalculatorLinkTo<TRechner>> link;
-  std::unique_ptr<TForm2> help;
-  std::unique_ptr<TForm3> functions;
-  std::unique_ptr<TForm4> variables;
-  std::unique_ptr<TForm5> mini;
-  std::vector<std::unique_ptr<fields::OpticsWindow>> optics;
+  std::unique_ptr<app::ProgramWindows> program;
 };
 
 TEST_F(Accessibility, TheToggleActionOfTheAngleButtonsSwitchesTheUnit) {
@@ -125,21 +105,22 @@ TEST_F(Accessibility, TheToggleActionOfAWindowButtonOpensAndClosesItsWindow) {
   struct Case {
     const char* button;
     const char* item;
-    QWidget* window;
+    std::function<QWidget*()> window;  // null until the window is made
   };
   const Case cases[] = {
-      {"SpeedButton5", "Funktionen1", functions.get()},
-      {"SpeedButton6", "Variablen1", variables.get()},
-      {"SpeedButton3", "spectralunitconversion1", optics.at(0).get()},
+      {"SpeedButton5", "Funktionen1", [this] { return &program->Functions(); }},
+      {"SpeedButton6", "Variablen1", [this] { return &program->Variables(); }},
+      {"SpeedButton3", "spectralunitconversion1", [this] { return program->OpticsIfMade("spectral"); }},
   };
   const QString toggle = QAccessibleActionInterface::toggleAction();
   for (const Case& c : cases) {
     DoAction(Accessible(&Button(c.button)), toggle);
-    EXPECT_TRUE(c.window->isVisible()) << c.button;
+    ASSERT_NE(c.window(), nullptr) << c.button;
+    EXPECT_TRUE(c.window()->isVisible()) << c.button;
     EXPECT_TRUE(Action(c.item).isChecked()) << c.button;
     EXPECT_TRUE(Button(c.button).isChecked()) << c.button;
     DoAction(Accessible(&Button(c.button)), toggle);
-    EXPECT_FALSE(c.window->isVisible()) << c.button;
+    EXPECT_FALSE(c.window()->isVisible()) << c.button;
     EXPECT_FALSE(Action(c.item).isChecked()) << c.button;
     EXPECT_FALSE(Button(c.button).isChecked()) << c.button;
   }
@@ -148,17 +129,18 @@ TEST_F(Accessibility, TheToggleActionOfAWindowButtonOpensAndClosesItsWindow) {
 TEST_F(Accessibility, AWindowItemOpensItsWindowWhateverChecksIt) {
   OpenWithWindows();
   QMenu& windows = *window->findChild<QMenu*>(QStringLiteral("windows1"));
+  QWidget& functions = program->Functions();
   DoAction(MenuItem(windows, QStringLiteral("functions")), QAccessibleActionInterface::pressAction());
-  EXPECT_TRUE(functions->isVisible());
+  EXPECT_TRUE(functions.isVisible());
   EXPECT_TRUE(Button("SpeedButton5").isChecked());
 
   Action("Funktionen1").setChecked(false);
-  EXPECT_FALSE(functions->isVisible());
+  EXPECT_FALSE(functions.isVisible());
   EXPECT_FALSE(Button("SpeedButton5").isChecked());
   Button("SpeedButton5").setChecked(true);
-  EXPECT_TRUE(functions->isVisible());
+  EXPECT_TRUE(functions.isVisible());
   EXPECT_TRUE(Action("Funktionen1").isChecked());
-  EXPECT_EQ(functions->pos(), window->pos() + QPoint(60, 200));
+  EXPECT_EQ(functions.pos(), window->pos() + QPoint(60, 200));
 }
 
 TEST_F(Accessibility, AFormatItemSwitchesTheFormatWhateverChecksIt) {
@@ -246,9 +228,7 @@ TEST_F(Accessibility, CtrlShiftDeleteClearsTheHistoryFromTheInputLineAndTheHisto
 
 TEST_F(Accessibility, EveryTopLevelWindowIsAnnouncedAsAWindowWithItsCaption) {
   OpenWithWindows();
-  std::vector<QWidget*> windows = {window.get(), help.get(), functions.get(), variables.get(), mini.get(), &indexForm};
-  for (const auto& optical : optics) windows.push_back(optical.get());
-  for (QWidget* top : windows) {
+  for (QWidget* top : AllWindows()) {
     const QAccessibleInterface& accessible = Accessible(top);
     const std::string name = top->objectName().toStdString();
     EXPECT_TRUE(accessible.role() == QAccessible::Window || accessible.role() == QAccessible::Dialog)
@@ -287,10 +267,8 @@ void CollectUnnamed(QAccessibleInterface* node, const std::string& path, std::ve
 TEST_F(Accessibility, EveryControlOfEveryWindowHasAName) {
   OpenWithWindows();
   for (int line = 0; line < 20; ++line) Calculate("1+1");
-  std::vector<QWidget*> windows = {window.get(), help.get(), functions.get(), variables.get(), mini.get(), &indexForm};
-  for (const auto& optical : optics) windows.push_back(optical.get());
   std::vector<std::string> unnamed;
-  for (QWidget* top : windows) CollectUnnamed(&Accessible(top), top->objectName().toStdString(), unnamed);
+  for (QWidget* top : AllWindows()) CollectUnnamed(&Accessible(top), top->objectName().toStdString(), unnamed);
   EXPECT_TRUE(unnamed.empty()) << ::testing::PrintToString(unnamed);
 }
 

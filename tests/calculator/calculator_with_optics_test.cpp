@@ -4,29 +4,36 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
+#include "app/program_windows.hpp"
 #include "calculator_fixture.hpp"
 #include "fields/calculator_link.hpp"
 #include "fields/index_dialog.hpp"
+#include "fields/optics_window.hpp"
+#include "optics/optics_windows.hpp"
 #include "optics/refraction_window.hpp"
-#include "optics/short_pulse_window.hpp"
-#include "optics/spectral_window.hpp"
 
 namespace korvalin::calculator::testing {
 namespace {
 
 class CalculatorWithOptics : public CalculatorTest {
  protected:
+  // The calculator with its windows wired as the program wires them, and the spectral window made.
   void OpenBoth() {
+    OpenProgram();
+    spectral = &program->Optics(*optics::FindOpticsWindow("spectral"));
+  }
+  void OpenProgram() {
     Create();
     link = std::make_unique<fields::CalculatorLinkTo<TRechner>>(*window);
-    spectral = std::make_unique<optics::TConversionForm>(indexForm, link.get());
-    window->AttachWindow(Companion::SpectralConversion, spectral.get());
     ShowActive();
+    // Wired after the first activation, which would show the help over the calculator.
+    program = std::make_unique<app::ProgramWindows>(*window);
   }
   void TearDown() override {
-    spectral.reset();
+    program.reset();
     CalculatorTest::TearDown();
   }
 
@@ -45,10 +52,66 @@ class CalculatorWithOptics : public CalculatorTest {
     }
   }
 
-  fields::TIndexForm indexForm;
   std::unique_ptr<fields::CalculatorLinkTo<TRechner>> link;
-  std::unique_ptr<optics::TConversionForm> spectral;
+  std::unique_ptr<app::ProgramWindows> program;
+  fields::OpticsWindow* spectral = nullptr;
 };
+
+TEST_F(CalculatorWithOptics, TheWindowsMenuAndToolBarListEveryWindowInTheirPlaces) {
+  OpenProgram();
+  QStringList items;
+  for (const QAction* item : window->findChild<QMenu*>(QStringLiteral("windows1"))->actions()) {
+    if (!item->isSeparator()) items << item->objectName() + QLatin1Char(' ') + item->text();
+  }
+  EXPECT_EQ(items,
+            (QStringList{"FabryPerotcalculations1 Fabry-&Perot", "focussing1 &focussing",
+                         "spectralunitconversion1 unit &conversion", "refractioncalculations1 &refraction",
+                         "ultrashortpulses1 ultrashort pulses", "pulsetrains1 pulse trains", "decibels1 decibels",
+                         "Funktionen1 &functions", "Variablen1 &variables", "Info1 &help"}));
+  QStringList buttons;
+  for (QAction* action : window->findChild<QToolBar*>(QStringLiteral("ToolBar1"))->actions()) {
+    if (auto* button = qobject_cast<QToolButton*>(
+            window->findChild<QToolBar*>(QStringLiteral("ToolBar1"))->widgetForAction(action))) {
+      buttons << button->objectName();
+    } else if (action->isSeparator()) {
+      buttons << QStringLiteral("|");
+    }
+  }
+  EXPECT_EQ(buttons.join(QLatin1Char(' ')),
+            "SpeedButton10 SpeedButton11 SpeedButton12 SpeedButton9 | SpeedButton7 SpeedButton8 | SpeedButton5 "
+            "SpeedButton6 | SpeedButton3 SpeedButton14 SpeedButton1 SpeedButton2 SpeedButton15 SpeedButton4 | "
+            "SpeedButton13");
+  for (const char* name :
+       {"SpeedButton3", "SpeedButton14", "SpeedButton1", "SpeedButton2", "SpeedButton15", "SpeedButton4"}) {
+    EXPECT_FALSE(Button(name).icon().isNull()) << name;
+    EXPECT_TRUE(Button(name).isEnabled()) << name;
+  }
+}
+
+TEST_F(CalculatorWithOptics, AWindowIsMadeWhenFirstOpenedAndKeepsItsStateWhenClosed) {
+  OpenProgram();
+  for (const optics::OpticsWindowRow& row : optics::OpticsWindowRows()) {
+    EXPECT_EQ(program->OpticsIfMade(row.name), nullptr) << row.name;
+    EXPECT_TRUE(Action(std::string(row.menuName).c_str()).isEnabled()) << row.name;
+  }
+  EXPECT_EQ(program->IndexDialog().IfMade(), nullptr);
+
+  Action("FabryPerotcalculations1").trigger();
+  fields::OpticsWindow* made = program->OpticsIfMade("fabry-perot");
+  ASSERT_NE(made, nullptr);
+  EXPECT_TRUE(made->isVisible());
+  EXPECT_TRUE(Button("SpeedButton1").isChecked());
+  EXPECT_EQ(program->OpticsIfMade("focussing"), nullptr) << "only the window opened is made";
+  EXPECT_EQ(program->IndexDialog().IfMade(), nullptr) << "nor the index dialog, until asked for";
+
+  made->FieldEdit(3)->setText(QStringLiteral("50"));
+  QTest::keyClick(made->FieldEdit(3), Qt::Key_Return);
+  made->close();
+  EXPECT_FALSE(Action("FabryPerotcalculations1").isChecked());
+  Button("SpeedButton1").click();
+  EXPECT_EQ(program->OpticsIfMade("fabry-perot"), made) << "opened again, not made again";
+  EXPECT_EQ(made->FieldEdit(3)->text(), "50");
+}
 
 TEST_F(CalculatorWithOptics, AVariableSetInTheCalculatorIsUsableInAField) {
   OpenBoth();
@@ -81,26 +144,24 @@ TEST_F(CalculatorWithOptics, TheMenuItemAndButtonFollowTheWindow) {
 
 TEST_F(CalculatorWithOptics, TheRefractionAndShortPulseWindowsFollowTheirItemsAndButtons) {
   OpenBoth();
-  optics::TRefractionForm refraction(indexForm, link.get());
-  optics::TPulseWidthForm pulses(indexForm, link.get());
-  window->AttachWindow(Companion::Refraction, &refraction);
-  window->AttachWindow(Companion::ShortPulses, &pulses);
   const struct {
-    QWidget* form;
+    const char* name;
     const char* item;
     const char* button;
-  } cases[] = {{&refraction, "refractioncalculations1", "SpeedButton14"},
-               {&pulses, "ultrashortpulses1", "SpeedButton15"}};
+  } cases[] = {{"refraction", "refractioncalculations1", "SpeedButton14"},
+               {"short-pulses", "ultrashortpulses1", "SpeedButton15"}};
   for (const auto& c : cases) {
     Button(c.button).click();
-    EXPECT_TRUE(c.form->isVisible()) << c.button;
+    QWidget* form = program->OpticsIfMade(c.name);
+    ASSERT_NE(form, nullptr) << c.name;
+    EXPECT_TRUE(form->isVisible()) << c.button;
     EXPECT_TRUE(Action(c.item).isChecked()) << c.item;
     Action(c.item).trigger();
-    EXPECT_FALSE(c.form->isVisible()) << c.item;
+    EXPECT_FALSE(form->isVisible()) << c.item;
     EXPECT_FALSE(Button(c.button).isChecked()) << c.button;
     Action(c.item).trigger();
-    ASSERT_TRUE(c.form->isVisible()) << c.item;
-    c.form->close();
+    ASSERT_TRUE(form->isVisible()) << c.item;
+    form->close();
     EXPECT_FALSE(Action(c.item).isChecked()) << c.item;
     EXPECT_FALSE(Button(c.button).isChecked()) << c.button;
   }
@@ -109,14 +170,14 @@ TEST_F(CalculatorWithOptics, TheRefractionAndShortPulseWindowsFollowTheirItemsAn
 TEST_F(CalculatorWithOptics, WhetherAWindowShowsItsPlotIsKeptInTheCalculatorsSettings) {
   OpenBoth();
   {
-    optics::TRefractionForm refraction(indexForm, link.get());
+    optics::TRefractionForm refraction(fields::WindowContext{.link = link.get()});
     EXPECT_FALSE(refraction.PlotItem()->isChecked()) << "hidden on a first start";
     refraction.PlotItem()->trigger();
   }
   EXPECT_EQ(Settings()->value(QStringLiteral("plot/RefractionForm")).toInt(), 1);
   EXPECT_FALSE(Settings()->contains(QStringLiteral("plot/PulseWidthForm"))) << "each window keeps its own";
   {
-    optics::TRefractionForm again(indexForm, link.get());
+    optics::TRefractionForm again(fields::WindowContext{.link = link.get()});
     EXPECT_TRUE(again.PlotItem()->isChecked());
     again.PlotItem()->trigger();
   }
@@ -124,7 +185,7 @@ TEST_F(CalculatorWithOptics, WhetherAWindowShowsItsPlotIsKeptInTheCalculatorsSet
 
   // A value of the wrong type counts as missing.
   Settings()->setValue(QStringLiteral("plot/RefractionForm"), QStringLiteral("yes"));
-  optics::TRefractionForm third(indexForm, link.get());
+  optics::TRefractionForm third(fields::WindowContext{.link = link.get()});
   EXPECT_FALSE(third.PlotItem()->isChecked());
 }
 

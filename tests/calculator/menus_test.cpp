@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <span>
 
+#include "app/program_windows.hpp"
 #include "calculator/constants_menus.hpp"
 #include "calculator_fixture.hpp"
 
@@ -173,15 +174,49 @@ TEST_F(Menus, ItemAndButtonOpenAndCloseTheirWindowAndFollowItsCloseBox) {
   EXPECT_FALSE(button.isChecked());
 }
 
-TEST_F(Menus, DecibelsHasAMenuItemButNoButton) {
+TEST_F(Menus, AWindowHandedOverIsMadeOnceWhenFirstOpenedAndItsItemStandsByItsPosition) {
   Open();
-  QWidget decibels;
-  window->AttachWindow(Companion::Decibels, &decibels);
-  Action("decibels1").trigger();
-  EXPECT_TRUE(decibels.isVisible());
-  EXPECT_TRUE(Action("decibels1").isChecked());
-  decibels.close();
-  EXPECT_FALSE(Action("decibels1").isChecked());
+  QWidget late;
+  QWidget early;
+  int made = 0;
+  window->AddWindow(WindowEntry{.menuName = QStringLiteral("late1"),
+                                .menuCaption = QStringLiteral("late"),
+                                .menuPosition = 5,
+                                .make = [&]() -> QWidget* {
+                                  ++made;
+                                  return &late;
+                                }});
+  window->AddWindow(WindowEntry{.menuName = QStringLiteral("early1"),
+                                .menuCaption = QStringLiteral("early"),
+                                .menuPosition = 1,
+                                .buttonName = QStringLiteral("EarlyButton"),
+                                .buttonHint = QStringLiteral("early window"),
+                                .make = [&]() -> QWidget* { return &early; }});
+  QStringList names;
+  for (const QAction* item : window->findChild<QMenu*>(QStringLiteral("windows1"))->actions()) {
+    names << item->objectName();
+  }
+  EXPECT_EQ(names.mid(0, 4), (QStringList{"early1", "late1", "Funktionen1", "Variablen1"}));
+  EXPECT_EQ(window->findChild<QToolButton*>(QStringLiteral("late1")), nullptr) << "no button without a name";
+  EXPECT_EQ(Button("EarlyButton").accessibleName(), "early window");
+
+  EXPECT_EQ(made, 0);
+  Action("late1").trigger();
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(late.isVisible());
+  EXPECT_TRUE(Action("late1").isChecked());
+  late.close();
+  EXPECT_FALSE(Action("late1").isChecked());
+  Action("late1").trigger();
+  EXPECT_EQ(made, 1) << "opened again, not made again";
+  EXPECT_TRUE(late.isVisible());
+  late.close();
+
+  Button("EarlyButton").click();
+  EXPECT_TRUE(early.isVisible());
+  EXPECT_TRUE(Action("early1").isChecked());
+  early.close();
+  EXPECT_FALSE(Button("EarlyButton").isChecked());
 }
 
 TEST_F(Menus, FirstActivationShowsTheHelpAtGeneralAndTheHelpItemAtTheFeatureList) {
@@ -278,6 +313,7 @@ TEST_F(Menus, MenuItemsCarryTheirCaptionsInTheirMenus) {
       {"PopupMenu1", "defineasvariableCTRLX1", "define as variable (CTRL+X)"},
   };
   Open();
+  const app::ProgramWindows program(*window);  // the optics windows' items and buttons
   EXPECT_EQ(window->windowTitle(), "Korvalin");
   EXPECT_EQ(Menu(*window, "numericalformat1").title(), "numerical format");
   EXPECT_EQ(Menu(*window, "conv1").title(), "conv.");
@@ -330,6 +366,7 @@ TEST_F(Menus, ToolBarButtonsCarryTheirCaptionsAndHints) {
       {"SpeedButton13", "", "help", false},
   };
   Open();
+  const app::ProgramWindows program(*window);  // the optics windows' items and buttons
   for (const Case& c : cases) {
     const QToolButton& button = Button(c.button);
     EXPECT_EQ(button.text(), c.caption) << c.button;

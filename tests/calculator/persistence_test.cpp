@@ -134,7 +134,7 @@ TEST_F(Persistence, ClosingAsksFirstWhenAnotherWindowIsOpen) {
 }
 
 TEST_F(Persistence, ClosingAsksWhileTheHelpTheMiniOrAnyListOrOpticsWindowIsVisible) {
-  enum class Other { Help, Mini, Companion };
+  enum class Other { Help, Mini, Companion, Handed };
   struct Case {
     const char* name;
     Other other;
@@ -144,7 +144,7 @@ TEST_F(Persistence, ClosingAsksWhileTheHelpTheMiniOrAnyListOrOpticsWindowIsVisib
       {"help", Other::Help, Companion::Functions},
       {"mini", Other::Mini, Companion::Functions},
       {"variables", Other::Companion, Companion::Variables},
-      {"decibels", Other::Companion, Companion::Decibels},
+      {"an optics window", Other::Handed, Companion::Functions},
   };
   for (const Case& c : cases) {
     Open();
@@ -158,6 +158,10 @@ TEST_F(Persistence, ClosingAsksWhileTheHelpTheMiniOrAnyListOrOpticsWindowIsVisib
         break;
       case Other::Companion:
         window->AttachWindow(c.which, &other);
+        break;
+      case Other::Handed:
+        window->AddWindow(WindowEntry{.menuName = QStringLiteral("handed1"), .make = [&other] { return &other; }});
+        Action("handed1").trigger();  // made and shown on first opening
         break;
     }
     other.show();

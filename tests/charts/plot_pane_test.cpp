@@ -47,7 +47,8 @@ constexpr std::array<FieldRow, 1> kSlopeRows = {{
 
 class SlopeWindow final : public OpticsWindow {
  public:
-  SlopeWindow(TIndexForm&, CalculatorLink* link) : OpticsWindow(EvaluationFallback::KeepValue, link, nullptr) {
+  explicit SlopeWindow(const WindowContext& context)
+      : OpticsWindow(EvaluationFallback::KeepValue, context.link, nullptr) {
     setObjectName(QStringLiteral("SlopeWindow"));
     for (SlopeField& field : fields) field.window = this;
     CreateFields("slope", kSlopeRows, fields);

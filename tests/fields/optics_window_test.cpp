@@ -54,7 +54,7 @@ constexpr std::array<FieldRow, 4> kRodRows = {{
 
 class RodWindow final : public OpticsWindow, private MediumClient {
  public:
-  RodWindow(EvaluationFallback fallback, CalculatorLink* link, TIndexForm& dialog)
+  RodWindow(EvaluationFallback fallback, CalculatorLink* link, SharedIndexDialog& dialog)
       : OpticsWindow(fallback, link, nullptr) {
     for (RodField& field : fields) field.window = this;
     CreateFields("rod", kRodRows, fields);
@@ -68,7 +68,7 @@ class RodWindow final : public OpticsWindow, private MediumClient {
     QMenu* own =
         CreateFieldPopup("PopupMenu3", 2, {{"mark1", QStringLiteral("mark"), [this] { marked = PopupComponent(); }}});
     SetFieldPopup(3, own);
-    CreateMediumMenu(*this, dialog, MediumMenuSetup{.fixedAirIndex = 1.000277});
+    CreateMediumMenu(*this, &dialog, MediumMenuSetup{.fixedAirIndex = 1.000277});
     static_cast<void>(fields[0].SetValue(5));
     fields[0].Changed();
     FixSize();

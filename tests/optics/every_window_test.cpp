@@ -17,21 +17,21 @@
 #include <string>
 #include <vector>
 
-#include "calculator/optics_windows.hpp"
 #include "fields/core/linked_field.hpp"
 #include "fields/core/number_text.hpp"
 #include "fields/core/plot_csv.hpp"
 #include "fields/plot_view.hpp"
+#include "optics/optics_windows.hpp"
 #include "optics_window_fixture.hpp"
 
 namespace korvalin::optics {
 namespace {
 
-using calculator::OpticsWindowRow;
+using optics::OpticsWindowRow;
 
 std::vector<const OpticsWindowRow*> RegisteredWindows() {
   std::vector<const OpticsWindowRow*> rows;
-  for (const OpticsWindowRow& row : calculator::OpticsWindowRows()) rows.push_back(&row);
+  for (const OpticsWindowRow& row : optics::OpticsWindowRows()) rows.push_back(&row);
   return rows;
 }
 
@@ -78,7 +78,7 @@ class EveryWindow : public test_support::OpticsWindowTest,
     warnings.clear();
     previousHandler = qInstallMessageHandler(RecordWarnings);
     before = ToSet(QApplication::topLevelWidgets());
-    Show(GetParam()->create(dialog, &link));
+    Show(GetParam()->create(fields::WindowContext{.link = &link, .indexDialog = &dialog}));
   }
   void TearDown() override {
     window.reset();
@@ -201,11 +201,8 @@ TEST_P(EveryWindow, ThePlotItemShowsChartsThatCanBeDrawnAndWritten) {
   EXPECT_EQ(tables->size(), window->Pane()->Plots().size()) << GetParam()->name;
 }
 
-TEST_P(EveryWindow, TheRegisteredListsExist) {
-  for (const std::string_view list : GetParam()->choiceLists) {
-    if (list.empty()) continue;
-    EXPECT_NE(window->ChoiceList(list), nullptr) << GetParam()->name << ": " << list;
-  }
+TEST_P(EveryWindow, TheWindowHasTheCaptionItsRowLists) {
+  EXPECT_EQ(window->windowTitle().toStdString(), GetParam()->caption) << GetParam()->name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, EveryWindow, ::testing::ValuesIn(RegisteredWindows()),

@@ -14,6 +14,7 @@
 #include "fields/index_dialog.hpp"
 #include "fields/medium_menu.hpp"
 #include "fields/optics_window.hpp"
+#include "fields/window_context.hpp"
 
 namespace korvalin::test_support {
 
@@ -34,7 +35,7 @@ class OpticsWindowTest : public ::testing::Test {
   // Creates the window on the fixture's dialog and link, shows it and waits until it is active.
   template <class Window>
   Window& Open() {
-    auto created = std::make_unique<Window>(dialog, &link);
+    auto created = std::make_unique<Window>(fields::WindowContext{.link = &link, .indexDialog = &dialog});
     Window& opened = *created;
     Show(std::move(created));
     return opened;
@@ -62,7 +63,7 @@ class OpticsWindowTest : public ::testing::Test {
   // Types the index into the dialog and presses Enter; Escape when Ok refuses it.
   void ChooseUserIndex(const QString& typed);
 
-  fields::TIndexForm dialog;
+  fields::SharedIndexDialog dialog;
   RecordingLink link;
   std::unique_ptr<fields::OpticsWindow> window;
 };

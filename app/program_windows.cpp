@@ -1,0 +1,68 @@
+// Wiring of the calculator's companion windows, each made when it is first needed.
+#include "app/program_windows.hpp"
+
+#include "fields/drawn_icon.hpp"
+#include "fields/optics_window.hpp"
+
+namespace korvalin::app {
+namespace {
+
+QString Latin1(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+ProgramWindows::ProgramWindows(calculator::TRechner& rechner)
+    : rechner_(rechner),
+      link_(rechner),
+      functions_(rechner),
+      variables_(rechner),
+      mini_(rechner),
+      optics_(optics::OpticsWindowRows().size()) {
+  using calculator::Companion;
+  for (const optics::OpticsWindowRow& row : optics::OpticsWindowRows()) {
+    calculator::WindowEntry entry{
+        .menuName = Latin1(row.menuName),
+        .menuCaption = Latin1(row.menuCaption),
+        .menuPosition = row.menuPosition,
+        .buttonName = Latin1(row.buttonName),
+        .buttonHint = Latin1(row.buttonHint),
+        .icon = row.icon != nullptr ? fields::DrawnIcon(row.icon) : QIcon(),
+        .make = [this, &row]() -> QWidget* { return &Optics(row); },
+    };
+    handles_.push_back(rechner.AddWindow(std::move(entry)));
+  }
+  rechner.AttachHelp([this]() -> QWidget* { return &Help(); },
+                     [this](const QString& heading) { Help().ScrollTo(heading); },
+                     [this](const QString& version) { Help().SetVersion(version); });
+  rechner.AttachWindow(Companion::Functions, &functions_, [this] { functions_.RefreshList(); });
+  rechner.AttachWindow(Companion::Variables, &variables_, [this] { variables_.RefreshList(); });
+  rechner.AttachMini(&mini_, [this](const QString& text) { mini_.TakeInput(text); });
+}
+
+ProgramWindows::~ProgramWindows() = default;
+
+fields::OpticsWindow& ProgramWindows::Optics(const optics::OpticsWindowRow& row) {
+  const auto rows = optics::OpticsWindowRows();
+  const auto index = static_cast<std::size_t>(&row - rows.data());
+  std::unique_ptr<fields::OpticsWindow>& window = optics_.at(index);
+  if (!window) {
+    window = row.create(fields::WindowContext{.link = &link_, .indexDialog = &indexDialog_});
+    rechner_.WindowMade(handles_.at(index), window.get());
+  }
+  return *window;
+}
+
+fields::OpticsWindow* ProgramWindows::OpticsIfMade(std::string_view name) const {
+  const auto rows = optics::OpticsWindowRows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].name == name) return optics_[i].get();
+  }
+  return nullptr;
+}
+
+calculator::TForm2& ProgramWindows::Help() {
+  if (!help_) help_ = std::make_unique<calculator::TForm2>();
+  return *help_;
+}
+
+}  // namespace korvalin::app

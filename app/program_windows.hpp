@@ -1,0 +1,60 @@
+// The program's windows around its calculator, wired once for the program, the screenshot tool
+// and the tests: the lists and the mini window at once, the help, the optics windows and their
+// index dialog the first time they are needed.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "calculator/funk_list.hpp"
+#include "calculator/mini_rechner.hpp"
+#include "calculator/rechner.hpp"
+#include "calculator/rechner_info.hpp"
+#include "calculator/var_list.hpp"
+#include "fields/calculator_link.hpp"
+#include "fields/index_dialog.hpp"
+#include "optics/optics_windows.hpp"
+
+namespace korvalin::fields {
+class OpticsWindow;
+}
+
+namespace korvalin::app {
+
+class ProgramWindows {
+ public:
+  // Hands every window to the calculator: its lists and mini window now, the help and the optics
+  // windows as makers it calls when one is first opened.
+  explicit ProgramWindows(calculator::TRechner& rechner);
+  ~ProgramWindows();
+  ProgramWindows(const ProgramWindows&) = delete;
+  ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+  // The optics window of that registry row, made now if it is not yet (hidden).
+  fields::OpticsWindow& Optics(const optics::OpticsWindowRow& row);
+  // Null while the window of that script name has not been made.
+  [[nodiscard]] fields::OpticsWindow* OpticsIfMade(std::string_view name) const;
+  // The help window, made now if it is not yet.
+  calculator::TForm2& Help();
+  [[nodiscard]] calculator::TForm3& Functions() { return functions_; }
+  [[nodiscard]] calculator::TForm4& Variables() { return variables_; }
+  [[nodiscard]] calculator::TForm5& Mini() { return mini_; }
+  [[nodiscard]] fields::SharedIndexDialog& IndexDialog() { return indexDialog_; }
+
+ private:
+  calculator::TRechner& rechner_;
+  fields::CalculatorLinkTo<calculator::TRechner> link_;
+  calculator::TForm3 functions_;
+  calculator::TForm4 variables_;
+  calculator::TForm5 mini_;
+  std::unique_ptr<calculator::TForm2> help_;
+  // Made before the optics windows and gone after them, since they ask it.
+  fields::SharedIndexDialog indexDialog_;
+  // By registry row; null until made.
+  std::vector<std::unique_ptr<fields::OpticsWindow>> optics_;
+  // The calculator's handle of each row's window.
+  std::vector<std::size_t> handles_;
+};
+
+}  // namespace korvalin::app

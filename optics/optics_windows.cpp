@@ -1,0 +1,52 @@
+// The registry of the optics windows: one row per window.
+#include "optics/optics_windows.hpp"
+
+#include <array>
+
+#include "optics/decibel_window.hpp"
+#include "optics/fabry_perot_window.hpp"
+#include "optics/focussing_window.hpp"
+#include "optics/pulse_trains_window.hpp"
+#include "optics/refraction_window.hpp"
+#include "optics/short_pulse_window.hpp"
+#include "optics/spectral_window.hpp"
+#include "optics/window_icons.hpp"
+
+namespace korvalin::optics {
+namespace {
+
+template <class Window>
+std::unique_ptr<fields::OpticsWindow> Create(const fields::WindowContext& context) {
+  return std::make_unique<Window>(context);
+}
+
+// name, caption, menu item (object name, caption, place), button (object name, hint, picture), factory
+constexpr std::array kRows = {
+    OpticsWindowRow{"spectral", TConversionForm::kCaption, "spectralunitconversion1", "unit &conversion", 2,
+                    "SpeedButton3", "spectral unit conversion", &PaintSpectralIcon, &Create<TConversionForm>},
+    OpticsWindowRow{"decibel", TDecibelForm::kCaption, "decibels1", "decibels", 6, "", "", nullptr,
+                    &Create<TDecibelForm>},
+    OpticsWindowRow{"refraction", TRefractionForm::kCaption, "refractioncalculations1", "&refraction", 3,
+                    "SpeedButton14", "refraction at a plane surface", &PaintRefractionIcon, &Create<TRefractionForm>},
+    OpticsWindowRow{"fabry-perot", TFabryPerotForm::kCaption, "FabryPerotcalculations1", "Fabry-&Perot", 0,
+                    "SpeedButton1", "Fabry-Perot calculations", &PaintFabryPerotIcon, &Create<TFabryPerotForm>},
+    OpticsWindowRow{"focussing", TFocussingForm::kCaption, "focussing1", "&focussing", 1, "SpeedButton2",
+                    "focussing a gaussian beam", &PaintFocussingIcon, &Create<TFocussingForm>},
+    OpticsWindowRow{"short-pulses", TPulseWidthForm::kCaption, "ultrashortpulses1", "ultrashort pulses", 4,
+                    "SpeedButton15", "short laser pulses", &PaintShortPulsesIcon, &Create<TPulseWidthForm>},
+    OpticsWindowRow{"pulse-trains", TPulstrainsForm::kCaption, "pulsetrains1", "pulse trains", 5, "SpeedButton4",
+                    "pulse train calculations", &PaintPulseTrainsIcon, &Create<TPulstrainsForm>},
+};
+
+}  // namespace
+
+std::span<const OpticsWindowRow> OpticsWindowRows() { return kRows; }
+
+const OpticsWindowRow* FindOpticsWindow(std::string_view name) {
+  for (const OpticsWindowRow& row : kRows) {
+    if (row.name == name) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace korvalin::optics
