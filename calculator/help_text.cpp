@@ -342,8 +342,8 @@ missing</td></tr>
 <tr><td>undefined variable.</td><td>a name that is neither a variable nor a function (inside a function term:
 not a parameter)</td></tr>
 <tr><td>:= expected.</td><td>the <code>:=</code> of a set statement or function definition is missing</td></tr>
-<tr><td>internal error.</td><td>an expression nested too deeply (more than 255 brackets, signs or functions
-inside one another) or a chain of 2000 or more operations</td></tr>
+<tr><td>expression nested too deeply.</td><td>more than 255 brackets, signs or functions inside one another, or a
+chain of 2000 or more operations</td></tr>
 </table>
 
 <h3>Constants</h3>

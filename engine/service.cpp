@@ -36,7 +36,7 @@ constexpr std::array<Message, 17> kMessages{{
     {UndefinedVariable, "undefined variable."},
     {DefinitionOk, "definition ok."},
     {AssignExpected, ":= expected."},
-    {InternalError, "internal error."},
+    {NestedTooDeeply, "expression nested too deeply."},
 }};
 
 Status serviceStatus;
