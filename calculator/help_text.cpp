@@ -189,7 +189,9 @@ from y to P, so the power of ten is a multiple of three; beyond these letters e 
 the format when they enclose the whole expression: <code>hex(255+1)</code> gives <code>0x100</code>, but
 <code>hex 255 + 1</code> adds 1 to hex 255 and shows the sum in the default format. The menu <b>conv.</b> does
 this for you: it puts the expression in the input line into the format function of the chosen item, for
-example <code>hex(2+3)</code>, and adds both lines to the history.</p>
+example <code>hex(2+3)</code>, and adds both lines to the history. Like <b>M</b> and the menu <b>numerical
+format</b>, it works on the value of an expression and runs no <code>set</code> statement or function
+definition in the input line.</p>
 
 <h3>Special keys</h3>
 <table class="grid" cellspacing="0" cellpadding="3">
@@ -280,9 +282,9 @@ function and a variable have the same name, the function is used.</p>
 
 <h3>The buttons M and R</h3>
 <p><b>M</b> (Ctrl+M) calculates the input line and stores its value in the variable <code>t</code>; the history
-shows this as <code>set t:=</code> followed by the expression. If the input is not a valid expression, the
-history says so and nothing is stored. <b>R</b> (Ctrl+R) inserts <code>t</code> at the cursor of the input
-line.</p>
+shows this as <code>set t:=</code> followed by the expression. If the input is not a valid expression (a
+<code>set</code> statement or a function definition is not run either), the history says so and nothing is
+stored. <b>R</b> (Ctrl+R) inserts <code>t</code> at the cursor of the input line.</p>
 
 <h3>The history list</h3>
 <p>A double click on a line of the history, or the space bar, inserts that line at the cursor of the input

@@ -78,6 +78,11 @@ TextOutcome EvaluateToText(std::string_view text, NumberFormat format) {
   return outcome;
 }
 
+bool IsStatement(std::string_view text) {
+  Token first;
+  return ScanToken(text, first) && (first.code == TokenCode::SetWord || first.code == TokenCode::FunctionWord);
+}
+
 void ErrorMessage(std::string& text, ErrorCode code) {
   const auto it = std::find_if(kMessages.begin(), kMessages.end(), [code](const Message& m) { return m.code == code; });
   if (it != kMessages.end()) text = it->text;
