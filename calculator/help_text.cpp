@@ -399,7 +399,8 @@ fields take 0).</p>
 with the wavelength shown in nm, <code>1.064 um</code> gives 1064 nm, <code>2*266 nm</code> gives 532 nm and
 <code>(lambda0/2) nm</code> uses your variable. The blank before the unit may be left out; <code>&micro;m</code>
 and <code>um</code>, <code>&Aring;</code> and <code>A</code>, <code>&deg;</code> and <code>deg</code> are the
-same unit. The field keeps the unit its list shows and converts the value. A unit of another field (a
+same unit. The field keeps the unit its list shows and converts the value; a <code>set</code> statement
+typed with a unit takes effect once, with the value before the unit. A unit of another field (a
 frequency in a wavelength field) is not taken. Beware of the engineering numbers of the calculator:
 <code>532n</code> is the number 532&times;10<sup>-9</sup>, so in a field shown in nm it means 5.32e-7 nm. Korvalin
 takes it so, and a short note at the field says what it took and what to type for 532 nm.</p>

@@ -495,6 +495,14 @@ TEST_F(DriverScript, AFieldTakesAValueTypedWithItsUnit) {
   EXPECT_TRUE(Has(run.out, "note\t532n = 5.32e-7 nm; for 532 nm type 532 nm")) << run.out;
 }
 
+// A statement typed with a unit takes effect once: k counts its runs.
+TEST_F(DriverScript, AStatementTypedWithAUnitRunsOnce) {
+  const Outcome run = Drive("set 0 set k:=500\nset 0 set k:=k+1 nm\nprint\nset 0 set k:=k+1 um\nset 0 k\nprint\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "0\t501\tnm")) << run.out;
+  EXPECT_TRUE(Has(run.out, "0\t502\tnm")) << run.out;
+}
+
 TEST_F(DriverScript, PlotWritesTheWindowsPlotInTheFormatOfItsName) {
   const QTemporaryDir folder;
   const std::string svg = folder.filePath(QStringLiteral("fringes.svg")).toStdString();
