@@ -236,12 +236,16 @@ TEST_F(DriverScript, AirAt800nm) {
   EXPECT_TRUE(Has(run.out, "status\tindex of refraction n=1.000275 (air @ 800nm ), c=299710028.30023 m/s")) << run.out;
 }
 
-TEST_F(DriverScript, AnIndexTheDialogRefusesLeavesItCancelled) {
-  const Outcome run = Drive("choose medium user 0.9\nprint\nchoose medium user 1.5\nprint\n");
-  EXPECT_EQ(run.status, 0) << run.err;
-  ASSERT_TRUE(run.out.starts_with(kStartState)) << run.out;
-  EXPECT_TRUE(Has(run.out, "status\tindex of refraction n=1.5 (user defined), c=199861638.666667 m/s")) << run.out;
-  EXPECT_TRUE(Has(run.out, "0\t533.33333\tnm")) << run.out;
+TEST_F(DriverScript, AnIndexTheDialogRefusesIsAnErrorOfItsLineAndChangesNothing) {
+  const std::string accepted = "status\tindex of refraction n=1.5 (user defined), c=199861638.666667 m/s";
+  for (const char* refused : {"abc", "0", "-1", "0.9", "1e999"}) {
+    const Outcome run = Drive(std::string("choose medium user 1.5\nchoose medium user ") + refused + "\nset 0 1\n");
+    EXPECT_EQ(run.status, 1) << refused;
+    EXPECT_EQ(run.err, std::string("korvalin: line 2: the index dialog refused '") + refused + "'\n") << refused;
+    // The state printed at the error: the index chosen before, the line after not run.
+    EXPECT_TRUE(Has(run.out, accepted)) << refused << "\n" << run.out;
+    EXPECT_TRUE(Has(run.out, "0\t533.33333\tnm")) << refused << "\n" << run.out;
+  }
 }
 
 TEST_F(DriverScript, AClickThatOpensTheIndexDialogCancelsItAndTheScriptGoesOn) {
