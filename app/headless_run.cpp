@@ -31,8 +31,16 @@ void LoadDefinitions() {
   }
 }
 
+// The engine reads a text up to its first NUL, so a line holding one would be cut there
+// without a word, and what is left of it might even succeed.
+constexpr std::string_view kNulInLine = "error: NUL character in the line.";
+
 // Evaluates one statement and appends its outcome line. True when it succeeded.
 bool Evaluate(std::string_view text, NumberFormat format, OutputBuffer& out) {
+  if (text.find('\0') != std::string_view::npos) {
+    [[maybe_unused]] const bool written = out.AppendLine(kNulInLine);
+    return false;
+  }
   const TextOutcome outcome = EvaluateToText(text, format);
   // A failed write stops the run; RunHeadless reports it.
   [[maybe_unused]] const bool written = out.AppendLine(OutcomeLine(outcome));

@@ -134,6 +134,7 @@ struct StatementCase {
 };
 
 TEST_F(KorvalinProcess, PrintsOneLinePerStatementAndFailsWhenAnyStatementFails) {
+  using namespace std::string_literals;
   const std::vector<StatementCase> cases = {
       {{"-e", "2/sqrt(4+3.6^2)"}, "", {"0.48564293117863"}, 0},
       {{"--format", "hexadecimal", "-e", "255.5"}, "", {"0xFF.8"}, 0},
@@ -153,6 +154,11 @@ TEST_F(KorvalinProcess, PrintsOneLinePerStatementAndFailsWhenAnyStatementFails) 
       // CR LF line ends, and a last line without one.
       {{"--batch"}, "set w := 2\r\nw^3\r\n0x1F.8+0b1", {"2", "8", "32.5"}, 0},
       {{"--batch"}, "", {}, 0},
+      // The engine would read a line only up to a NUL: such a line is refused whole.
+      {{"--no-definitions", "--batch"},
+       "1+1\n2\0+5\n1/2\0\n3\n"s,
+       {"2", "error: NUL character in the line.", "error: NUL character in the line.", "3"},
+       1},
   };
   for (const StatementCase& c : cases) {
     SCOPED_TRACE(Describe(c.args, c.input));
