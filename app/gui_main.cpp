@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/buffered_io.hpp"
 #include "app/program_icon.hpp"
 #include "app/window_driver.hpp"
 #include "calculator/funk_list.hpp"
@@ -22,6 +23,8 @@
 
 int main(int argc, char* argv[]) {
   using namespace korvalin::calculator;
+  // Before anything opens a file: the window driver reads its script from standard input.
+  korvalin::app::KeepStandardInputOpen();
   // "--window NAME" scripts one optics window off-screen instead of opening the calculator.
   if (korvalin::app::WantsWindowDriver(argc, argv)) return korvalin::app::RunWindowDriver(argc, argv);
   korvalin::StartEngine();

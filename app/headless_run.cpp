@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -72,9 +71,6 @@ int RunBatch(NumberFormat format, OutputBuffer& out, bool& allSucceeded) {
 }  // namespace
 
 int RunHeadless(const CommandLine& line) {
-  // A reader that went away then shows as a failed write (EPIPE), reported like any other,
-  // instead of a signal that ends the process without a word.
-  std::signal(SIGPIPE, SIG_IGN);
   StartEngine();
   if (line.loadDefinitions) LoadDefinitions();
   // After the definitions, so that they give the same values as when the windows load them.
@@ -94,10 +90,7 @@ int RunHeadless(const CommandLine& line) {
   const bool outputOk = out.Flush();
   ShutdownEngine();
 
-  if (!outputOk) {
-    const std::string message = std::string("korvalin: write error: ") + std::strerror(out.error()) + "\n";
-    [[maybe_unused]] const bool reported = WriteAll(STDERR_FILENO, message);
-  }
+  if (!outputOk) ReportWriteError(out.error());
   if (readError != 0) {
     const std::string message = std::string("korvalin: cannot read standard input: ") + std::strerror(readError) + "\n";
     [[maybe_unused]] const bool reported = WriteAll(STDERR_FILENO, message);
