@@ -1,8 +1,12 @@
+// Line input and output on raw file descriptors, and the one report of a failed write.
 #include "app/buffered_io.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <string>
 
 namespace korvalin::app {
 namespace {
@@ -22,6 +26,24 @@ bool WriteAll(int fd, std::string_view text) {
     text.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
+}
+
+void ReportWriteError(int error) {
+  const std::string message = std::string("korvalin: write error: ") + std::strerror(error) + "\n";
+  // There is nowhere left to report a failed write of the report itself.
+  [[maybe_unused]] const bool reported = WriteAll(STDERR_FILENO, message);
+}
+
+bool WriteOutputOrReport(std::string_view text) {
+  if (WriteAll(STDOUT_FILENO, text)) return true;
+  ReportWriteError(errno);
+  return false;
+}
+
+void KeepStandardInputOpen() {
+  if (fcntl(STDIN_FILENO, F_GETFD) != -1 || errno != EBADF) return;
+  // open() takes the lowest free descriptor: 0 here. Should it fail, reading 0 fails with EBADF.
+  [[maybe_unused]] const int opened = open("/dev/null", O_RDONLY);
 }
 
 bool OutputBuffer::AppendLine(std::string_view text) {

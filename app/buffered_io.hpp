@@ -53,4 +53,15 @@ class LineReader {
 // Writes all of text to fd, retrying short writes. False when a write fails; errno tells why.
 [[nodiscard]] bool WriteAll(int fd, std::string_view text);
 
+// Says "korvalin: write error: REASON" on standard error, REASON being the text of error, an errno.
+// Every output of the programs that fails ends up here, once, and the program then exits with 1.
+void ReportWriteError(int error);
+
+// Writes all of text to standard output; when that fails, reports it as above. True when written.
+[[nodiscard]] bool WriteOutputOrReport(std::string_view text);
+
+// Opens /dev/null as standard input when the process was started with it closed, so that the
+// program reads an empty input instead of the first file it opens itself. Call it first in main.
+void KeepStandardInputOpen();
+
 }  // namespace korvalin::app

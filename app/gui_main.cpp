@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/buffered_io.hpp"
 #include "app/program_icon.hpp"
 #include "app/program_windows.hpp"
 #include "app/window_driver.hpp"
@@ -13,6 +14,8 @@
 
 int main(int argc, char* argv[]) {
   using namespace korvalin::calculator;
+  // Before anything opens a file: the window driver reads its script from standard input.
+  korvalin::app::KeepStandardInputOpen();
   // "--window NAME" scripts one optics window off-screen instead of opening the calculator.
   if (korvalin::app::WantsWindowDriver(argc, argv)) return korvalin::app::RunWindowDriver(argc, argv);
   korvalin::StartEngine();

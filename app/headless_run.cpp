@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -31,8 +30,16 @@ void LoadDefinitions() {
   }
 }
 
+// The engine reads a text up to its first NUL, so a line holding one would be cut there
+// without a word, and what is left of it might even succeed.
+constexpr std::string_view kNulInLine = "error: NUL character in the line.";
+
 // Evaluates one statement and appends its outcome line. True when it succeeded.
 bool Evaluate(std::string_view text, NumberFormat format, OutputBuffer& out) {
+  if (text.find('\0') != std::string_view::npos) {
+    [[maybe_unused]] const bool written = out.AppendLine(kNulInLine);
+    return false;
+  }
   const TextOutcome outcome = EvaluateToText(text, format);
   // A failed write stops the run; RunHeadless reports it.
   [[maybe_unused]] const bool written = out.AppendLine(OutcomeLine(outcome));
@@ -64,9 +71,6 @@ int RunBatch(NumberFormat format, OutputBuffer& out, bool& allSucceeded) {
 }  // namespace
 
 int RunHeadless(const CommandLine& line) {
-  // A reader that went away then shows as a failed write (EPIPE), reported like any other,
-  // instead of a signal that ends the process without a word.
-  std::signal(SIGPIPE, SIG_IGN);
   StartEngine();
   if (line.loadDefinitions) LoadDefinitions();
   // After the definitions, so that they give the same values as when the windows load them.
@@ -86,10 +90,7 @@ int RunHeadless(const CommandLine& line) {
   const bool outputOk = out.Flush();
   ShutdownEngine();
 
-  if (!outputOk) {
-    const std::string message = std::string("korvalin: write error: ") + std::strerror(out.error()) + "\n";
-    [[maybe_unused]] const bool reported = WriteAll(STDERR_FILENO, message);
-  }
+  if (!outputOk) ReportWriteError(out.error());
   if (readError != 0) {
     const std::string message = std::string("korvalin: cannot read standard input: ") + std::strerror(readError) + "\n";
     [[maybe_unused]] const bool reported = WriteAll(STDERR_FILENO, message);

@@ -2,6 +2,7 @@
 // the windows through korvalin-gui.
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,6 +15,11 @@
 
 int main(int argc, char* argv[]) {
   using namespace korvalin::app;
+  // Before anything opens a file, which would otherwise be read as the script or batch.
+  KeepStandardInputOpen();
+  // A reader that went away then shows as a failed write (EPIPE), reported like any other,
+  // instead of a signal that ends the process without a word. korvalin-gui inherits this.
+  std::signal(SIGPIPE, SIG_IGN);
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const ParsedCommandLine parsed = ParseCommandLine(args);
 
@@ -25,9 +31,9 @@ int main(int argc, char* argv[]) {
   const CommandLine& line = std::get<CommandLine>(parsed);
   switch (line.mode) {
     case Mode::Help:
-      return WriteAll(STDOUT_FILENO, UsageText()) ? kExitOk : kExitFailed;
+      return WriteOutputOrReport(UsageText()) ? kExitOk : kExitFailed;
     case Mode::Version:
-      return WriteAll(STDOUT_FILENO, VersionText()) ? kExitOk : kExitFailed;
+      return WriteOutputOrReport(VersionText()) ? kExitOk : kExitFailed;
     case Mode::Window:
       return ExecGui(argc, argv);
     case Mode::Expressions:

@@ -2,18 +2,23 @@
 // widgets, and printing what the window shows.
 #include "app/window_driver.hpp"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <clocale>
+#include <csignal>
 #include <iostream>
 #include <memory>
 #include <optional>
 
+#include "app/buffered_io.hpp"
 #include "engine/definition_files.hpp"
 #include "engine/service.hpp"
 #include "fields/optics_window.hpp"
@@ -157,14 +162,15 @@ void AppendJsonString(std::string& out, std::string_view text) {
 
 const char* JsonBool(bool value) { return value ? "true" : "false"; }
 
-int RunScript(OpticsWindow& window, std::string_view name, bool json, std::istream& in, std::ostream& out,
-              std::ostream& err) {
+// Runs the script; every print goes out at once, so that it comes before a later line's error.
+// A print that cannot be written ends the script: writeError is then its errno.
+int RunScript(OpticsWindow& window, std::string_view name, bool json, std::istream& in, int& writeError) {
   bool printed = false;
   const auto print = [&] {
     const WindowState state = ReadWindowState(window, name);
-    out << (json ? FormatStateJson(state) : FormatStateText(state));
-    out.flush();
+    if (!WriteAll(STDOUT_FILENO, json ? FormatStateJson(state) : FormatStateText(state))) writeError = errno;
     printed = true;
+    return writeError == 0;
   };
   std::string line;
   int lineNumber = 0;
@@ -176,19 +182,20 @@ int RunScript(OpticsWindow& window, std::string_view name, bool json, std::istre
       error = bad->message;
     } else if (const auto* command = std::get_if<DriverCommand>(&parsed)) {
       if (command->verb == DriverVerb::Print) {
-        print();
+        if (!print()) return kExitScriptError;
       } else {
         error = RunDriverCommand(window, *command);
       }
       QApplication::processEvents();
     }
     if (!error.empty()) {
-      print();
-      err << "korvalin: line " << std::to_string(lineNumber) << ": " << error << '\n';
+      if (!print()) return kExitScriptError;
+      const std::string message = "korvalin: line " + std::to_string(lineNumber) + ": " + error + "\n";
+      [[maybe_unused]] const bool reported = WriteAll(STDERR_FILENO, message);
       return kExitScriptError;
     }
   }
-  if (!printed) print();
+  if (!printed && !print()) return kExitScriptError;
   return 0;
 }
 
@@ -355,11 +362,10 @@ int RunWindowDriver(int argc, char** argv) {
     std::cerr << "korvalin: " << bad->message << '\n' << Usage();
     return kExitUsage;
   }
+  // A reader that went away shows as a failed write, reported, instead of ending the process.
+  std::signal(SIGPIPE, SIG_IGN);
   const DriverOptions& options = std::get<DriverOptions>(parsed);
-  if (options.help) {
-    std::cout << Usage();
-    return 0;
-  }
+  if (options.help) return WriteOutputOrReport(Usage()) ? 0 : kExitScriptError;
   const optics::OpticsWindowRow& entry = *optics::FindOpticsWindow(options.window);
 
   // Scripts run without a display; a platform given explicitly (xcb to watch) still wins.
@@ -372,6 +378,7 @@ int RunWindowDriver(int argc, char** argv) {
   });
   StartEngine();
   int status = 0;
+  int writeError = 0;
   {
     QApplication app(argc, argv);
     // QApplication has just taken the locale from the environment; numbers keep their point.
@@ -385,9 +392,10 @@ int RunWindowDriver(int argc, char** argv) {
     const std::unique_ptr<OpticsWindow> window = entry.create(fields::WindowContext{});
     window->show();
     QApplication::processEvents();
-    status = RunScript(*window, options.window, options.json, std::cin, std::cout, std::cerr);
+    status = RunScript(*window, options.window, options.json, std::cin, writeError);
   }
   ShutdownEngine();
+  if (writeError != 0) ReportWriteError(writeError);
   return status;
 }
 

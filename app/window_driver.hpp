@@ -77,7 +77,8 @@ struct WindowState {
 [[nodiscard]] bool WantsWindowDriver(int argc, char** argv);
 // The whole run: creates the application (off-screen unless QT_QPA_PLATFORM says otherwise),
 // starts the engine, loads the definition files, runs the script from standard input and prints.
-// Exit status 0, 1 after a script error, 2 for a usage error.
+// Exit status 0, 1 after a script error or a failed write of the output (reported as
+// "korvalin: write error: REASON"), 2 for a usage error.
 int RunWindowDriver(int argc, char** argv);
 
 }  // namespace korvalin::app

@@ -6,7 +6,9 @@
 namespace korvalin::calculator {
 namespace {
 
-bool IsValid(std::string_view text) { return EvaluateToValue(text).code == ErrorCode::Ok; }
+// The commands below work on the input's value. A statement in the input is refused before it
+// runs: only an expression can be evaluated to check it without changing a variable or function.
+bool IsExpression(std::string_view text) { return !IsStatement(text) && EvaluateToValue(text).code == ErrorCode::Ok; }
 
 }  // namespace
 
@@ -27,14 +29,18 @@ CalculationStep Calculate(std::string_view expression, std::int32_t format) {
 
 CalculationStep StoreResult(std::string_view input) {
   CalculationStep step;
-  if (!IsValid(input)) {
+  if (!IsExpression(input)) {
     step.history.emplace_back(kNotValid);
     return step;
   }
   std::string statement = "set t:=";
   statement.append(input);
-  // The input was just evaluated without error, so storing it cannot fail.
-  static_cast<void>(EvaluateToValue(statement));
+  // The statement evaluates the input once more; should it fail all the same, t keeps its value
+  // and the history shows no store.
+  if (EvaluateToValue(statement).code != ErrorCode::Ok) {
+    step.history.emplace_back(kNotValid);
+    return step;
+  }
   step.history.push_back(std::move(statement));
   step.refresh = Refresh::Variables;
   return step;
@@ -42,7 +48,7 @@ CalculationStep StoreResult(std::string_view input) {
 
 CalculationStep Convert(std::string_view keyword, std::string_view input, std::int32_t format) {
   CalculationStep step;
-  if (!IsValid(input)) {
+  if (!IsExpression(input)) {
     step.history.emplace_back(kNotValid);
     return step;
   }
@@ -51,7 +57,9 @@ CalculationStep Convert(std::string_view keyword, std::string_view input, std::i
   // The format function sets the notation itself, whatever the result format is.
   TextOutcome outcome = EvaluateToText(call, static_cast<NumberFormat>(format));
   step.history.push_back(std::move(call));
-  step.history.push_back(outcome.text);
+  step.history.push_back(OutcomeLine(outcome));
+  // A failed call leaves its error in the history and the input for correction.
+  if (outcome.code != ErrorCode::Ok) return step;
   step.input = std::move(outcome.text);
   step.refresh = Refresh::Variables;
   return step;
@@ -59,8 +67,9 @@ CalculationStep Convert(std::string_view keyword, std::string_view input, std::i
 
 CalculationStep Reformat(std::string_view input, std::int32_t format) {
   CalculationStep step;
-  if (!IsValid(input)) return step;
+  if (IsStatement(input)) return step;
   TextOutcome outcome = EvaluateToText(input, static_cast<NumberFormat>(format));
+  if (outcome.code != ErrorCode::Ok) return step;
   step.history.push_back(outcome.text);
   step.input = std::move(outcome.text);
   step.refresh = Refresh::Variables;

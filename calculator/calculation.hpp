@@ -24,6 +24,9 @@ struct CalculationStep {
 // line. A faulty expression stays in the input line for correction.
 [[nodiscard]] CalculationStep Calculate(std::string_view expression, std::int32_t format);
 
+// The M button, the "conv." items and the "numerical format" items work on the input's value: a
+// statement or a faulty text in the input is refused and changes no variable or function.
+
 // The M button: stores the input's value in the variable t.
 [[nodiscard]] CalculationStep StoreResult(std::string_view input);
 
@@ -31,7 +34,7 @@ struct CalculationStep {
 [[nodiscard]] CalculationStep Convert(std::string_view keyword, std::string_view input, std::int32_t format);
 
 // A "numerical format" item, once the format has changed: the input's value in the new format.
-// An invalid input changes nothing.
+// An input refused changes nothing, not even the history.
 [[nodiscard]] CalculationStep Reformat(std::string_view input, std::int32_t format);
 
 inline constexpr std::string_view kNotValid = "not a valid expression";

@@ -189,7 +189,9 @@ from y to P, so the power of ten is a multiple of three; beyond these letters e 
 the format when they enclose the whole expression: <code>hex(255+1)</code> gives <code>0x100</code>, but
 <code>hex 255 + 1</code> adds 1 to hex 255 and shows the sum in the default format. The menu <b>conv.</b> does
 this for you: it puts the expression in the input line into the format function of the chosen item, for
-example <code>hex(2+3)</code>, and adds both lines to the history.</p>
+example <code>hex(2+3)</code>, and adds both lines to the history. Like <b>M</b> and the menu <b>numerical
+format</b>, it works on the value of an expression and runs no <code>set</code> statement or function
+definition in the input line.</p>
 
 <h3>Special keys</h3>
 <table class="grid" cellspacing="0" cellpadding="3">
@@ -280,9 +282,9 @@ function and a variable have the same name, the function is used.</p>
 
 <h3>The buttons M and R</h3>
 <p><b>M</b> (Ctrl+M) calculates the input line and stores its value in the variable <code>t</code>; the history
-shows this as <code>set t:=</code> followed by the expression. If the input is not a valid expression, the
-history says so and nothing is stored. <b>R</b> (Ctrl+R) inserts <code>t</code> at the cursor of the input
-line.</p>
+shows this as <code>set t:=</code> followed by the expression. If the input is not a valid expression (a
+<code>set</code> statement or a function definition is not run either), the history says so and nothing is
+stored. <b>R</b> (Ctrl+R) inserts <code>t</code> at the cursor of the input line.</p>
 
 <h3>The history list</h3>
 <p>A double click on a line of the history, or the space bar, inserts that line at the cursor of the input
@@ -342,8 +344,8 @@ missing</td></tr>
 <tr><td>undefined variable.</td><td>a name that is neither a variable nor a function (inside a function term:
 not a parameter)</td></tr>
 <tr><td>:= expected.</td><td>the <code>:=</code> of a set statement or function definition is missing</td></tr>
-<tr><td>internal error.</td><td>an expression nested too deeply (more than 255 brackets, signs or functions
-inside one another) or a chain of 2000 or more operations</td></tr>
+<tr><td>expression nested too deeply.</td><td>more than 255 brackets, signs or functions inside one another, or a
+chain of 2000 or more operations</td></tr>
 </table>
 
 <h3>Constants</h3>
@@ -397,7 +399,8 @@ fields take 0).</p>
 with the wavelength shown in nm, <code>1.064 um</code> gives 1064 nm, <code>2*266 nm</code> gives 532 nm and
 <code>(lambda0/2) nm</code> uses your variable. The blank before the unit may be left out; <code>&micro;m</code>
 and <code>um</code>, <code>&Aring;</code> and <code>A</code>, <code>&deg;</code> and <code>deg</code> are the
-same unit. The field keeps the unit its list shows and converts the value. A unit of another field (a
+same unit. The field keeps the unit its list shows and converts the value; a <code>set</code> statement
+typed with a unit takes effect once, with the value before the unit. A unit of another field (a
 frequency in a wavelength field) is not taken. Beware of the engineering numbers of the calculator:
 <code>532n</code> is the number 532&times;10<sup>-9</sup>, so in a field shown in nm it means 5.32e-7 nm. Korvalin
 takes it so, and a short note at the field says what it took and what to type for 532 nm.</p>

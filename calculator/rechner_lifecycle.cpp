@@ -146,8 +146,12 @@ bool TRechner::SettleChangedFile(const char* fileName, const std::optional<QByte
       break;
   }
   const std::vector<std::string> theirs = LinesOnlyInFile(lines, FileLines(onDisk.value_or(QByteArray())));
-  // Run as at a start, so the tables hold them too and the next save keeps them.
+  // Run as at a start, in radians whatever the user's mode, so the tables hold them too, with
+  // the values a start gives them, and the next save keeps them.
+  const AngleMode userMode = CurrentAngleMode();
+  SetAngleMode(AngleMode::Radian);
   for (const std::string& line : theirs) (void)EvaluateToValue(line);
+  SetAngleMode(userMode);
   lines.insert(lines.end(), theirs.begin(), theirs.end());
   for (const Companion list : {Companion::Functions, Companion::Variables}) {
     if (Slot(list).refreshList) Slot(list).refreshList();

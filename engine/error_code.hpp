@@ -25,7 +25,7 @@ enum class ErrorCode : std::int16_t {
   UndefinedVariable = 107,
   DefinitionOk = 108,  // a function was stored: the function statement's success
   AssignExpected = 110,
-  InternalError = 200,  // the text nests too deep for the parser to follow
+  NestedTooDeeply = 200,  // brackets, signs and functions nest, or operations chain, past the parser's limits
 };
 
 }  // namespace korvalin

@@ -12,9 +12,6 @@ namespace {
 
 using enum ErrorCode;
 
-// Nesting too deep to follow safely has no message of its own.
-constexpr ErrorCode kTooDeep = InternalError;
-
 struct BuiltinWord {
   TokenCode code;
   NodePtr (*make)(NodePtr operand);
@@ -109,7 +106,7 @@ class Parser {
 
   // Refuses trees too tall to evaluate, render or release without exhausting the stack.
   NodePtr Checked(NodePtr node) {
-    if (node && node->Height() > kMaxTreeHeight) Record(kTooDeep);
+    if (node && node->Height() > kMaxTreeHeight) Record(NestedTooDeeply);
     return node;
   }
 
@@ -247,7 +244,7 @@ class Parser {
   // Every nested bracket, prefix, function word and call argument passes through here.
   NodePtr Factor() {
     if (nesting_ >= kMaxNesting) {
-      Record(kTooDeep);
+      Record(NestedTooDeeply);
       return nullptr;
     }
     ++nesting_;

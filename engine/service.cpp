@@ -36,7 +36,7 @@ constexpr std::array<Message, 17> kMessages{{
     {UndefinedVariable, "undefined variable."},
     {DefinitionOk, "definition ok."},
     {AssignExpected, ":= expected."},
-    {InternalError, "internal error."},
+    {NestedTooDeeply, "expression nested too deeply."},
 }};
 
 Status serviceStatus;
@@ -76,6 +76,11 @@ TextOutcome EvaluateToText(std::string_view text, NumberFormat format) {
   outcome.code = serviceStatus.code;
   outcome.position = To16(serviceStatus.position);
   return outcome;
+}
+
+bool IsStatement(std::string_view text) {
+  Token first;
+  return ScanToken(text, first) && (first.code == TokenCode::SetWord || first.code == TokenCode::FunctionWord);
 }
 
 void ErrorMessage(std::string& text, ErrorCode code) {

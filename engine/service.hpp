@@ -32,6 +32,10 @@ struct TextOutcome {
 // Evaluates one statement or expression and writes its value in format.
 [[nodiscard]] TextOutcome EvaluateToText(std::string_view text, NumberFormat format);
 
+// True when text is a set statement or a function definition, told by its first word alone:
+// evaluating it would change the variables or functions, which an expression never does.
+[[nodiscard]] bool IsStatement(std::string_view text);
+
 // Sets text to the message of code; a code without a message (106, unknown codes) leaves it.
 void ErrorMessage(std::string& text, ErrorCode code);
 

@@ -390,10 +390,11 @@ void OpticsWindow::Edit1Change(QLineEdit* sender) {
   TLinkedField& field = FieldAt(TagOf(sender));
   const double fallback = fallback_ == EvaluationFallback::KeepValue ? field.Value() / field.UnitFactor() : 0.0;
   const std::string text = sender->text().toStdString();
-  const std::optional<double> value = ValueInSelectedUnit(text, field, [](std::string_view expression) {
+  const auto evaluate = [](std::string_view expression) {
     const ValueOutcome outcome = EvaluateToValue(expression);
     return outcome.code == ErrorCode::Ok ? std::optional<double>(outcome.value) : std::nullopt;
-  });
+  };
+  const std::optional<double> value = ValueInSelectedUnit(text, field, evaluate, IsStatement);
   // Neither an error nor a rejected value is reported: the field shows what it keeps.
   static_cast<void>(field.SetValue(value.value_or(fallback)));
   note_.clear();

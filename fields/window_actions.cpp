@@ -72,14 +72,16 @@ void Pick(QComboBox* box, int index) {
 }
 
 // The user's answer to a modal dialog: the text and Enter, then Escape when it refused them.
-void Answer(QWidget* dialog, const QString& text) {
+DialogAnswer Answer(QWidget* dialog, const QString& text) {
   auto* edit = dialog->findChild<QLineEdit*>();
   QWidget* keys = edit != nullptr ? static_cast<QWidget*>(edit) : dialog;
   if (edit != nullptr) {
     TypeInto(edit, text);
     PressKey(keys, Qt::Key_Return, QStringLiteral("\r"));
   }
-  if (dialog->isVisible()) PressKey(keys, Qt::Key_Escape, QStringLiteral("\x1b"));
+  if (!dialog->isVisible()) return DialogAnswer::Accepted;
+  PressKey(keys, Qt::Key_Escape, QStringLiteral("\x1b"));
+  return DialogAnswer::Refused;
 }
 
 std::string ChooseMedium(OpticsWindow& window, std::string_view item) {
@@ -93,8 +95,9 @@ std::string ChooseMedium(OpticsWindow& window, std::string_view item) {
     std::string_view value = item.substr(4);
     while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
     if (value.empty()) return "choose medium user needs an index";
-    AnsweringModalDialog(QString::fromStdString(std::string(value)),
-                         [menu] { menu->Item(Medium::UserDefined)->trigger(); });
+    const DialogAnswer answer = AnsweringModalDialog(QString::fromStdString(std::string(value)),
+                                                     [menu] { menu->Item(Medium::UserDefined)->trigger(); });
+    if (answer != DialogAnswer::Accepted) return "the index dialog refused " + Quoted(value);
   } else {
     return "unknown medium " + Quoted(item) + " (vacuum, air or user VALUE)";
   }
@@ -103,11 +106,12 @@ std::string ChooseMedium(OpticsWindow& window, std::string_view item) {
 
 }  // namespace
 
-void AnsweringModalDialog(const QString& text, const std::function<void()>& act) {
+DialogAnswer AnsweringModalDialog(const QString& text, const std::function<void()>& act) {
   QTimer answer;
   QElapsedTimer clock;
   clock.start();
   bool answered = false;
+  DialogAnswer outcome = DialogAnswer::None;
   // Polled, because the dialog's own event loop is the only place where it can be answered.
   answer.setInterval(1);
   QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -115,7 +119,7 @@ void AnsweringModalDialog(const QString& text, const std::function<void()>& act)
     if (dialog == nullptr || !dialog->isVisible()) return;
     if (!answered) {
       answered = true;
-      Answer(dialog, text);
+      outcome = Answer(dialog, text);
     }
     if (dialog->isVisible() && clock.elapsed() > kDialogDeadlineMs) {
       if (auto* modal = qobject_cast<QDialog*>(dialog)) {
@@ -127,6 +131,7 @@ void AnsweringModalDialog(const QString& text, const std::function<void()>& act)
   });
   answer.start();
   act();
+  return outcome;
 }
 
 std::string TypeIntoField(OpticsWindow& window, int index, const QString& text, bool commit) {
@@ -216,7 +221,7 @@ std::string ClickControl(OpticsWindow& window, std::string_view name) {
   }
   // A click may open a dialog (the index dialog from userdefined1) with nothing to give it: it
   // is cancelled.
-  AnsweringModalDialog(QString(), click);
+  static_cast<void>(AnsweringModalDialog(QString(), click));
   return {};
 }
 

@@ -22,7 +22,7 @@ class OpticsWindow;
 // Picks a unit of the field's list by its name, or by "#K" for item K counted from 0.
 [[nodiscard]] std::string PickUnit(OpticsWindow& window, int index, std::string_view unit);
 // Picks an item of one of the window's own lists by its script name; "medium" takes vacuum, air
-// or "user VALUE", which answers the index dialog with VALUE.
+// or "user VALUE", which answers the index dialog with VALUE; a VALUE the dialog refuses is an error.
 [[nodiscard]] std::string Choose(OpticsWindow& window, std::string_view list, std::string_view item);
 // Opens the field's pop-up menu and picks the item of that caption.
 [[nodiscard]] std::string PickPopupItem(OpticsWindow& window, int index, std::string_view caption);
@@ -30,9 +30,16 @@ class OpticsWindow;
 // opens is cancelled.
 [[nodiscard]] std::string ClickControl(OpticsWindow& window, std::string_view name);
 
+// What became of the modal dialog an action opened.
+enum class DialogAnswer {
+  None,      // no dialog ran
+  Accepted,  // the text and Enter closed it
+  Refused,   // it was still open after them and was cancelled
+};
+
 // Runs act; if act opens a modal dialog, it is answered once it runs: the text typed into its edit
 // and Enter, then Escape if it is still open (a refused or empty text). A dialog that never runs
 // costs nothing, and one still open after a few seconds is closed, so no caller can hang on it.
-void AnsweringModalDialog(const QString& text, const std::function<void()>& act);
+[[nodiscard]] DialogAnswer AnsweringModalDialog(const QString& text, const std::function<void()>& act);
 
 }  // namespace korvalin::fields

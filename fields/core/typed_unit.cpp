@@ -96,9 +96,16 @@ std::string EngineeringNumberNote(std::string_view text, std::string_view unit, 
   return std::string(number) + " = " + shownValue + " " + std::string(unit) + "; for " + named + " type " + named;
 }
 
-std::optional<double> ValueInSelectedUnit(std::string_view text, const TLinkedField& field, const Evaluator& evaluate) {
-  if (const std::optional<double> value = evaluate(text)) return value;
+std::optional<double> ValueInSelectedUnit(std::string_view text, const TLinkedField& field, const Evaluator& evaluate,
+                                          const StatementTest& isStatement) {
   const std::optional<TypedUnit> typed = SplitTypedUnit(text, field.UnitNames());
+  // An expression is read whole first, so that an engineering number ("5m") or a name that ends
+  // like a unit keeps its meaning; evaluating it twice changes nothing. A statement with a unit
+  // would take effect once whole (failing on the unit) and again without it: it is read only
+  // without the unit.
+  if (!typed || !isStatement(text)) {
+    if (const std::optional<double> value = evaluate(text)) return value;
+  }
   if (!typed) return std::nullopt;
   // Entries of one factor are scales of reference (dBm beside dB), not units: naming another one
   // than the list shows asks for what no conversion gives.

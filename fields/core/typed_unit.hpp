@@ -31,11 +31,15 @@ class TLinkedField;
 
 // The calculator's evaluation of a text: its value, or nothing for a text that fails.
 using Evaluator = std::function<std::optional<double>(std::string_view text)>;
+// Whether a text is a statement: its evaluation changes variables or functions, even when text
+// after the statement then fails.
+using StatementTest = std::function<bool(std::string_view text)>;
 
 // The value of a field's text in the field's selected unit: the text as an expression, or else
 // an expression followed by a unit of the field's own table, converted. Nothing when neither
 // evaluates, or when the unit named is another entry of the same factor (a scale, not a unit).
+// A statement is evaluated once: when it ends in a unit, only the part before the unit.
 [[nodiscard]] std::optional<double> ValueInSelectedUnit(std::string_view text, const TLinkedField& field,
-                                                        const Evaluator& evaluate);
+                                                        const Evaluator& evaluate, const StatementTest& isStatement);
 
 }  // namespace korvalin::fields

@@ -78,7 +78,11 @@ class KorvalinProcess : public ::testing::Test {
     WriteFile(dir_ / "stdin", input);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, (dir_ / "stdin").c_str(), O_RDONLY, 0);
+    if (closeStandardInput) {
+      posix_spawn_file_actions_addclose(&actions, 0);
+    } else {
+      posix_spawn_file_actions_addopen(&actions, 0, (dir_ / "stdin").c_str(), O_RDONLY, 0);
+    }
     constexpr int kOutputFlags = O_WRONLY | O_CREAT | O_TRUNC;
     if (stdoutFd >= 0) {
       posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
@@ -124,6 +128,7 @@ class KorvalinProcess : public ::testing::Test {
 
   fs::path dir_;
   fs::path appdata_;
+  bool closeStandardInput = false;  // Run starts the process with descriptor 0 closed
 };
 
 struct StatementCase {
@@ -134,6 +139,7 @@ struct StatementCase {
 };
 
 TEST_F(KorvalinProcess, PrintsOneLinePerStatementAndFailsWhenAnyStatementFails) {
+  using namespace std::string_literals;
   const std::vector<StatementCase> cases = {
       {{"-e", "2/sqrt(4+3.6^2)"}, "", {"0.48564293117863"}, 0},
       {{"--format", "hexadecimal", "-e", "255.5"}, "", {"0xFF.8"}, 0},
@@ -153,6 +159,11 @@ TEST_F(KorvalinProcess, PrintsOneLinePerStatementAndFailsWhenAnyStatementFails) 
       // CR LF line ends, and a last line without one.
       {{"--batch"}, "set w := 2\r\nw^3\r\n0x1F.8+0b1", {"2", "8", "32.5"}, 0},
       {{"--batch"}, "", {}, 0},
+      // The engine would read a line only up to a NUL: such a line is refused whole.
+      {{"--no-definitions", "--batch"},
+       "1+1\n2\0+5\n1/2\0\n3\n"s,
+       {"2", "error: NUL character in the line.", "error: NUL character in the line.", "3"},
+       1},
   };
   for (const StatementCase& c : cases) {
     SCOPED_TRACE(Describe(c.args, c.input));
@@ -198,6 +209,17 @@ TEST_F(KorvalinProcess, AFailedWriteIsReportedOnceAndEndsTheRun) {
       {"full device, -e", full, {"--no-definitions", "-e", "1+1"}, "", "No space left on device"},
       {"closed pipe, batch", pipeEnds[1], {"--no-definitions", "--batch"}, big, "Broken pipe"},
       {"closed pipe, -e", pipeEnds[1], {"--no-definitions", "-e", "1+1"}, "", "Broken pipe"},
+      {"full device, --help", full, {"--help"}, "", "No space left on device"},
+      {"full device, --version", full, {"--version"}, "", "No space left on device"},
+      {"closed pipe, --help", pipeEnds[1], {"--help"}, "", "Broken pipe"},
+      {"closed pipe, --version", pipeEnds[1], {"--version"}, "", "Broken pipe"},
+      {"full device, window",
+       full,
+       {"--no-definitions", "--window", "spectral"},
+       "print\nset 0 1\nprint\n",
+       "No space left on device"},
+      {"closed pipe, window", pipeEnds[1], {"--no-definitions", "--window", "spectral"}, "", "Broken pipe"},
+      {"full device, window help", full, {"--window", "spectral", "--help"}, "", "No space left on device"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -207,6 +229,26 @@ TEST_F(KorvalinProcess, AFailedWriteIsReportedOnceAndEndsTheRun) {
   }
   close(full);
   close(pipeEnds[1]);
+}
+
+// A process started with standard input closed reads an empty input, not the first file it opens.
+TEST_F(KorvalinProcess, AClosedStandardInputIsAnEmptyInput) {
+  WriteDefinitions("function.lst", "function f(x):=2*x\r\n");
+  WriteDefinitions("variable.lst", "set v:=f(2)\r\n");
+  closeStandardInput = true;
+  const struct {
+    std::vector<std::string> args;
+    std::size_t lines;  // on standard output
+  } cases[] = {
+      {{"--batch"}, 0}, {{"--window", "spectral"}, 15},  // the state at the start, printed once
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Describe(c.args, ""));
+    const ProcessResult result = Run(c.args);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out.size(), c.lines);
+  }
 }
 
 TEST_F(KorvalinProcess, UsageErrorsExitTwoWithTheUsageOnStandardError) {

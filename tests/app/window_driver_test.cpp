@@ -238,12 +238,16 @@ TEST_F(DriverScript, AirAt800nm) {
   EXPECT_TRUE(Has(run.out, "status\tindex of refraction n=1.000275 (air @ 800nm ), c=299710028.30023 m/s")) << run.out;
 }
 
-TEST_F(DriverScript, AnIndexTheDialogRefusesLeavesItCancelled) {
-  const Outcome run = Drive("choose medium user 0.9\nprint\nchoose medium user 1.5\nprint\n");
-  EXPECT_EQ(run.status, 0) << run.err;
-  ASSERT_TRUE(run.out.starts_with(kStartState)) << run.out;
-  EXPECT_TRUE(Has(run.out, "status\tindex of refraction n=1.5 (user defined), c=199861638.666667 m/s")) << run.out;
-  EXPECT_TRUE(Has(run.out, "0\t533.33333\tnm")) << run.out;
+TEST_F(DriverScript, AnIndexTheDialogRefusesIsAnErrorOfItsLineAndChangesNothing) {
+  const std::string accepted = "status\tindex of refraction n=1.5 (user defined), c=199861638.666667 m/s";
+  for (const char* refused : {"abc", "0", "-1", "0.9", "1e999"}) {
+    const Outcome run = Drive(std::string("choose medium user 1.5\nchoose medium user ") + refused + "\nset 0 1\n");
+    EXPECT_EQ(run.status, 1) << refused;
+    EXPECT_EQ(run.err, std::string("korvalin: line 2: the index dialog refused '") + refused + "'\n") << refused;
+    // The state printed at the error: the index chosen before, the line after not run.
+    EXPECT_TRUE(Has(run.out, accepted)) << refused << "\n" << run.out;
+    EXPECT_TRUE(Has(run.out, "0\t533.33333\tnm")) << refused << "\n" << run.out;
+  }
 }
 
 TEST_F(DriverScript, AClickThatOpensTheIndexDialogCancelsItAndTheScriptGoesOn) {
@@ -495,6 +499,14 @@ TEST_F(DriverScript, AFieldTakesAValueTypedWithItsUnit) {
   EXPECT_TRUE(Has(run.out, "1\t281.75983\tTHz")) << run.out;
   EXPECT_TRUE(Has(run.out, "0\t5.32e-7\tnm")) << run.out;
   EXPECT_TRUE(Has(run.out, "note\t532n = 5.32e-7 nm; for 532 nm type 532 nm")) << run.out;
+}
+
+// A statement typed with a unit takes effect once: k counts its runs.
+TEST_F(DriverScript, AStatementTypedWithAUnitRunsOnce) {
+  const Outcome run = Drive("set 0 set k:=500\nset 0 set k:=k+1 nm\nprint\nset 0 set k:=k+1 um\nset 0 k\nprint\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "0\t501\tnm")) << run.out;
+  EXPECT_TRUE(Has(run.out, "0\t502\tnm")) << run.out;
 }
 
 TEST_F(DriverScript, PlotWritesTheWindowsPlotInTheFormatOfItsName) {

@@ -6,11 +6,17 @@
 #include <QTest>
 #include <QToolBar>
 #include <QWidget>
+#include <functional>
+#include <map>
 #include <span>
+#include <string>
 
 #include "app/program_windows.hpp"
+#include "calculator/calculation.hpp"
 #include "calculator/constants_menus.hpp"
 #include "calculator_fixture.hpp"
+#include "engine/service.hpp"
+#include "engine/symbols.hpp"
 
 namespace korvalin::calculator::testing {
 namespace {
@@ -119,6 +125,73 @@ TEST_F(Menus, ConversionUsesTheItemsNotationWhateverTheResultFormat) {
     Action(c.item).trigger();
     EXPECT_EQ(LastLine(), c.result) << c.item << " on 1234.5";
     EXPECT_EQ(Edit1().text(), c.result) << c.item << " on 1234.5";
+  }
+}
+
+// M, a conv. item and a format item work on the input's value: a statement or a faulty text is
+// refused before it runs, so it changes no variable or function, and every line the history
+// shows is what was stored or computed.
+TEST_F(Menus, ValueCommandsRefuseStatementsAndFaultyTextsWithoutRunningThem) {
+  struct Command {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Command commands[] = {
+      {"M", [this] { Button("SpeedButton10").click(); }},
+      {"conv. hex", [this] { Action("hex").trigger(); }},
+      {"format hexadecimal", [this] { Action("hexadecimal1").trigger(); }},
+  };
+  struct Input {
+    const char* text;
+    bool expression;  // else refused
+  };
+  const Input inputs[] = {
+      {"2+3", true},
+      {"set n:=n+1", false},
+      {"function g(x):=2*x", false},
+      {"2+", false},
+  };
+  // What each command adds to the history for 2+3.
+  const std::map<std::string, QStringList> accepted = {
+      {"M", {"set t:=2+3"}},
+      {"conv. hex", {"hex(2+3)", "0x5"}},
+      {"format hexadecimal", {"0x5"}},
+  };
+  Open();
+  for (const Command& command : commands) {
+    for (const Input& input : inputs) {
+      const std::string what = std::string(command.name) + " on [" + input.text + "]";
+      static_cast<void>(EvaluateToValue("set n:=1"));
+      DeleteVariable("t");
+      DeleteFunction("g");
+      Action("standard1").trigger();
+      Edit1().setText(QString::fromLatin1(input.text));
+      const QStringList before = History();
+
+      command.run();
+
+      const VariableRecord* n = FindVariable("n");
+      ASSERT_NE(n, nullptr) << what;
+      EXPECT_EQ(n->Value(), 1) << what;
+      EXPECT_EQ(FindFunction("g"), nullptr) << what;
+      const VariableRecord* t = FindVariable("t");
+      const QStringList added = History().mid(before.size());
+      if (input.expression) {
+        EXPECT_EQ(added, accepted.at(command.name)) << what;
+        if (std::string_view(command.name) == "M") {
+          ASSERT_NE(t, nullptr) << what;
+          EXPECT_EQ(t->Value(), 5) << what;
+        }
+      } else {
+        EXPECT_EQ(t, nullptr) << what;
+        // The format item switches the format alone; the others say why nothing happened.
+        const QStringList refusal = command.name == std::string_view("format hexadecimal")
+                                        ? QStringList()
+                                        : QStringList({QString::fromLatin1(kNotValid.data(), kNotValid.size())});
+        EXPECT_EQ(added, refusal) << what;
+        EXPECT_EQ(Edit1().text(), QString::fromLatin1(input.text)) << what;
+      }
+    }
   }
 }
 

@@ -220,6 +220,24 @@ TEST_F(Saving, AFileChangedByAnotherProgramIsSavedOnlyAsTheUserChooses) {
   }
 }
 
+// The other program's lines are run as a start runs them, in radians, while the user works in
+// degrees before and after.
+TEST_F(Saving, KeepingBothRunsTheOtherProgramsLinesInRadiansAndKeepsTheUsersAngleMode) {
+  Open();
+  Button("SpeedButton7").click();  // degrees
+  Calculate("set a:=1");
+  WriteDataFile("variable.lst", "set s:=sin(pi/2)\r\nset w:=arctan(1)*4\r\n");
+  changedFileAnswer = ChangedFileChoice::KeepBoth;
+  window->SaveVariableFile();
+  ASSERT_EQ(questions.size(), 1);
+  for (const auto& [typed, shown] :
+       {std::pair{"s", "1"}, std::pair{"w", "3.1415926535898"}, std::pair{"sin(90)", "1"}}) {
+    Calculate(typed);
+    EXPECT_EQ(LastLine(), shown) << typed;
+  }
+  EXPECT_TRUE(Button("SpeedButton7").isChecked());
+}
+
 TEST_F(Saving, AFileAnotherProgramCreatedAfterTheStartIsNoticedToo) {
   Open();
   Calculate("function f(x):=2*x");

@@ -184,7 +184,7 @@ TEST_F(ParserTest, PathologicalNestingFailsCleanlyInsteadOfOverflowingTheStack) 
       }(),
   };
   for (const std::string& text : deep) {
-    EXPECT_EQ(Outcome(text), "error: internal error.") << text.substr(0, 20) << "...";
+    EXPECT_EQ(Outcome(text), "error: expression nested too deeply.") << text.substr(0, 20) << "...";
   }
   std::string moderate = "1";
   for (int i = 0; i < 1000; ++i) moderate += "+1";

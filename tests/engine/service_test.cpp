@@ -73,7 +73,7 @@ TEST_F(ServiceTest, ErrorMessageLeavesTheTextAloneForCodesWithoutAMessage) {
   } cases[] = {
       {0, "OK."},
       {101, "unexpected end of expression."},
-      {200, "internal error."},
+      {200, "expression nested too deeply."},
       {106, "unchanged"},
       {999, "unchanged"},
       {-1, "unchanged"},

@@ -91,7 +91,9 @@ void OpticsWindowTest::Choose(const char* list, const QString& item) {
 void OpticsWindowTest::ChooseMedium(fields::Medium medium) { window->Medium()->Item(medium)->trigger(); }
 
 void OpticsWindowTest::ChooseUserIndex(const QString& typed) {
-  fields::AnsweringModalDialog(typed, [this] { window->Medium()->Item(fields::Medium::UserDefined)->trigger(); });
+  // Tests of refused indices look at the window, which shows what the dialog did.
+  static_cast<void>(
+      fields::AnsweringModalDialog(typed, [this] { window->Medium()->Item(fields::Medium::UserDefined)->trigger(); }));
 }
 
 }  // namespace korvalin::test_support

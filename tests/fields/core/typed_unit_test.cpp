@@ -51,6 +51,27 @@ std::optional<double> Numbers(std::string_view text) {
   return value;
 }
 
+bool NoStatements(std::string_view) { return false; }
+
+// A calculator with one statement, "set k:=k+1", that like the real one takes effect even when the
+// text after it then fails; any other text is a plain number.
+struct CountingCalculator {
+  static constexpr std::string_view kStatement = "set k:=k+1";
+  int k = 0;
+
+  [[nodiscard]] std::optional<double> Evaluate(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    if (!text.starts_with(kStatement)) return Numbers(text);
+    ++k;
+    text.remove_prefix(kStatement.size());
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text.empty() ? std::optional<double>(k) : std::nullopt;
+  }
+  [[nodiscard]] static bool IsStatement(std::string_view text) {
+    return text.find_first_not_of(' ') == text.find("set");
+  }
+};
+
 TEST(TypedUnit, AValueWithAUnitOfItsTableIsTakenInThatUnitAndShownInTheFieldsOwn) {
   const struct {
     std::string_view units;
@@ -80,12 +101,41 @@ TEST(TypedUnit, AValueWithAUnitOfItsTableIsTakenInThatUnitAndShownInTheFieldsOwn
   };
   for (const auto& c : cases) {
     const Field field(c.units, c.shown);
-    const std::optional<double> value = ValueInSelectedUnit(c.text, field, Numbers);
+    const std::optional<double> value = ValueInSelectedUnit(c.text, field, Numbers, NoStatements);
     ASSERT_EQ(value.has_value(), c.expected.has_value()) << "[" << c.text << "] in " << c.units;
     if (value) {
       EXPECT_NEAR(*value / *c.expected, 1, 1e-12) << "[" << c.text << "] in " << c.units;
     }
   }
+}
+
+TEST(TypedUnit, AStatementWithAUnitTakesEffectOnceAsThePartBeforeTheUnit) {
+  const struct {
+    const char* text;
+    std::optional<double> expected;  // in nm
+  } cases[] = {
+      {"set k:=k+1 nm", 1},
+      {"set k:=k+1 um", 1000},
+      {"set k:=k+1", 1},
+      {"  set k:=k+1 2 nm", std::nullopt},  // fails after taking effect: never evaluated again
+  };
+  for (const auto& c : cases) {
+    const Field field(kLengths, 4);
+    CountingCalculator calculator;
+    const std::optional<double> value = ValueInSelectedUnit(
+        c.text, field, [&calculator](std::string_view text) { return calculator.Evaluate(text); },
+        CountingCalculator::IsStatement);
+    EXPECT_EQ(calculator.k, 1) << "[" << c.text << "]";
+    ASSERT_EQ(value.has_value(), c.expected.has_value()) << "[" << c.text << "]";
+    if (value) {
+      EXPECT_NEAR(*value / *c.expected, 1, 1e-12) << "[" << c.text << "]";
+    }
+  }
+  // An expression is still read whole first: the engineering number, not 5 m.
+  const auto engineering = [](std::string_view text) {
+    return text == "5m" ? std::optional<double>(5e-3) : Numbers(text);
+  };
+  EXPECT_EQ(ValueInSelectedUnit("5m", Field(kLengths, 0), engineering, CountingCalculator::IsStatement), 5e-3);
 }
 
 TEST(TypedUnit, TheLongestUnitNameWinsAndAnExpressionMustComeBeforeIt) {
