@@ -16,7 +16,7 @@ class OpticsWindow;
 namespace korvalin::app {
 
 // set N TEXT, type N TEXT, leave N, escape N, unit N UNIT, choose LIST ITEM, popup N ITEM,
-// click NAME, print.
+// click NAME, print, plot FILE.
 enum class DriverVerb { Set, Type, Leave, Escape, Unit, Choose, Popup, Click, Print, Plot };
 
 struct DriverCommand {

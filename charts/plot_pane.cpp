@@ -454,5 +454,7 @@ constexpr korvalin::fields::PlotLibrary kLibrary{CreatePane, korvalin::charts::W
 
 }  // namespace
 
-// The library's one entry, found by name when the program loads it.
+// The library's entries, found by name when the program loads it: the interface version it was
+// built with, checked first, then its functions.
+extern "C" Q_DECL_EXPORT int korvalin_plot_library_version() { return korvalin::fields::kPlotLibraryVersion; }
 extern "C" Q_DECL_EXPORT const korvalin::fields::PlotLibrary* korvalin_plot_library() { return &kLibrary; }

@@ -38,9 +38,19 @@ struct PlotLibrary {
 inline constexpr const char* kPlotLibraryEntry = "korvalin_plot_library";
 using PlotLibraryEntry = const PlotLibrary* (*)();
 
+// Raised whenever PlotLibrary, PlotView or physics::Plot changes: a library left from another
+// build beside the program (a stale install, a half-finished update) is refused, not called with
+// structures it does not know.
+inline constexpr int kPlotLibraryVersion = 1;
+inline constexpr const char* kPlotLibraryVersionEntry = "korvalin_plot_library_version";
+using PlotLibraryVersionEntry = int (*)();
+
 // The chart library from the program's own folder, loaded once; null, with the reason in why,
 // where it cannot be loaded.
 [[nodiscard]] const PlotLibrary* LoadPlotLibrary(QString& why);
+// The chart library of that path, loaded anew: null, with the reason in why, where it cannot be
+// loaded or is of another interface version.
+[[nodiscard]] const PlotLibrary* LoadPlotLibraryFrom(const QString& path, QString& why);
 
 // Whether charts on this palette are drawn dark.
 [[nodiscard]] inline bool IsDark(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }

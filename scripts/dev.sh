@@ -67,7 +67,9 @@ check_install() {
     echo "installed korvalin --window fabry-perot wrote no plot" >&2
     fail=1
   }
-  for size in 16 32 48 64 128 256; do
+  local sizes
+  read -ra sizes <data/icons/sizes
+  for size in "${sizes[@]}"; do
     [ -f "$prefix/share/icons/hicolor/${size}x$size/apps/$app.png" ] || { echo "no ${size}px icon" >&2; fail=1; }
   done
   [ -f "$prefix/share/icons/hicolor/scalable/apps/$app.svg" ] || { echo "no scalable icon" >&2; fail=1; }
@@ -84,7 +86,8 @@ case "${1:-}" in
     shift
     install_missing
     cmake --preset release >/dev/null
-    cmake --build --preset release -j "$jobs"
+    # The program alone: korvalin, the window program and the chart library it loads.
+    cmake --build --preset release -j "$jobs" --target korvalin korvalin-gui
     exec build/release/bin/korvalin "$@"
     ;;
   test)
@@ -131,7 +134,7 @@ case "${1:-}" in
   fuzz)
     seconds=${2:-60}
     install_missing
-    harnesses=(statements number_text definition_file driver_line)
+    read -ra harnesses <fuzz/harnesses
     cmake --preset fuzz >/dev/null
     cmake --build --preset fuzz -j "$jobs" --target "${harnesses[@]/#/fuzz_}"
     # New interesting inputs and findings go to a scratch folder; the stored corpus stays as it is.

@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../data/icons"
 id=example.korvalin.Korvalin
-for size in 16 32 48 64 128 256; do
+read -ra sizes <sizes
+for size in "${sizes[@]}"; do
   mkdir -p "${size}x${size}"
   rsvg-convert --width "$size" --height "$size" --output "${size}x${size}/$id.png" "$id.svg"
 done
