@@ -29,6 +29,7 @@ using Clock = std::chrono::steady_clock;
 struct Sample {
   double mapMs = 0;
   double pssMiB = 0;
+  double rssMiB = 0;
 };
 
 struct Connection {
@@ -39,12 +40,12 @@ struct Connection {
   }
 };
 
-// The proportional set size of a process, from the kernel's rollup of its mappings.
-std::optional<double> PssMiB(pid_t pid) {
+// One line of the kernel's rollup of a process's mappings ("Pss:", "Rss:"), in MiB.
+std::optional<double> RollupMiB(pid_t pid, const std::string& wanted) {
   std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
   std::string key;
   while (rollup >> key) {
-    if (key == "Pss:") {
+    if (key == wanted) {
       double kib = 0;
       rollup >> kib;
       return kib / 1024;
@@ -86,10 +87,11 @@ std::optional<Sample> Run(Connection& x, const std::vector<char*>& command) {
     }
   }
   std::this_thread::sleep_for(std::chrono::seconds(1));
-  const std::optional<double> pss = PssMiB(pid);
+  const std::optional<double> pss = RollupMiB(pid, "Pss:");
+  const std::optional<double> rss = RollupMiB(pid, "Rss:");
   Stop(pid);
-  if (!mapMs || !pss) return std::nullopt;
-  return Sample{*mapMs, *pss};
+  if (!mapMs || !pss || !rss) return std::nullopt;
+  return Sample{*mapMs, *pss, *rss};
 }
 
 double Median(std::vector<double> values) {
@@ -101,12 +103,14 @@ double Median(std::vector<double> values) {
 void Report(const std::string& name, const std::vector<Sample>& samples) {
   std::vector<double> map;
   std::vector<double> pss;
+  std::vector<double> rss;
   for (const Sample& sample : samples) {
     map.push_back(sample.mapMs);
     pss.push_back(sample.pssMiB);
+    rss.push_back(sample.rssMiB);
   }
-  std::printf("%-40s  map %8.1f ms (fastest %.1f)   Pss %6.1f MiB   (%zu runs)\n", name.c_str(), Median(map),
-              *std::min_element(map.begin(), map.end()), Median(pss), samples.size());
+  std::printf("%-40s  map %8.1f ms (fastest %.1f)   Pss %6.1f MiB   Rss %6.1f MiB   (%zu runs)\n", name.c_str(),
+              Median(map), *std::min_element(map.begin(), map.end()), Median(pss), Median(rss), samples.size());
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ case "${1:-}" in
     build/bench/bin/definition_load_bench
     build/bench/bin/plot_bench
     bash bench/compare_processes.sh build/bench/bin/korvalin
-    bash bench/startup.sh build/bench/bin/startup_bench build/bench/bin/korvalin
+    # Side by side with the floor: a bare Qt window of the calculator's shape.
+    bash bench/startup.sh build/bench/bin/startup_bench build/bench/bin/korvalin 21 -- build/bench/bin/floor_window
     ;;
   format)
     install_missing
