@@ -43,7 +43,12 @@ double AmplitudeS(const Crossing& c) {
 
 double AmplitudeP(const Crossing& c) {
   const double d = c.N * c.cosIn + c.cosOut;
-  return ((c.N - 1) / d) * ((c.N + 1) / d) * (c.cosIn - c.s) * (c.cosIn + c.s);
+  // Paired so that each factor stays below about 2·max(N, 1/N): for an index from about 1e154 on,
+  // (N² - 1)/d² alone overflows at the internal Brewster angle, where the other pair is 0.
+  const double factored = ((c.N - 1) / d * (c.cosIn - c.s)) * ((c.N + 1) / d * (c.cosIn + c.s));
+  if (std::isfinite(factored)) return factored;
+  // An index near the largest double overflows even so; the plain quotient is a fraction there.
+  return (c.N * c.cosIn - c.cosOut) / d;
 }
 
 // 1 - r² without the difference: 4 N cos i cos t / d².
