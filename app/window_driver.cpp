@@ -26,6 +26,7 @@
 #include "fields/medium_menu.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_actions.hpp"
+#include "physics/plot.hpp"
 
 namespace korvalin::app {
 namespace {
@@ -170,6 +171,18 @@ void AppendJsonString(std::string& out, std::string_view text) {
 
 const char* JsonBool(bool value) { return value ? "true" : "false"; }
 
+// After a plot was written: a warning for each chart that had no finite point and holds a note
+// in its place. The file was written, so none of them is an error.
+std::vector<std::string> NothingToDrawWarnings(OpticsWindow& window, std::string_view file) {
+  std::vector<std::string> warnings;
+  for (const physics::Plot& plot : window.Plots()) {
+    if (physics::HasFinitePoint(plot)) continue;
+    warnings.push_back("warning: '" + plot.title + "' has " + std::string(physics::kNothingFiniteToDraw) + "; " +
+                       std::string(file) + " holds a note in its place");
+  }
+  return warnings;
+}
+
 int RunScript(OpticsWindow& window, std::string_view name, bool json, std::istream& in, std::ostream& out,
               std::ostream& err) {
   bool printed = false;
@@ -192,6 +205,11 @@ int RunScript(OpticsWindow& window, std::string_view name, bool json, std::istre
         print();
       } else {
         error = RunDriverCommand(window, *command);
+        if (error.empty() && command->verb == DriverVerb::Plot) {
+          for (const std::string& warning : NothingToDrawWarnings(window, command->text)) {
+            err << "korvalin: line " << std::to_string(lineNumber) << ": " << warning << '\n';
+          }
+        }
       }
       QApplication::processEvents();
     }
