@@ -24,6 +24,7 @@
 #include "fields/optics_window.hpp"
 #include "fields/window_actions.hpp"
 #include "optics/optics_windows.hpp"
+#include "physics/plot.hpp"
 
 namespace korvalin::app {
 namespace {
@@ -162,6 +163,18 @@ void AppendJsonString(std::string& out, std::string_view text) {
 
 const char* JsonBool(bool value) { return value ? "true" : "false"; }
 
+// After a plot was written: a warning for each chart that had no finite point and holds a note
+// in its place. The file was written, so none of them is an error.
+std::vector<std::string> NothingToDrawWarnings(OpticsWindow& window, std::string_view file) {
+  std::vector<std::string> warnings;
+  for (const physics::Plot& plot : window.Plots()) {
+    if (physics::HasFinitePoint(plot)) continue;
+    warnings.push_back("warning: '" + plot.title + "' has " + std::string(physics::kNothingFiniteToDraw) + "; " +
+                       std::string(file) + " holds a note in its place");
+  }
+  return warnings;
+}
+
 // Runs the script; every print goes out at once, so that it comes before a later line's error.
 // A print that cannot be written ends the script: writeError is then its errno.
 int RunScript(OpticsWindow& window, std::string_view name, bool json, std::istream& in, int& writeError) {
@@ -185,6 +198,12 @@ int RunScript(OpticsWindow& window, std::string_view name, bool json, std::istre
         if (!print()) return kExitScriptError;
       } else {
         error = RunDriverCommand(window, *command);
+        if (error.empty() && command->verb == DriverVerb::Plot) {
+          for (const std::string& warning : NothingToDrawWarnings(window, command->text)) {
+            [[maybe_unused]] const bool warned =
+                WriteAll(STDERR_FILENO, "korvalin: line " + std::to_string(lineNumber) + ": " + warning + "\n");
+          }
+        }
       }
       QApplication::processEvents();
     }

@@ -28,6 +28,7 @@
 #include <QtCharts/QValueAxis>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "fields/core/plot_csv.hpp"
 
@@ -170,9 +171,18 @@ void HideRepeatedEntries(QChart& chart) {
 }  // namespace
 
 void DrawPlot(QChart& chart, const physics::Plot& plot, bool dark, bool live) {
+  // A point that is not finite would stretch the axes to nothing; it is left out.
+  if (!physics::AllFinite(plot)) {
+    DrawPlot(chart, physics::FinitePart(plot), dark, live);
+    return;
+  }
   const QChart::ChartTheme theme = dark ? QChart::ChartThemeDark : QChart::ChartThemeLight;
   if (chart.property(kMakeUp).toString() != MakeUp(plot) || chart.theme() != theme) MakeSeries(chart, plot, dark);
-  if (chart.title() != Text(plot.title)) chart.setTitle(Text(plot.title));
+  // A chart without a line says why, in the picture as on screen.
+  const QString title = physics::HasFinitePoint(plot) ? Text(plot.title)
+                                                      : Text(plot.title) + QStringLiteral(": ") +
+                                                            Text(std::string(physics::kNothingFiniteToDraw));
+  if (chart.title() != title) chart.setTitle(title);
   const std::pair<double, double> xRange = Range(plot.x);
   const std::pair<double, double> yRange = Range(plot.y);
   const QList<QAbstractAxis*> xAxes = chart.axes(Qt::Horizontal);
@@ -286,6 +296,13 @@ QImage PlotImage(std::span<const physics::Plot> plots, bool dark) {
   return image;
 }
 
+std::optional<QByteArray> PngBytes(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return std::nullopt;
+  return bytes;
+}
+
 QString WritePlotFile(std::span<const physics::Plot> plots, const QString& path, bool dark) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   if (plots.empty()) return QStringLiteral("This window has no plot.");
@@ -293,11 +310,14 @@ QString WritePlotFile(std::span<const physics::Plot> plots, const QString& path,
   if (suffix == QLatin1String("csv")) {
     bytes = QByteArray::fromStdString(fields::PlotsCsv(plots));
   } else if (suffix == QLatin1String("png")) {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    PlotImage(plots, dark).save(&buffer, "PNG");
+    std::optional<QByteArray> png = PngBytes(PlotImage(plots, dark));
+    if (!png) return QStringLiteral("The file %1 was not saved: the image could not be encoded as PNG.").arg(path);
+    bytes = std::move(*png);
   } else if (suffix == QLatin1String("svg")) {
     QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) {
+      return QStringLiteral("The file %1 was not saved: %2.").arg(path, buffer.errorString());
+    }
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     const QSize size(kExportChartWidth, kExportChartHeight * static_cast<int>(plots.size()));

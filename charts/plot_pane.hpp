@@ -2,10 +2,12 @@
 // export of each chart (clipboard, PNG, SVG, CSV) in its context menu.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -77,8 +79,11 @@ void DrawPlot(QChart& chart, const physics::Plot& plot, bool dark, bool live);
 
 // The plots as one image, one chart under the other, each kExportChartWidth × kExportChartHeight.
 [[nodiscard]] QImage PlotImage(std::span<const physics::Plot> plots, bool dark);
+// The image encoded as PNG; nothing where it cannot be (a null image, a failing encoder).
+[[nodiscard]] std::optional<QByteArray> PngBytes(const QImage& image);
 // Writes the plots to path in the format its extension names (.png, .svg or .csv, in any case),
-// replacing the file only once the new one is complete. Empty on success, else the reason.
+// replacing the file only once the new one is complete. Empty on success, else the reason. A plot
+// with no finite point is written all the same, with a note that it has nothing finite to draw.
 [[nodiscard]] QString WritePlotFile(std::span<const physics::Plot> plots, const QString& path, bool dark);
 
 }  // namespace korvalin::charts

@@ -46,7 +46,9 @@ constexpr std::array<FieldRow, kPulseTrainFieldCount> kRows = {{
     {"Edit7", "ComboBox7", "repetition rate", nullptr, "repetition rate", kPositive, 4, kF, 1, "4,5,6"},
     {"Edit6", "ComboBox6", "pulse energy", nullptr, "pulse energy", kPositive, 5, kE, 5, "1,6"},
     {"Edit4", "ComboBox4", "period", nullptr, "period", kPositive, 4, kT, 3, "2,5,6"},
-    {"Edit5", "ComboBox5", "duty cycle", nullptr, "duty cycle", "]0,1[", 4, kP, 1, "0,6,3,1"},
+    // FWHM × rate, which pulses as long as the period or longer take beyond 100 %: the field shows
+    // what the model holds, and the status line warns of the overlap.
+    {"Edit5", "ComboBox5", "duty cycle", nullptr, "duty cycle", kPositive, 4, kP, 1, "0,6,3,1"},
     {"Edit10", "ComboBox10", "average cw power", nullptr, "average cw power", kPositive, 4, kPa, 4, "1,3", kNoTab},
 }};
 
@@ -175,9 +177,6 @@ void TPulstrainsForm::CheckPulseOverlap() { SetStatusText(QString::fromStdString
 
 bool TPulstrainsForm::EveryFieldShows(const PulseTrainModel& model) const {
   for (int index = 0; index < kPulseTrainFieldCount; ++index) {
-    // Pulses as long as the period or longer are a state of the train (their overlap warning
-    // says so), but no duty cycle below 100 %: that field alone keeps showing its previous value.
-    if (index == kDutyCycle) continue;
     const std::optional<double> value = model.FieldValue(index);
     if (!value || !Fields[static_cast<std::size_t>(index)].Accepts(*value)) return false;
   }

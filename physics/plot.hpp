@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvalin::physics {
@@ -16,7 +17,8 @@ struct PlotAxis {
   double max = 1;
 };
 
-// One curve: its values in the y axis's unit at every abscissa of its plot, all finite.
+// One curve: its values in the y axis's unit at every abscissa of its plot, meant to be finite
+// (FinitePart leaves out any that is not).
 struct PlotCurve {
   std::string name;
   std::vector<double> y;
@@ -57,6 +59,16 @@ struct AxisUnit {
   std::string name;
   double factor = 1;
 };
+
+// Whether every abscissa, curve value, mark and band end is a finite number.
+[[nodiscard]] bool AllFinite(const Plot& plot);
+// The plot without what no chart can draw: every abscissa that is not finite or at which some
+// curve's value is not, with those values; every mark and band that is not finite.
+[[nodiscard]] Plot FinitePart(Plot plot);
+// Whether the plot has a curve with a point, once FinitePart has left out what is not finite.
+[[nodiscard]] bool HasFinitePoint(const Plot& plot);
+// What a written plot says in place of its curves when it has no finite point.
+inline constexpr std::string_view kNothingFiniteToDraw = "nothing finite to draw";
 
 // n abscissae from `from` to `to`, both included, evenly spaced (n ≥ 2).
 [[nodiscard]] std::vector<double> EvenlySpaced(double from, double to, int n);

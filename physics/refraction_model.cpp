@@ -43,7 +43,12 @@ double AmplitudeS(const Crossing& c) {
 
 double AmplitudeP(const Crossing& c) {
   const double d = c.N * c.cosIn + c.cosOut;
-  return ((c.N - 1) / d) * ((c.N + 1) / d) * (c.cosIn - c.s) * (c.cosIn + c.s);
+  // Paired so that each factor stays below about 2·max(N, 1/N): for an index from about 1e154 on,
+  // (N² - 1)/d² alone overflows at the internal Brewster angle, where the other pair is 0.
+  const double factored = ((c.N - 1) / d * (c.cosIn - c.s)) * ((c.N + 1) / d * (c.cosIn + c.s));
+  if (std::isfinite(factored)) return factored;
+  // An index near the largest double overflows even so; the plain quotient is a fraction there.
+  return (c.N * c.cosIn - c.cosOut) / d;
 }
 
 // 1 - r² without the difference: 4 N cos i cos t / d².
@@ -58,6 +63,11 @@ double TransmissionP(const Crossing& c) {
 }
 
 double Square(double x) { return x * x; }
+
+// A share of the light: the roundings of a huge index take a reflectivity a hair beyond 1
+// (1 + 9e-16 for n = 2.6e250 at 2°), which a field of range [0, 1] would refuse, keeping its
+// previous value beside the others' new ones.
+double Share(double x) { return std::clamp(x, 0.0, 1.0); }
 
 std::optional<Crossing> FromVacuum(const RefractionModel& m) {
   return Cross(m.RefractiveIndex, m.VacuumAngle, std::sin(m.VacuumAngle) / m.RefractiveIndex);
@@ -193,32 +203,32 @@ std::optional<double> RefractionModel::FieldValue(int index) {
 // From vacuum every angle refracts, since n ≥ 1.
 double RefractionModel::pReflectionAlpha() const {
   const std::optional<Crossing> c = FromVacuum(*this);
-  return c ? Square(AmplitudeP(*c)) : 0;
+  return c ? Share(Square(AmplitudeP(*c))) : 0;
 }
 
 double RefractionModel::sReflectionAlpha() const {
   const std::optional<Crossing> c = FromVacuum(*this);
-  return c ? Square(AmplitudeS(*c)) : 0;
+  return c ? Share(Square(AmplitudeS(*c))) : 0;
 }
 
 double RefractionModel::pReflectionBeta() {
   const std::optional<Crossing> c = FromGlass(*this);
-  return c ? Square(AmplitudeP(*c)) : 0;
+  return c ? Share(Square(AmplitudeP(*c))) : 0;
 }
 
 double RefractionModel::sReflectionBeta() {
   const std::optional<Crossing> c = FromGlass(*this);
-  return c ? Square(AmplitudeS(*c)) : 0;
+  return c ? Share(Square(AmplitudeS(*c))) : 0;
 }
 
 double RefractionModel::pTransmissionBeta() {
   const std::optional<Crossing> c = FromGlass(*this);
-  return c ? TransmissionP(*c) : 1;
+  return c ? Share(TransmissionP(*c)) : 1;
 }
 
 double RefractionModel::sTransmissionBeta() {
   const std::optional<Crossing> c = FromGlass(*this);
-  return c ? TransmissionS(*c) : 1;
+  return c ? Share(TransmissionS(*c)) : 1;
 }
 
 }  // namespace korvalin::physics

@@ -11,6 +11,10 @@
 #   scripts/dev.sh icons           render the icon's PNG sizes anew from its SVG (data/icons)
 #   scripts/dev.sh fuzz [SECONDS]  install what is missing, build the fuzz harnesses with clang and
 #                                  run each for SECONDS (60 by default), stopping at a finding
+#   scripts/dev.sh hunt [SECONDS] [OPTIONS...]
+#                                  build optimised, run random driver scripts in every optics window
+#                                  for SECONDS (60 by default) from a fresh seed, stopping at the first
+#                                  failure with its seed and script; OPTIONS go to korvalin_hunt
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -153,8 +157,18 @@ case "${1:-}" in
       fi
     done
     ;;
+  hunt)
+    seconds=${2:-60}
+    shift $(($# < 2 ? $# : 2))
+    install_missing
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j "$jobs" --target korvalin_hunt
+    # A seed of its own each run, printed, so a failure can be replayed; the count is bounded by time.
+    QT_QPA_PLATFORM=offscreen build/release/bin/korvalin_hunt --seed "$(date +%s)" --scripts 100000000 \
+      --seconds "$seconds" "$@"
+    ;;
   *)
-    echo "usage: scripts/dev.sh run [ARGS...] | test | bench | format | package | screenshots | icons | fuzz [SECONDS]" >&2
+    echo "usage: scripts/dev.sh run [ARGS...] | test | bench | format | package | screenshots | icons | fuzz [SECONDS] | hunt [SECONDS] [OPTIONS...]" >&2
     exit 2
     ;;
 esac

@@ -14,6 +14,7 @@ std::string CheckFieldTable(std::string_view window, std::span<const FieldRow> r
   for (std::size_t field = 0; field < rows.size(); ++field) {
     const FieldRow& row = rows[field];
     if (row.edit == nullptr || row.hint == nullptr) return fault(field, "no edit name or hint");
+    if (const std::string range = RangeTextFault(row.range); !range.empty()) return fault(field, range);
     std::vector<int> dependents;
     try {
       dependents = ParseDependents(row.dependents);

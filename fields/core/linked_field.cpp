@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -45,6 +46,26 @@ FieldRange ParseRange(std::string_view rangeText) {
     range.NoUpperBound = false;
   }
   return range;
+}
+
+std::string RangeTextFault(std::string_view rangeText) {
+  if (rangeText.empty()) return {};
+  const auto bracket = [](char c) { return c == '[' || c == ']'; };
+  const std::string quoted = "\"" + std::string(rangeText) + "\"";
+  if (rangeText.size() < 2 || !bracket(rangeText.front()) || !bracket(rangeText.back())) {
+    return "range without its brackets: " + quoted;
+  }
+  const std::string_view inner = rangeText.substr(1, rangeText.size() - 2);
+  const std::size_t separator = inner.find_first_of(",|");
+  if (separator == std::string_view::npos || inner.find_first_of(",|", separator + 1) != std::string_view::npos) {
+    return "range without one \",\" or \"|\" between its bounds: " + quoted;
+  }
+  const std::optional<double> lower = ParseStandardNumber(inner.substr(0, separator));
+  const std::optional<double> upper = ParseStandardNumber(inner.substr(separator + 1));
+  if (!lower || std::isnan(*lower)) return "range whose lower bound is no number: " + quoted;
+  if (!upper || std::isnan(*upper)) return "range whose upper bound is no number: " + quoted;
+  if (*lower > *upper) return "range whose lower bound lies above its upper bound: " + quoted;
+  return {};
 }
 
 UnitTable ParseUnitTable(std::string_view unitTableText) {

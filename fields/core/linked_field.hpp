@@ -47,6 +47,10 @@ struct FieldRange {
 
 // A bound that does not convert leaves that side open.
 [[nodiscard]] FieldRange ParseRange(std::string_view rangeText);
+// What is wrong with a built-in range text, empty when it is sound: an empty text (no bounds) or
+// a bracket, a number, "," or "|", a number and a bracket, the lower bound not above the upper
+// ("+inf" and "-inf" are numbers). ParseRange would take a malformed bound for an open side.
+[[nodiscard]] std::string RangeTextFault(std::string_view rangeText);
 
 struct UnitTable {
   std::vector<std::string> names;

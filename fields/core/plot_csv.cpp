@@ -68,7 +68,8 @@ std::optional<double> ReadNumber(std::string_view cell) {
 
 }  // namespace
 
-std::string PlotCsv(const physics::Plot& plot) {
+std::string PlotCsv(const physics::Plot& shown) {
+  const physics::Plot plot = physics::AllFinite(shown) ? shown : physics::FinitePart(shown);
   std::string out;
   AppendCell(out, WithUnit(plot.x.quantity, plot.x.unit));
   for (const physics::PlotCurve& curve : plot.curves) {
@@ -84,6 +85,7 @@ std::string PlotCsv(const physics::Plot& plot) {
     }
     out.push_back('\n');
   }
+  if (!physics::HasFinitePoint(plot)) out.append("# ").append(physics::kNothingFiniteToDraw).push_back('\n');
   return out;
 }
 
@@ -104,6 +106,7 @@ std::optional<std::vector<CsvTable>> ReadPlotCsv(std::string_view text) {
     std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.starts_with('#')) continue;
     if (line.empty()) {
       inTable = false;
       continue;

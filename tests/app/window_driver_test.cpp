@@ -532,6 +532,40 @@ TEST_F(DriverScript, PlotWritesTheWindowsPlotInTheFormatOfItsName) {
   EXPECT_NE(noPlot.err.find("line 1: This window has no plot."), std::string::npos) << noPlot.err;
 }
 
+TEST_F(DriverScript, APlotWithNothingFiniteIsWrittenWithANoteAndAWarningButNoError) {
+  const QTemporaryDir folder;
+  const struct {
+    const char* window;
+    const char* script;  // then "plot FILE"
+    bool warns;
+  } cases[] = {
+      // An FSR of 1e-308 Hz is no normal number in GHz: the fringes have no abscissa.
+      {"fabry-perot", "set 3 1e-308\n", true},
+      // n² overflows: R_p at the internal Brewster angle was not a number.
+      {"refraction", "set 1 1.4e154\n", false},
+      {"refraction", "set 1 1e300\nset 2 45\n", false},
+  };
+  for (const auto& c : cases) {
+    for (const char* name : {"p.csv", "p.svg"}) {
+      const std::string path = folder.filePath(QString::fromLatin1(name)).toStdString();
+      const std::string script = std::string(c.script) + "plot " + path + "\n";
+      const Outcome run = DriveWindow(c.window, script);
+      EXPECT_EQ(run.status, 0) << c.window << ": " << script << run.err;
+      const std::string warning = "korvalin: line 2: warning: 'Fabry-Perot transmission' has nothing finite to draw; " +
+                                  path + " holds a note in its place\n";
+      EXPECT_EQ(run.err.find(warning) != std::string::npos, c.warns) << c.window << ": " << script << run.err;
+      if (!c.warns) {
+        EXPECT_EQ(run.err, "") << c.window << ": " << script;
+      }
+      QFile file(QString::fromStdString(path));
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+      const QByteArray bytes = file.readAll();
+      EXPECT_FALSE(bytes.contains("nan")) << c.window << ": " << script;
+      EXPECT_EQ(bytes.contains("nothing finite to draw"), c.warns) << c.window << ": " << script;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvalin::app
 

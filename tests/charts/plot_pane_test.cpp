@@ -21,6 +21,9 @@
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 #include "fields/core/field_table.hpp"
 #include "fields/core/linked_field.hpp"
@@ -204,6 +207,46 @@ TEST_F(PlotPaneTest, AFileThatCannotBeWrittenIsReportedNotClaimed) {
     EXPECT_TRUE(failure.contains(QLatin1String(c.says))) << c.path.toStdString() << ": " << failure.toStdString();
     EXPECT_FALSE(QFile::exists(c.path)) << c.path.toStdString();
   }
+}
+
+TEST_F(PlotPaneTest, APlotWithNothingFiniteIsWrittenWithANoteAndANonFinitePointIsLeftOut) {
+  const double nan = std::nan("");
+  physics::Plot nothing;
+  nothing.title = "fringes";
+  nothing.xs = {0, 1, 2};
+  nothing.curves = {{"T", {nan, nan, std::numeric_limits<double>::infinity()}}};
+  physics::Plot onePointOut = nothing;
+  onePointOut.title = "a line";
+  onePointOut.curves = {{"T", {0.5, nan, 0.25}}};
+  physics::Plot noCurve;
+  noCurve.title = "no curve";
+  const struct {
+    physics::Plot plot;
+    bool note;
+  } cases[] = {{nothing, true}, {noCurve, true}, {onePointOut, false}};
+  for (const auto& c : cases) {
+    const std::vector<physics::Plot> plots = {c.plot};
+    for (const char* name : {"p.svg", "p.csv", "p.png"}) {
+      const QString path = folder.filePath(QString::fromLatin1(name));
+      ASSERT_EQ(WritePlotFile(plots, path, false), QString()) << c.plot.title << " as " << name;
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+      const QByteArray bytes = file.readAll();
+      if (QByteArray(name).endsWith(".png")) {
+        EXPECT_FALSE(QImage::fromData(bytes, "PNG").isNull()) << c.plot.title;
+        continue;
+      }
+      EXPECT_EQ(bytes.contains("nothing finite to draw"), c.note) << c.plot.title << " as " << name;
+      EXPECT_FALSE(bytes.contains("nan")) << c.plot.title << " as " << name;
+    }
+  }
+}
+
+TEST(PngBytes, AnImageThatCannotBeEncodedGivesNoBytes) {
+  EXPECT_FALSE(PngBytes(QImage()));
+  const std::optional<QByteArray> png = PngBytes(QImage(4, 3, QImage::Format_ARGB32));
+  ASSERT_TRUE(png);
+  EXPECT_EQ(QImage::fromData(*png, "PNG").size(), QSize(4, 3));
 }
 
 TEST_F(PlotPaneTest, TheChartMenuSavesThatChartAndAddsTheExtension) {

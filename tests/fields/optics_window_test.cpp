@@ -370,5 +370,33 @@ TEST(FieldTable, ADependentOrDefaultUnitOutsideTheTableIsAnErrorAtCreation) {
   EXPECT_EQ(CheckFieldTable("test", sound), "");
 }
 
+TEST(FieldTable, ARangeTextThatIsNoIntervalIsAnErrorAtCreationNotAnOpenSide) {
+  const struct {
+    const char* range;
+    const char* fault;  // nullptr: sound
+  } cases[] = {
+      {"]0,+inf[", nullptr},
+      {"]-inf|+inf[", nullptr},
+      {"[200e-9,3000e-9]", nullptr},
+      {"", nullptr},  // no bounds at all
+      {"]0,1e[", "range whose upper bound is no number: \"]0,1e[\""},
+      {"]x,5]", "range whose lower bound is no number: \"]x,5]\""},
+      {"[0,]", "range whose upper bound is no number: \"[0,]\""},
+      {"[nan,1]", "range whose lower bound is no number: \"[nan,1]\""},
+      {"0,1", "range without its brackets: \"0,1\""},
+      {"[0,1)", "range without its brackets: \"[0,1)\""},
+      {"[", "range without its brackets: \"[\""},
+      {"[0;1]", "range without one \",\" or \"|\" between its bounds: \"[0;1]\""},
+      {"[0,1,2]", "range without one \",\" or \"|\" between its bounds: \"[0,1,2]\""},
+      {"[1,0]", "range whose lower bound lies above its upper bound: \"[1,0]\""},
+  };
+  for (const auto& c : cases) {
+    const std::array<FieldRow, 2> rows = {{{"Edit1", nullptr, "a", nullptr, nullptr, "[0,1]", 8, "", 0, ""},
+                                           {"Edit2", nullptr, "b", nullptr, nullptr, c.range, 8, "", 0, ""}}};
+    const std::string expected = c.fault != nullptr ? std::string("the test window, field 1: ") + c.fault : "";
+    EXPECT_EQ(CheckFieldTable("test", rows), expected) << c.range;
+  }
+}
+
 }  // namespace
 }  // namespace korvalin::fields

@@ -88,11 +88,32 @@ TEST_F(PulseTrainsWindow, PulsesThatCrossAboveOnePercentBringAWarningWithTheLeve
   }
 }
 
-TEST_F(PulseTrainsWindow, PulsesAsLongAsThePeriodKeepTheLastDutyCycleShownAndWarn) {
-  Commit(kTrainPulseDuration, QStringLiteral("2e7"));  // 20 ns in a period of 12.5 ns
-  EXPECT_EQ(Text(kTrainPulseDuration), "2e7");
-  EXPECT_EQ(Text(kDutyCycle), "0.0008");
-  EXPECT_TRUE(Output("status").startsWith(kWarning)) << Output("status").toStdString();
+TEST_F(PulseTrainsWindow, PulsesAsLongAsThePeriodOrLongerShowTheirDutyCycleBeyondOneAndWarn) {
+  // The duty cycle is FWHM × rate whatever the other field set: it never keeps an older value.
+  const struct {
+    int index;
+    const char* text;
+    const char* duration;
+    const char* rate;
+    const char* duty;
+  } cases[] = {
+      {kTrainPulseDuration, "2e7", "2e7", "80", "160"},  // 20 ns in a period of 12.5 ns
+      {kTrainPulseDuration, "1.25e7", "1.25e7", "80", "100"},
+      {kRepetitionRate, "200", "1.25e7", "200", "250"},
+      {kPeriod, "1", "1.25e7", "1000", "1250"},
+      {kDutyCycle, "300", "3e6", "1000", "300"},
+  };
+  for (const auto& c : cases) {
+    Commit(c.index, QString::fromLatin1(c.text));
+    const std::string what = std::string(c.text) + " in field " + std::to_string(c.index);
+    EXPECT_EQ(Text(kTrainPulseDuration), c.duration) << what;
+    EXPECT_EQ(Text(kRepetitionRate), c.rate) << what;
+    EXPECT_EQ(Text(kDutyCycle), c.duty) << what;
+    EXPECT_TRUE(Output("status").startsWith(kWarning)) << what << ": " << Output("status").toStdString();
+  }
+  Commit(kDutyCycle, QStringLiteral("0.0008"));
+  EXPECT_EQ(Texts(), (QStringList{"8", "117.4", "1000", "1", "1", "0.0008", "1"})) << "and back below 100 %";
+  EXPECT_EQ(Output("status"), "");
 }
 
 TEST_F(PulseTrainsWindow, AValueNoDoubleCanFollowIsRefusedAndLeavesEveryFieldAsItWas) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace korvalin::physics {
@@ -79,6 +80,31 @@ TEST(RefractionCurves, RpVanishesAtTheBrewsterAngleFromEitherSide) {
     // R_s has no zero: at the Brewster angle it is ((n² − 1)/(n² + 1))².
     const double rs = std::pow((n * n - 1) / (n * n + 1), 2);
     EXPECT_NEAR(vacuum.curves[1].y[At(vacuum, std::atan(n) / kDegree)], rs, 1e-14) << "n " << n;
+  }
+}
+
+TEST(RefractionCurves, EveryPointIsAFractionUpToTheLargestIndex) {
+  // From about 1e154 on, n² overflows: R_p at the internal Brewster angle was inf · 0.
+  for (const double n : {1e6, 1.4e154, 1e200, 1e300, 1.7e308, std::numeric_limits<double>::max()}) {
+    for (const double degrees : {0.0, 45.0, 89.9}) {
+      RefractionModel model;
+      ASSERT_TRUE(model.SetFromField(kRefractiveIndex, n));
+      ASSERT_TRUE(model.SetFromField(kVacuumAngle, degrees * kDegree));
+      for (const Plot& plot : {FresnelFromVacuum(model), FresnelFromGlass(model)}) {
+        for (const PlotCurve& curve : plot.curves) {
+          for (std::size_t i = 0; i < plot.xs.size(); ++i) {
+            EXPECT_TRUE(curve.y[i] >= 0 && curve.y[i] <= 1)
+                << plot.title << ", " << curve.name << " = " << curve.y[i] << " at " << plot.xs[i] << "°, n " << n
+                << ", vacuum angle " << degrees << "°";
+          }
+        }
+      }
+      // Near the largest double the internal Brewster angle rounds to the critical angle.
+      if (n > 1e300) continue;
+      const Plot glass = FresnelFromGlass(model);
+      EXPECT_LT(glass.curves[0].y[At(glass, std::atan(1 / n) / kDegree)], 1e-20)
+          << "R_p vanishes at the internal Brewster angle, n " << n;
+    }
   }
 }
 

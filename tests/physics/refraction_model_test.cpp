@@ -172,6 +172,20 @@ TEST_F(Refraction, AUserDefinedIndexHoldsForEveryWavelength) {
   EXPECT_TRUE(std::isfinite(Field(kRefractionWavelength)));
 }
 
+TEST_F(Refraction, ReflectivitiesAndTransmissionsAreSharesOfTheLightForEveryIndex) {
+  for (const double n : {1.5, 1e6, 2.642e250, 1e300}) {
+    for (const double degrees : {2.0, 30.0, 60.0, 89.9}) {
+      ASSERT_TRUE(model.SetFromField(kRefractiveIndex, n));
+      ASSERT_TRUE(model.SetFromField(kVacuumAngle, degrees * kDegree));
+      for (const int index : {kReflectionP, kTransmissionP, kReflectionS, kTransmissionS}) {
+        const double share = Field(index);
+        EXPECT_TRUE(share >= 0 && share <= 1)
+            << "field " << index << " = " << share << ", n " << n << " at " << degrees << "°";
+      }
+    }
+  }
+}
+
 TEST_F(Refraction, AHugeIndexGivesNumbersEverywhere) {
   ASSERT_TRUE(model.SetFromField(kRefractiveIndex, 1e300));
   for (const double degrees : {0.0, 45.0, 89.9}) {

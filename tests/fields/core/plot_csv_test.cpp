@@ -6,6 +6,8 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace korvalin::fields {
 namespace {
@@ -69,6 +71,37 @@ TEST(PlotCsv, SeveralPlotsAreTablesApartByAnEmptyLine) {
   ASSERT_EQ(tables->size(), 2u);
   EXPECT_EQ(tables->at(1).header.size(), 2u);
   EXPECT_EQ(tables->at(1).rows.size(), second.xs.size());
+}
+
+TEST(PlotCsv, ALineThatIsNotFiniteIsLeftOutAndATableWithoutLinesSaysSo) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const double nan = std::nan("");
+  const struct {
+    std::vector<double> rp;
+    std::size_t rows;
+    bool note;
+  } cases[] = {
+      {{0.04, nan, 0.0092, 0, 1}, 4, false},
+      {{nan, nan, nan, -kInf, kInf}, 0, true},
+  };
+  for (const auto& c : cases) {
+    physics::Plot plot = TwoCurves();
+    plot.curves[0].y = c.rp;
+    physics::Plot noCurve;
+    noCurve.x = {"frequency offset", "GHz", -1.5, 1.5};
+    const std::vector<physics::Plot> plots = {plot, noCurve};
+    const std::string csv = PlotsCsv(plots);
+    EXPECT_EQ(csv.find("nan"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find("inf"), std::string::npos) << csv;
+    const std::string first = csv.substr(0, csv.find("\n\n"));
+    EXPECT_EQ(first.ends_with("\n# nothing finite to draw"), c.note) << csv;
+    const auto tables = ReadPlotCsv(csv);
+    ASSERT_TRUE(tables) << csv;
+    ASSERT_EQ(tables->size(), 2u) << csv;
+    EXPECT_EQ(tables->front().rows.size(), c.rows) << csv;
+    EXPECT_TRUE(tables->back().rows.empty()) << csv;
+    EXPECT_TRUE(csv.ends_with("\n# nothing finite to draw\n")) << "a plot without curves: " << csv;
+  }
 }
 
 TEST(PlotCsv, MalformedTablesAreRefused) {
