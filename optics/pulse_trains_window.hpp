@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "fields/core/linked_field.hpp"
 #include "fields/optics_window.hpp"
 #include "physics/pulse_train_model.hpp"
 
@@ -19,14 +18,6 @@ namespace korvalin::optics {
 
 using physics::kPulseTrainFieldCount;
 
-class TPulstrainsForm;
-
-class TPulstrainsField final : public fields::TWindowField<TPulstrainsForm> {
- public:
-  void Changed() override;
-  void Recompute() override;
-};
-
 class TPulstrainsForm final : public fields::OpticsWindow {
   Q_OBJECT
 
@@ -37,20 +28,23 @@ class TPulstrainsForm final : public fields::OpticsWindow {
   explicit TPulstrainsForm(fields::TIndexForm& indexForm, fields::CalculatorLink* link = nullptr,
                            QWidget* parent = nullptr);
 
- private:
-  friend class TPulstrainsField;
+  // Pulses as long as the period or longer are a state of the train (their overlap warning says
+  // so), but no duty cycle below 100 %: that field alone keeps showing its previous value.
+  [[nodiscard]] bool FollowsModel(int index) const override;
 
+ protected:
+  void ModelTaken(int index) override;
+
+ private:
   void createWidgets();
   void FormCreate();
   // The pulse shape: peak power, duration and rate stay; energy and average power follow.
   void ComboBox1Change(int item);
   // The status line warns when neighbouring pulses cross above 1 % of their peak.
   void CheckPulseOverlap();
-  // Whether every field can show what it derives from this model.
-  [[nodiscard]] bool EveryFieldShows(const physics::PulseTrainModel& model) const;
 
   physics::PulseTrainModel Model;
-  std::array<TPulstrainsField, kPulseTrainFieldCount> Fields;
+  std::array<fields::OpticsField, kPulseTrainFieldCount> Fields;
   QComboBox* ComboBox1 = nullptr;
 };
 
