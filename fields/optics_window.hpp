@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -165,9 +166,13 @@ class OpticsWindow : public QMainWindow {
 
   // Creates the controls of every row (edit, unit list, symbol and caption labels; the window
   // places them), then initialises the fields in table order. The table is checked first: a
-  // dependent or default unit outside it throws std::logic_error naming the window and field.
+  // dependent or default unit outside it throws std::logic_error naming the window and field, as
+  // do OpticsFields created before BindModel.
   template <class Field, std::size_t N>
   void CreateFields(std::string_view windowName, const std::array<FieldRow, N>& rows, std::array<Field, N>& fields) {
+    if constexpr (std::is_same_v<Field, OpticsField>) {
+      if (model_ == nullptr) throw std::logic_error(std::string(windowName) + " window: fields without a bound model");
+    }
     std::array<TLinkedField*, N> pointers{};
     for (std::size_t i = 0; i < N; ++i) {
       if constexpr (std::is_same_v<Field, OpticsField>) fields[i].window_ = this;
