@@ -67,20 +67,43 @@ void MediumMenu::Check(Medium medium) {
   Item(medium)->setChecked(true);
 }
 
+bool MediumMenu::Take(double n) {
+  return window_.TakeModelChange([this, n] {
+    client_.SetMediumIndex(n);
+    return true;
+  });
+}
+
+std::optional<double> MediumMenu::AirIndexNow() const {
+  const double wavelength = client_.AirWavelength();
+  const double n = physics::AirIndex(wavelength);
+  // A wavelength too long to name in nanometres has no status text either.
+  if (!physics::IsPhysicalIndex(n) || !std::isfinite(wavelength * 1e9)) return std::nullopt;
+  return n;
+}
+
 void MediumMenu::vacuum1Click() {
+  if (!Take(1.0)) {
+    Check(checked_);
+    return;
+  }
   Check(Medium::Vacuum);
-  client_.SetMediumIndex(1.0);
   window_.SetStatusText(FromUtf8(VacuumStatusText(setup_.vacuumWord)));
   client_.RecomputeForMedium(Medium::Vacuum);
 }
 
 void MediumMenu::airn10002931Click() {
+  const std::optional<double> n = setup_.fixedAirIndex ? setup_.fixedAirIndex : AirIndexNow();
+  if (n && !Take(*n)) {
+    Check(checked_);
+    return;
+  }
   Check(Medium::Air);
   if (setup_.fixedAirIndex) {
-    client_.SetMediumIndex(*setup_.fixedAirIndex);
     window_.SetStatusText(FromUtf8(FixedAirStatusText(*setup_.fixedAirIndex)));
-  } else {
-    newAirIndex();
+  } else if (n) {
+    airn10002931->setText(FromUtf8(AirCaption(*n)));
+    window_.SetStatusText(FromUtf8(AirStatusText(*n, client_.AirWavelength())));
   }
   client_.RecomputeForMedium(Medium::Air);
 }
@@ -88,31 +111,25 @@ void MediumMenu::airn10002931Click() {
 MediumMenu::~MediumMenu() = default;
 
 void MediumMenu::userdefined1Click() {
-  const Medium before = checked_;
   TIndexForm& dialog = dialog_.Get();
   dialog.TellIndex(client_.MediumIndex());
-  if (dialog.exec() != QDialog::Accepted) {
-    Check(before);
+  if (dialog.exec() != QDialog::Accepted || !Take(dialog.GetIndex())) {
+    Check(checked_);
     return;
   }
-  Check(Medium::UserDefined);
   const double n = dialog.GetIndex();
-  client_.SetMediumIndex(n);
+  Check(Medium::UserDefined);
   window_.SetStatusText(FromUtf8(UserStatusText(n)));
   client_.RecomputeForMedium(Medium::UserDefined);
 }
 
 void MediumMenu::newAirIndex() {
   if (setup_.fixedAirIndex) return;
-  const double wavelength = client_.AirWavelength();
-  const double n = physics::AirIndex(wavelength);
-  // Near the poles of the formula, or at a wavelength too long to name in nanometres, the air
-  // keeps the index it had: an infinite one would stop light, one below 1 is no medium.
-  if (!physics::IsPhysicalIndex(n) || !std::isfinite(wavelength * 1e9)) return;
-  airn10002931->setText(FromUtf8(AirCaption(n)));
-  if (checked_ != Medium::Air) return;
-  client_.SetMediumIndex(n);
-  window_.SetStatusText(FromUtf8(AirStatusText(n, wavelength)));
+  const std::optional<double> n = AirIndexNow();
+  if (!n) return;
+  airn10002931->setText(FromUtf8(AirCaption(*n)));
+  if (checked_ != Medium::Air || !Take(*n)) return;
+  window_.SetStatusText(FromUtf8(AirStatusText(*n, client_.AirWavelength())));
 }
 
 }  // namespace korvalin::fields

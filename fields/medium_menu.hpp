@@ -47,12 +47,15 @@ class MediumMenu final : public QObject {
   MediumMenu(OpticsWindow& window, MediumClient& client, SharedIndexDialog* dialog, MediumMenuSetup setup);
   ~MediumMenu() override;
 
+  // Each medium is taken by the window's rule for model changes: an index some field could not
+  // show with is refused, and the medium checked before stays, with its status text.
   void vacuum1Click();
   void airn10002931Click();
   // Asks the index dialog; only Ok changes anything.
   void userdefined1Click();
   // The window calls this whenever its wavelength changes: the air item always shows the index
-  // at that wavelength, and with air chosen the medium follows it.
+  // at that wavelength, and with air chosen the medium follows it (unless some field could not
+  // show with it: the medium then keeps its index, and the status text says which).
   void newAirIndex();
 
   [[nodiscard]] Medium Checked() const { return checked_; }
@@ -60,6 +63,11 @@ class MediumMenu final : public QObject {
 
  private:
   void Check(Medium medium);
+  // Gives the window index n when every field can show what follows; false when it is refused.
+  [[nodiscard]] bool Take(double n);
+  // The air's index at the window's wavelength; nothing near the poles of the formula, where air
+  // keeps the index it had: an infinite one would stop light, one below 1 is no medium.
+  [[nodiscard]] std::optional<double> AirIndexNow() const;
 
   OpticsWindow& window_;
   MediumClient& client_;

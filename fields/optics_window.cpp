@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -81,6 +82,10 @@ QAction* AddItem(QMenu* menu, const QString& objectName, const QString& caption)
 }
 
 }  // namespace
+
+void OpticsField::Changed() { window_->FieldChanged(*this); }
+
+void OpticsField::Recompute() { window_->ShowModel(*this); }
 
 OpticsWindow::OpticsWindow(EvaluationFallback fallback, CalculatorLink* link, QWidget* parent)
     : QMainWindow(parent), fallback_(fallback), link_(link) {
@@ -325,6 +330,80 @@ void OpticsWindow::SetFieldEnabled(int index, bool enabled) {
        std::initializer_list<QWidget*>{controls->edit, controls->unitBox, controls->label, controls->caption}) {
     if (widget != nullptr) widget->setEnabled(enabled);
   }
+}
+
+std::optional<double> OpticsWindow::ModelValue(int index) {
+  return model_ != nullptr ? model_->FieldValue(index) : std::nullopt;
+}
+
+bool OpticsWindow::EveryFieldShowsModel() {
+  for (int index = 0; index < FieldCount(); ++index) {
+    if (!FollowsModel(index)) continue;
+    const std::optional<double> value = model_->FieldValue(index);
+    if (!value || !FieldAt(index).Accepts(*value)) return false;
+  }
+  return true;
+}
+
+bool OpticsWindow::TakeModelChange(const std::function<bool()>& change) {
+  if (model_ == nullptr) return change();
+  model_->Keep();
+  if (change() && (starting_ || EveryFieldShowsModel())) return true;
+  model_->Restore();
+  return false;
+}
+
+void OpticsWindow::FieldChanged(TLinkedField& field) {
+  const int index = field.FieldIndex();
+  const double value = field.Value();
+  if (!TakeModelChange([this, index, value] { return model_->Update(index, value); })) {
+    // Nothing changes but the field, which shows its previous value again.
+    field.Revert();
+    return;
+  }
+  ModelTaken(index);
+  RecomputeDependents(index);
+}
+
+void OpticsWindow::ShowModel(TLinkedField& field) {
+  const int index = field.FieldIndex();
+  if (const std::optional<double> value = ModelValue(index))
+    static_cast<void>(field.SetValue(*value / field.UnitFactor()));
+  FieldShown(index);
+}
+
+void OpticsWindow::RecomputeDependents(int index) {
+  // Recompute ends in SetValue, which never calls Changed: the propagation is one level deep.
+  for (const int dependent : FieldAt(index).DependentIndices()) FieldAt(dependent).Recompute();
+}
+
+void OpticsWindow::SetStartValues(std::initializer_list<StartValue> starts) {
+  starting_ = true;
+  for (const StartValue& start : starts) {
+    TLinkedField& field = FieldAt(start.field);
+    static_cast<void>(field.SetValue(start.value));
+    field.Changed();
+  }
+  starting_ = false;
+  if (model_ != nullptr && !EveryFieldShowsModel()) {
+    throw std::logic_error("the start values of " + objectName().toStdString() + " leave a field unable to show them");
+  }
+}
+
+void OpticsWindow::PlaceFieldRow(QGridLayout& grid, int row, int index, const FieldRowColumns& columns) {
+  int column = columns.firstColumn;
+  if (columns.captions) {
+    if (QLabel* caption = FieldCaption(index)) grid.addWidget(caption, row, column);
+    ++column;
+  }
+  if (columns.symbols) {
+    if (QLabel* symbol = FieldLabel(index)) grid.addWidget(symbol, row, column);
+    ++column;
+  }
+  QLineEdit* edit = FieldEdit(index);
+  edit->setMinimumWidth(columns.editWidth);
+  grid.addWidget(edit, row, column);
+  if (QComboBox* unitBox = FieldUnitBox(index)) grid.addWidget(unitBox, row, column + 1);
 }
 
 void OpticsWindow::AddChoiceList(std::string_view name, QComboBox* box) {

@@ -1,6 +1,8 @@
 // OpticsWindow: the behaviour all optics windows share, once: creating the fields from their
 // table, committing typed expressions, Enter and Escape, unit change, the field pop-up menus, the
-// status line, the window's choice lists and the calculator link.
+// status line, the window's choice lists and the calculator link; and, for a window with a bound
+// model, every field's Changed and Recompute, which take a model update only when every field can
+// show it.
 #pragma once
 
 #include <QLineEdit>
@@ -9,16 +11,24 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "fields/core/field_table.hpp"
+#include "fields/core/linked_field.hpp"
+#include "fields/core/model_binding.hpp"
 #include "physics/plot.hpp"
 
 class QBoxLayout;
 class QComboBox;
+class QGridLayout;
 class QTimer;
 class QLabel;
 class QMenu;
@@ -30,13 +40,41 @@ class CalculatorLink;
 class MediumClient;
 class MediumMenu;
 struct MediumMenuSetup;
+class OpticsWindow;
 class PlotView;
 class SharedIndexDialog;
-class TLinkedField;
 
 // What a text that fails to evaluate leaves in a field: the spectral window keeps the field's
 // value; the others take 0, which a range excluding 0 turns back into the kept value.
 enum class EvaluationFallback { KeepValue, Zero };
+
+// A field of a window with a bound model: its Changed and Recompute are the framework's, and the
+// window adds what it does besides (OpticsWindow::ModelTaken, OpticsWindow::FieldShown).
+class OpticsField final : public TLinkedField {
+ public:
+  void Changed() override;
+  void Recompute() override;
+
+ private:
+  friend class OpticsWindow;
+  OpticsWindow* window_ = nullptr;
+};
+
+// A field's value at the window's start, in the field's default unit.
+struct StartValue {
+  int field;
+  double value;
+};
+
+// Where PlaceFieldRow puts a field's controls in a row of a grid, from firstColumn on: its caption
+// (in a window with a caption column), its symbol (in one with a symbol column), the edit at
+// least editWidth wide, and the unit list. A control the row lacks leaves its cell empty.
+struct FieldRowColumns {
+  int editWidth;
+  bool captions = true;
+  bool symbols = false;
+  int firstColumn = 0;
+};
 
 // One of the window's outputs besides its fields, by the name scripts use ("status", ...).
 struct NamedText {
@@ -93,6 +131,18 @@ class OpticsWindow : public QMainWindow {
   // Greys a field, or brings it back: its edit, unit list and labels together.
   void SetFieldEnabled(int index, bool enabled);
 
+  // What the window's model holds for field index, in SI units; nothing for a window without a
+  // bound model, or where the model holds nothing for the field.
+  [[nodiscard]] std::optional<double> ModelValue(int index);
+  // Whether field index shows every model state the window takes (true for nearly every field).
+  // A field that may keep its previous value instead is not asked before an update.
+  [[nodiscard]] virtual bool FollowsModel(int /*index*/) const { return true; }
+  // The window's rule for every change of its model: change() changes it (false: the model
+  // refused), and the change is kept only when every field that follows the model can show what
+  // it then holds; otherwise the model is as it was before. Shows nothing anew: the caller does.
+  // Without a bound model, change() alone decides.
+  [[nodiscard]] bool TakeModelChange(const std::function<bool()>& change);
+
   // Opens the pop-up menu of a field edit at globalPos, as a right click does, and returns it.
   QMenu* PopupFieldMenu(QLineEdit* edit, const QPoint& globalPos);
 
@@ -118,15 +168,42 @@ class OpticsWindow : public QMainWindow {
 
   // Creates the controls of every row (edit, unit list, symbol and caption labels; the window
   // places them), then initialises the fields in table order. The table is checked first: a
-  // dependent or default unit outside it throws std::logic_error naming the window and field.
+  // dependent or default unit outside it throws std::logic_error naming the window and field, as
+  // do OpticsFields created before BindModel.
   template <class Field, std::size_t N>
   void CreateFields(std::string_view windowName, const std::array<FieldRow, N>& rows, std::array<Field, N>& fields) {
+    if constexpr (std::is_same_v<Field, OpticsField>) {
+      if (model_ == nullptr) throw std::logic_error(std::string(windowName) + " window: fields without a bound model");
+    }
     std::array<TLinkedField*, N> pointers{};
-    for (std::size_t i = 0; i < N; ++i) pointers[i] = &fields[i];
+    for (std::size_t i = 0; i < N; ++i) {
+      if constexpr (std::is_same_v<Field, OpticsField>) fields[i].window_ = this;
+      pointers[i] = &fields[i];
+    }
     CreateFieldsFrom(windowName, rows, pointers);
   }
   void CreateFieldsFrom(std::string_view windowName, std::span<const FieldRow> rows,
                         std::span<TLinkedField* const> fields);
+
+  // Binds the window's model (a member of the window, outliving the binding): the fields'
+  // Changed and Recompute, TakeModelChange and ModelValue work on it from then on.
+  template <class Model>
+  void BindModel(Model& model) {
+    model_ = std::make_unique<BoundModel<Model>>(model);
+  }
+  // Sets each start value as if it had been typed into its field, in order. The start values are
+  // taken as one: a start state may need all of them before every field can show it (the spectral
+  // window's width follows its position), so the fields are asked once, after the last. A start
+  // state some field cannot show is a programming error and throws std::logic_error.
+  void SetStartValues(std::initializer_list<StartValue> starts);
+  // The dependents of field index show the model again, in list order.
+  void RecomputeDependents(int index);
+  // After the model took the update of field index, before its dependents show it.
+  virtual void ModelTaken(int /*index*/) {}
+  // After field index showed the model again.
+  virtual void FieldShown(int /*index*/) {}
+  // Places field index's controls in a row of grid.
+  void PlaceFieldRow(QGridLayout& grid, int row, int index, const FieldRowColumns& columns);
 
   // What a pick in field index's unit list does: by default the field re-expresses its value in
   // that unit. A window whose unit lists mean more (decibel scales) overrides it.
@@ -164,6 +241,12 @@ class OpticsWindow : public QMainWindow {
   };
 
   void createActions();
+  friend class OpticsField;
+  // The framework's Changed and Recompute of an OpticsField.
+  void FieldChanged(TLinkedField& field);
+  void ShowModel(TLinkedField& field);
+  // Whether every field that follows the model accepts what the model holds for it.
+  [[nodiscard]] bool EveryFieldShowsModel();
   // A field shows a new value: the plot follows once the handler that set it has finished.
   void PlotStale();
   void ShowPlot(bool shown);
@@ -191,6 +274,8 @@ class OpticsWindow : public QMainWindow {
   PlotView* plotPane_ = nullptr;
   QAction* plotItem_ = nullptr;
   QTimer* plotTimer_ = nullptr;
+  std::unique_ptr<ModelBinding> model_;
+  bool starting_ = false;
 };
 
 }  // namespace korvalin::fields

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "fields/core/unit_tables.hpp"
+
 namespace korvalin::optics {
 
 using physics::DecibelModel;
@@ -32,8 +34,8 @@ constexpr std::string_view kR = "MOhm=1e6,kOhm=1e3,Ohm=1,mOhm=1e-3";
 constexpr std::string_view kDP = "dB=1,dBK=1,dBW=1,dBm=1,dBf=1";
 constexpr std::string_view kDV = "dB=1,dBV=1,dBmV=1,dBv=1";
 
-constexpr std::string_view kPositive = "]0,+inf[";
-constexpr std::string_view kAnyValue = "]-inf,+inf[";
+using fields::kAnyValue;
+using fields::kPositive;
 constexpr int kWatt = 3;
 constexpr int kVolt = 3;
 constexpr int kOhm = 2;
@@ -72,29 +74,11 @@ constexpr std::array<VoltageScaleUnits, kVoltageScales.size()> kVoltageScaleUnit
 
 }  // namespace
 
-void TDecibelField::Changed() {
-  // An update that some field could not show (a power whose level or ratio leaves the doubles)
-  // leaves the model and the other fields as they were, and this field shows its previous value.
-  const std::optional<DecibelModel> updated = form_->Model.WithField(FieldIndex(), Value());
-  if (!updated || !form_->EveryFieldShows(*updated)) {
-    Revert();
-    return;
-  }
-  form_->Model = *updated;
-  RecomputeDependents(form_->Fields);
-}
-
-void TDecibelField::Recompute() {
-  if (const std::optional<double> x = form_->Model.FieldValue(FieldIndex())) {
-    static_cast<void>(SetValue(*x / UnitFactor()));
-  }
-}
-
 TDecibelForm::TDecibelForm(const fields::WindowContext& context, QWidget* parent)
     : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
   setObjectName(QStringLiteral("DecibelForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
-  for (TDecibelField& field : Fields) field.Attach(*this);
+  BindModel(Model);
   CreateFields("decibel", kRows, Fields);
   // The level's unit list chooses its scale, and says so.
   for (const auto& [index, name] :
@@ -119,13 +103,8 @@ void TDecibelForm::createWidgets() {
 
   for (int index = 0; index < kDecibelFieldCount; ++index) {
     const bool powerSide = index < kRmsVoltage;
-    QGridLayout* grid = powerSide ? powerGrid : voltageGrid;
-    const int row = powerSide ? index : index - kRmsVoltage;
-    grid->addWidget(FieldCaption(index), row, 0);
-    QLineEdit* edit = FieldEdit(index);
-    edit->setMinimumWidth(120);
-    grid->addWidget(edit, row, 1);
-    if (QComboBox* unitBox = FieldUnitBox(index)) grid->addWidget(unitBox, row, 2);
+    PlaceFieldRow(powerSide ? *powerGrid : *voltageGrid, powerSide ? index : index - kRmsVoltage, index,
+                  {.editWidth = 120});
   }
   powerGrid->setRowStretch(kRmsVoltage, 1);
 
@@ -136,15 +115,7 @@ void TDecibelForm::createWidgets() {
 
 void TDecibelForm::FormCreate() {
   Model = DecibelModel{};
-  const struct {
-    int index;
-    double value;
-  } starts[] = {{kReferencePower, 1}, {kInputPower, 1}, {kReferenceVoltage, 1}, {kTermination, 50}};
-  for (const auto& start : starts) {
-    TDecibelField& field = Fields[static_cast<std::size_t>(start.index)];
-    static_cast<void>(field.SetValue(start.value));
-    field.Changed();
-  }
+  SetStartValues({{kReferencePower, 1}, {kInputPower, 1}, {kReferenceVoltage, 1}, {kTermination, 50}});
 }
 
 void TDecibelForm::UnitChanged(int index, int item) {
@@ -159,10 +130,7 @@ void TDecibelForm::ComboBox3Change(int item) {
   DecibelModel candidate = Model;
   if (reference) candidate.ReferencePower = *reference;
   if (!TakeScale(candidate, kPowerLevel, powerScale_, item)) return;
-  if (reference) {
-    Model.ReferencePower = *reference;
-    SelectFieldUnit(kReferencePower, kPowerScaleUnits[static_cast<std::size_t>(item)]);
-  }
+  if (reference) SelectFieldUnit(kReferencePower, kPowerScaleUnits[static_cast<std::size_t>(item)]);
   SetFixed(kReferencePower, reference.has_value());
   // The reference shows its new value, and the ratio and level follow; the power stays.
   Fields[kReferencePower].Recompute();
@@ -177,14 +145,8 @@ void TDecibelForm::ComboBox8Change(int item) {
   if (scale.referenceVoltage) candidate.ReferenceVoltage = *scale.referenceVoltage;
   if (scale.termination) candidate.Termination = *scale.termination;
   if (!TakeScale(candidate, kVoltageLevel, voltageScale_, item)) return;
-  if (scale.referenceVoltage) {
-    Model.ReferenceVoltage = *scale.referenceVoltage;
-    SelectFieldUnit(kReferenceVoltage, units.referenceVoltage);
-  }
-  if (scale.termination) {
-    Model.Termination = *scale.termination;
-    SelectFieldUnit(kTermination, units.termination);
-  }
+  if (scale.referenceVoltage) SelectFieldUnit(kReferenceVoltage, units.referenceVoltage);
+  if (scale.termination) SelectFieldUnit(kTermination, units.termination);
   // The termination shows its new value and everything else follows from the power, the
   // termination and the reference voltage; the power stays.
   Fields[kTermination].Recompute();
@@ -194,21 +156,16 @@ void TDecibelForm::ComboBox8Change(int item) {
 }
 
 bool TDecibelForm::TakeScale(const DecibelModel& candidate, int levelIndex, int& scale, int item) {
-  if (candidate.Representable() && EveryFieldShows(candidate)) {
+  if (TakeModelChange([this, &candidate] {
+        Model = candidate;
+        return Model.Representable();
+      })) {
     scale = item;
     return true;
   }
   FieldUnitBox(levelIndex)->setCurrentIndex(scale);
   Fields[static_cast<std::size_t>(levelIndex)].SelectUnit(scale);
   return false;
-}
-
-bool TDecibelForm::EveryFieldShows(const DecibelModel& model) const {
-  for (int index = 0; index < kDecibelFieldCount; ++index) {
-    const std::optional<double> value = model.FieldValue(index);
-    if (!value || !Fields[static_cast<std::size_t>(index)].Accepts(*value)) return false;
-  }
-  return true;
 }
 
 void TDecibelForm::SelectFieldUnit(int index, int item) {

@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "fields/core/linked_field.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_context.hpp"
 #include "physics/decibel_model.hpp"
@@ -12,14 +11,6 @@
 namespace korvalin::optics {
 
 using physics::kDecibelFieldCount;
-
-class TDecibelForm;
-
-class TDecibelField final : public fields::TWindowField<TDecibelForm> {
- public:
-  void Changed() override;
-  void Recompute() override;
-};
 
 class TDecibelForm final : public fields::OpticsWindow {
   Q_OBJECT
@@ -36,8 +27,6 @@ class TDecibelForm final : public fields::OpticsWindow {
   void UnitChanged(int index, int item) override;
 
  private:
-  friend class TDecibelField;
-
   void createWidgets();
   void FormCreate();
   // The power level's scale: fixes the reference power (greyed) or, for dB, frees it.
@@ -47,14 +36,12 @@ class TDecibelForm final : public fields::OpticsWindow {
   // A scale that some field could not show (its ratio would leave the doubles) is not taken: its
   // list shows the previous scale again.
   [[nodiscard]] bool TakeScale(const physics::DecibelModel& candidate, int levelIndex, int& scale, int item);
-  // Whether every field can show what it derives from this model.
-  [[nodiscard]] bool EveryFieldShows(const physics::DecibelModel& model) const;
   void SelectFieldUnit(int index, int item);
   // A reference fixed by a scale is read-only and greyed, with its unit list and caption.
   void SetFixed(int index, bool fixed);
 
   physics::DecibelModel Model;
-  std::array<TDecibelField, kDecibelFieldCount> Fields;
+  std::array<fields::OpticsField, kDecibelFieldCount> Fields;
   int powerScale_ = 0;
   int voltageScale_ = 0;
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "fields/core/unit_tables.hpp"
 #include "fields/index_dialog.hpp"
 #include "physics/fabry_perot_curves.hpp"
 
@@ -30,30 +31,33 @@ using physics::kReflectivityFinesse;
 
 namespace {
 
-constexpr std::string_view kLw = "m=1,cm=1e-2,mm=1e-3,um=1e-6,nm=1e-9,A=1e-10,pm=1e-12,fm=1e-15";
-constexpr std::string_view kHz = "Hz=1,kHz=1e3,MHz=1e6,GHz=1e9,THz=1e12";
-constexpr std::string_view kW = "1/m=1,1/cm=100,1/mm=1000,1/um=1e6,1/nm=1e9,1/pm=1e12";
-constexpr std::string_view kP = " =1,%=0.01";
-
-constexpr std::string_view kPositive = "]0,+inf[";
-constexpr std::string_view kFraction = "[0,1]";
-
 using fields::FieldRow;
+using fields::kFraction;
+using fields::kFrequencies;
+using fields::kLengthsToFm;
+using fields::kPercent;
+using fields::kPositive;
+using fields::kRatio;
+using fields::kWavenumbers;
 
 constexpr std::array<FieldRow, kFabryPerotFieldCount> kRows = {{
-    {"Edit1", "ComboBox1", "mirror spacing", nullptr, "mirror spacing", kPositive, 6, kLw, 2, "1,2,3,4"},
-    {"Edit2", "ComboBox2", "FSR of confocal FPI as frequency", nullptr, nullptr, kPositive, 8, kHz, 3, "0,2,3,4"},
-    {"Edit3", "ComboBox3", "FSR of confocal FPI as wavenumber", nullptr, nullptr, kPositive, 8, kW, 1, "0,1,3,4"},
-    {"Edit4", "ComboBox4", "FSR plano FPI as frequency", nullptr, nullptr, kPositive, 8, kHz, 3, "0,1,2,4"},
-    {"Edit5", "ComboBox5", "FSR plano FPI as wavenumber", nullptr, nullptr, kPositive, 8, kW, 1, "0,1,2,3"},
-    {"Edit6", "ComboBox6", "mirror reflectivity in confocal FPI", nullptr, nullptr, kFraction, 8, kP, 1, "5,6,7"},
-    {"Edit7", "ComboBox7", "mirror reflectivity in plano FPI", nullptr, nullptr, kFraction, 8, kP, 1, "6,5,7"},
+    {"Edit1", "ComboBox1", "mirror spacing", nullptr, "mirror spacing", kPositive, 6, kLengthsToFm, 2, "1,2,3,4"},
+    {"Edit2", "ComboBox2", "FSR of confocal FPI as frequency", nullptr, nullptr, kPositive, 8, kFrequencies, 3,
+     "0,2,3,4"},
+    {"Edit3", "ComboBox3", "FSR of confocal FPI as wavenumber", nullptr, nullptr, kPositive, 8, kWavenumbers, 1,
+     "0,1,3,4"},
+    {"Edit4", "ComboBox4", "FSR plano FPI as frequency", nullptr, nullptr, kPositive, 8, kFrequencies, 3, "0,1,2,4"},
+    {"Edit5", "ComboBox5", "FSR plano FPI as wavenumber", nullptr, nullptr, kPositive, 8, kWavenumbers, 1, "0,1,2,3"},
+    {"Edit6", "ComboBox6", "mirror reflectivity in confocal FPI", nullptr, nullptr, kFraction, 8, kRatio, kPercent,
+     "5,6,7"},
+    {"Edit7", "ComboBox7", "mirror reflectivity in plano FPI", nullptr, nullptr, kFraction, 8, kRatio, kPercent,
+     "6,5,7"},
     {"Edit8", nullptr, "reflectivity finesse", nullptr, "reflectivity finesse", kPositive, 8, "", 0, "5,6"},
-    {"Edit9", "ComboBox9", "throughput of confocal FPI", nullptr, nullptr, kFraction, 8, kP, 1, "11,8,9,10"},
-    {"Edit10", "ComboBox10", "throughput of plano FPI", nullptr, nullptr, kFraction, 8, kP, 1, "11,8,9,10"},
-    {"Edit11", "ComboBox11", "mirror reflectivity", nullptr, "mirror reflectivity", kFraction, 8, kP, 1,
+    {"Edit9", "ComboBox9", "throughput of confocal FPI", nullptr, nullptr, kFraction, 8, kRatio, kPercent, "11,8,9,10"},
+    {"Edit10", "ComboBox10", "throughput of plano FPI", nullptr, nullptr, kFraction, 8, kRatio, kPercent, "11,8,9,10"},
+    {"Edit11", "ComboBox11", "mirror reflectivity", nullptr, "mirror reflectivity", kFraction, 8, kRatio, kPercent,
      "10,11,8,9,10"},
-    {"Edit12", "ComboBox12", "losses", nullptr, "losses", kFraction, 8, kP, 1, "11,8,9,10"},
+    {"Edit12", "ComboBox12", "losses", nullptr, "losses", kFraction, 8, kRatio, kPercent, "11,8,9,10"},
 }};
 
 // The medium changes the free spectral ranges; the throughput group never follows it.
@@ -77,29 +81,11 @@ double PlainNumber(QString text) {
 
 }  // namespace
 
-void TFabryPerotField::Changed() {
-  // A spacing whose free spectral ranges no double holds leaves the model as it was, and the
-  // field shows its previous value again.
-  if (!form_->Model.SetFromField(FieldIndex(), Value())) {
-    Revert();
-    return;
-  }
-  RecomputeDependents(form_->Fields);
-}
-
-void TFabryPerotField::Recompute() {
-  if (const std::optional<double> x = form_->Model.FieldValue(FieldIndex())) {
-    static_cast<void>(SetValue(*x / UnitFactor()));
-  }
-}
-
-void TFabryPerotField::RecomputeOnly() { RecomputeDependents(form_->Fields); }
-
 TFabryPerotForm::TFabryPerotForm(const fields::WindowContext& context, QWidget* parent)
     : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
   setObjectName(QStringLiteral("FabryPerotForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
-  for (TFabryPerotField& field : Fields) field.Attach(*this);
+  BindModel(Model);
   Model.MediumLightSpeed = physics::kVacuumLightSpeed;
   CreateMediumMenu(*this, context.indexDialog,
                    fields::MediumMenuSetup{.vacuumWord = "vaccum", .fixedAirIndex = kFixedAirIndex});
@@ -122,13 +108,8 @@ void TFabryPerotForm::createWidgets() {
   auto* central = new QWidget(this);
   setCentralWidget(central);
 
-  // A field in a grid: its caption (or nothing), edit and unit list in one row.
   const auto place = [this](QGridLayout* grid, int row, int index) {
-    if (QLabel* caption = FieldCaption(index)) grid->addWidget(caption, row, 0);
-    QLineEdit* edit = FieldEdit(index);
-    edit->setMinimumWidth(110);
-    grid->addWidget(edit, row, 1);
-    if (QComboBox* unitBox = FieldUnitBox(index)) grid->addWidget(unitBox, row, 2);
+    PlaceFieldRow(*grid, row, index, {.editWidth = 110});
   };
   // A group box of one or two fields without captions of their own.
   const auto subgroup = [&](QWidget* parentBox, const char* title, std::initializer_list<int> indices) {
@@ -171,23 +152,15 @@ void TFabryPerotForm::createWidgets() {
 }
 
 void TFabryPerotForm::FormCreate() {
-  const auto start = [this](int index, double value) {
-    TFabryPerotField& field = Fields[static_cast<std::size_t>(index)];
-    static_cast<void>(field.SetValue(value));
-    field.Changed();
-  };
-  start(kMirrorSpacing, 100);
-  start(kReflectivityFinesse, 10);
-  start(kMirrorReflectivity, 99);
-  start(kMirrorLosses, 0.3);
+  SetStartValues({{kMirrorSpacing, 100}, {kReflectivityFinesse, 10}, {kMirrorReflectivity, 99}, {kMirrorLosses, 0.3}});
 }
 
-TFabryPerotField* TFabryPerotForm::TakeThroughputText() {
+fields::OpticsField* TFabryPerotForm::TakeThroughputText() {
   QLineEdit* edit = PopupComponent();
   if (edit == nullptr) return nullptr;
   for (const int index : {kConfocalThroughput, kPlanoThroughput}) {
     if (edit != FieldEdit(index)) continue;
-    TFabryPerotField& field = Fields[static_cast<std::size_t>(index)];
+    fields::OpticsField& field = Fields[static_cast<std::size_t>(index)];
     static_cast<void>(field.SetValue(PlainNumber(edit->text())));
     return &field;
   }
@@ -195,18 +168,20 @@ TFabryPerotField* TFabryPerotForm::TakeThroughputText() {
 }
 
 void TFabryPerotForm::calculatelosses1Click() {
-  if (TFabryPerotField* field = TakeThroughputText()) field->Changed();
+  if (fields::OpticsField* field = TakeThroughputText()) field->Changed();
 }
 
 void TFabryPerotForm::calculatereflectivity1Click() {
-  TFabryPerotField* field = TakeThroughputText();
+  fields::OpticsField* field = TakeThroughputText();
   if (field == nullptr) return;
   // With R solved first, Changed finds the losses it would set already there. Where no
-  // reflectivity gives this throughput, nothing changes and the throughputs show the model again.
-  if (Model.SolveReflectivityForThroughput(field->FieldIndex(), field->Value())) {
+  // reflectivity gives this throughput, or one some field could not show, nothing changes and
+  // the throughputs show the model again.
+  if (TakeModelChange(
+          [this, field] { return Model.SolveReflectivityForThroughput(field->FieldIndex(), field->Value()); })) {
     field->Changed();
   } else {
-    field->RecomputeOnly();
+    RecomputeDependents(field->FieldIndex());
   }
 }
 

@@ -7,7 +7,6 @@
 #include <array>
 #include <vector>
 
-#include "fields/core/linked_field.hpp"
 #include "fields/medium_menu.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_context.hpp"
@@ -16,16 +15,6 @@
 namespace korvalin::optics {
 
 using physics::kFabryPerotFieldCount;
-
-class TFabryPerotForm;
-
-class TFabryPerotField final : public fields::TWindowField<TFabryPerotForm> {
- public:
-  void Changed() override;
-  void Recompute() override;
-  // Shows the dependents from the model again, without any model update.
-  void RecomputeOnly();
-};
 
 class TFabryPerotForm final : public fields::OpticsWindow, private fields::MediumClient {
   Q_OBJECT
@@ -43,15 +32,13 @@ class TFabryPerotForm final : public fields::OpticsWindow, private fields::Mediu
   [[nodiscard]] std::vector<physics::Plot> Plots() override;
 
  private:
-  friend class TFabryPerotField;
-
   void createWidgets();
   void FormCreate();
   // The items of PopupMenu3 on the two throughput edits.
   void calculatelosses1Click();
   void calculatereflectivity1Click();
   // The throughput field the pop-up menu was opened on, after storing its text as a plain number.
-  [[nodiscard]] TFabryPerotField* TakeThroughputText();
+  [[nodiscard]] fields::OpticsField* TakeThroughputText();
 
   [[nodiscard]] double MediumIndex() const override;
   void SetMediumIndex(double n) override;
@@ -59,7 +46,7 @@ class TFabryPerotForm final : public fields::OpticsWindow, private fields::Mediu
   void RecomputeForMedium(fields::Medium chosen) override;
 
   physics::FabryPerotModel Model;
-  std::array<TFabryPerotField, kFabryPerotFieldCount> Fields;
+  std::array<fields::OpticsField, kFabryPerotFieldCount> Fields;
 };
 
 }  // namespace korvalin::optics

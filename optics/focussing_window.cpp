@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "fields/core/unit_tables.hpp"
 #include "fields/index_dialog.hpp"
 #include "physics/focussing_curves.hpp"
 
@@ -28,13 +29,12 @@ using physics::kTruncationLosses;
 
 namespace {
 
-constexpr std::string_view kL = "m=1,cm=0.01,mm=0.001,um=1e-6,nm=1e-9,pm=1e-12";
-constexpr std::string_view kP = " =1,%=0.01";
-
-constexpr std::string_view kPositive = "]0,+inf[";
-constexpr std::string_view kOpenFraction = "]0,1[";
-
 using fields::FieldRow;
+using fields::kLengthsToPm;
+using fields::kOpenFraction;
+using fields::kPercent;
+using fields::kPositive;
+using fields::kRatio;
 
 // The spot fields are computed only, but keep the whole field menu: a pasted number shows until
 // the next recomputation and changes no model variable.
@@ -45,20 +45,22 @@ constexpr std::array<FieldRow, kFocussingFieldCount> kRows = {{
     {"Edit1", nullptr, "numerical aperture NA", nullptr, "numerical aperture NA", kPositive, 6, "", 0,
      "1,2,3,5,8,9,10,11"},
     {"Edit8", nullptr, "f-number f#", nullptr, "f-number f#", kPositive, 6, "", 0, "0,2,3,5,8,9,10,11"},
-    {"Edit2", "ComboBox2", "pupil diameter", nullptr, "pupil diameter", kPositive, 4, kL, 2, "0,1,3,5,8,9,10,11"},
-    {"Edit3", "ComboBox3", "focal length", nullptr, "focal length", kPositive, 4, kL, 2, "0,1,2,5,8,9,10,11"},
-    {"Edit7", "ComboBox7", "wavelength", nullptr, "wavelength", kPositive, 4, kL, 4, "4,8,9,10,11"},
-    {"Edit6", "ComboBox6", "rim intensity at lens", nullptr, "rim intensity at lens", kOpenFraction, 5, kP, 1,
-     "6,7,8,9,10,11"},
-    {"Edit4", "ComboBox4", "beam FWHM diameter", nullptr, "FWHM", kPositive, 4, kL, 2, "4,5,7,8,9,10,11"},
-    {"Edit5", "ComboBox5", "beam 1/e² diameter", nullptr, "1/e² diameter", kPositive, 4, kL, 2, "4,5,6,8,9,10,11"},
-    {"Edit10", "ComboBox10", "spot FWHM diameter", nullptr, "FWHM=k*λ/NA", kPositive, 4, kL, 4, "8,9,10,11",
+    {"Edit2", "ComboBox2", "pupil diameter", nullptr, "pupil diameter", kPositive, 4, kLengthsToPm, 2,
+     "0,1,3,5,8,9,10,11"},
+    {"Edit3", "ComboBox3", "focal length", nullptr, "focal length", kPositive, 4, kLengthsToPm, 2, "0,1,2,5,8,9,10,11"},
+    {"Edit7", "ComboBox7", "wavelength", nullptr, "wavelength", kPositive, 4, kLengthsToPm, 4, "4,8,9,10,11"},
+    {"Edit6", "ComboBox6", "rim intensity at lens", nullptr, "rim intensity at lens", kOpenFraction, 5, kRatio,
+     kPercent, "6,7,8,9,10,11"},
+    {"Edit4", "ComboBox4", "beam FWHM diameter", nullptr, "FWHM", kPositive, 4, kLengthsToPm, 2, "4,5,7,8,9,10,11"},
+    {"Edit5", "ComboBox5", "beam 1/e² diameter", nullptr, "1/e² diameter", kPositive, 4, kLengthsToPm, 2,
+     "4,5,6,8,9,10,11"},
+    {"Edit10", "ComboBox10", "spot FWHM diameter", nullptr, "FWHM=k*λ/NA", kPositive, 4, kLengthsToPm, 4, "8,9,10,11",
      kSpotStyle},
-    {"Edit9", "ComboBox9", "spot 1/e² diameter", nullptr, "1/e² diameter", kPositive, 4, kL, 4, "8,9,10,11",
+    {"Edit9", "ComboBox9", "spot 1/e² diameter", nullptr, "1/e² diameter", kPositive, 4, kLengthsToPm, 4, "8,9,10,11",
      kSpotStyle},
     {"Edit11", nullptr, "k-factor", nullptr, "k-factor", kPositive, 5, "", 0, "8,9", kSpotStyle},
-    {"Edit12", "ComboBox12", "truncation losses", nullptr, "truncation losses", kOpenFraction, 5, kP, 1, "8,9",
-     kSpotStyle},
+    {"Edit12", "ComboBox12", "truncation losses", nullptr, "truncation losses", kOpenFraction, 5, kRatio, kPercent,
+     "8,9", kSpotStyle},
 }};
 
 // The index changes NA, f# and the spot; the truncation losses never follow it.
@@ -66,32 +68,11 @@ constexpr int kLastMediumField = kKFactor;
 
 }  // namespace
 
-void TFocussingField::Changed() {
-  // An update that would leave a field without a value a double holds leaves the model as it
-  // was, and the field shows its previous value again.
-  if (!form_->Model.SetFromField(FieldIndex(), Value())) {
-    Revert();
-    return;
-  }
-  form_->Medium()->newAirIndex();
-  RecomputeDependents(form_->Fields);
-}
-
-void TFocussingField::Recompute() {
-  const std::optional<double> x = form_->Model.FieldValue(FieldIndex());
-  if (x) static_cast<void>(SetValue(*x / UnitFactor()));
-  const int index = FieldIndex();
-  if (index == kSpotFwhm || index == kSpotE2Diameter || index == kKFactor) {
-    form_->regime->setText(
-        QString::fromUtf8(form_->Model.Regime.data(), static_cast<qsizetype>(form_->Model.Regime.size())));
-  }
-}
-
 TFocussingForm::TFocussingForm(const fields::WindowContext& context, QWidget* parent)
     : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
   setObjectName(QStringLiteral("FocussingForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
-  for (TFocussingField& field : Fields) field.Attach(*this);
+  BindModel(Model);
   Model.ImmersionIndex = 1.0;
   CreateMediumMenu(*this, context.indexDialog,
                    fields::MediumMenuSetup{
@@ -112,14 +93,7 @@ void TFocussingForm::createWidgets() {
     box->setAccessibleName(box->title());
     auto* grid = new QGridLayout(box);
     int row = 0;
-    for (const int index : indices) {
-      grid->addWidget(FieldCaption(index), row, 0);
-      QLineEdit* edit = FieldEdit(index);
-      edit->setMinimumWidth(90);
-      grid->addWidget(edit, row, 1);
-      if (QComboBox* unitBox = FieldUnitBox(index)) grid->addWidget(unitBox, row, 2);
-      ++row;
-    }
+    for (const int index : indices) PlaceFieldRow(*grid, row++, index, {.editWidth = 90});
     return std::pair{box, grid};
   };
 
@@ -143,15 +117,15 @@ void TFocussingForm::FormCreate() {
   Model.FocalLength = 0.05;
   Model.BeamFwhm = 0.05;
   Model.Wavelength = 8e-7;
-  const auto start = [this](int index, double value) {
-    TFocussingField& field = Fields[static_cast<std::size_t>(index)];
-    static_cast<void>(field.SetValue(value));
-    field.Changed();
-  };
-  start(kPupilDiameter, 5);
-  start(kFocalLength, 5);
-  start(kFocusWavelength, 800);
-  start(kBeamFwhm, 5);
+  SetStartValues({{kPupilDiameter, 5}, {kFocalLength, 5}, {kFocusWavelength, 800}, {kBeamFwhm, 5}});
+}
+
+void TFocussingForm::ModelTaken(int) { Medium()->newAirIndex(); }
+
+void TFocussingForm::FieldShown(int index) {
+  if (index == kSpotFwhm || index == kSpotE2Diameter || index == kKFactor) {
+    regime->setText(QString::fromUtf8(Model.Regime.data(), static_cast<qsizetype>(Model.Regime.size())));
+  }
 }
 
 std::vector<fields::NamedText> TFocussingForm::OutputTexts() const {

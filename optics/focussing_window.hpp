@@ -6,7 +6,6 @@
 #include <array>
 #include <vector>
 
-#include "fields/core/linked_field.hpp"
 #include "fields/medium_menu.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_context.hpp"
@@ -17,14 +16,6 @@ class QLabel;
 namespace korvalin::optics {
 
 using physics::kFocussingFieldCount;
-
-class TFocussingForm;
-
-class TFocussingField final : public fields::TWindowField<TFocussingForm> {
- public:
-  void Changed() override;
-  void Recompute() override;
-};
 
 class TFocussingForm final : public fields::OpticsWindow, private fields::MediumClient {
   Q_OBJECT
@@ -41,9 +32,13 @@ class TFocussingForm final : public fields::OpticsWindow, private fields::Medium
   // The window's plots from the values its fields show.
   [[nodiscard]] std::vector<physics::Plot> Plots() override;
 
- private:
-  friend class TFocussingField;
+ protected:
+  // The air index follows a new wavelength.
+  void ModelTaken(int index) override;
+  // The spot fields show the regime their k-factor comes from.
+  void FieldShown(int index) override;
 
+ private:
   void createWidgets();
   void FormCreate();
 
@@ -53,7 +48,7 @@ class TFocussingForm final : public fields::OpticsWindow, private fields::Medium
   void RecomputeForMedium(fields::Medium chosen) override;
 
   physics::FocussingModel Model;
-  std::array<TFocussingField, kFocussingFieldCount> Fields;
+  std::array<fields::OpticsField, kFocussingFieldCount> Fields;
   QLabel* regime = nullptr;
 };
 

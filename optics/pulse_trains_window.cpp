@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <string_view>
 
+#include "fields/core/unit_tables.hpp"
 #include "physics/pulse_train_curves.hpp"
 
 namespace korvalin::optics {
@@ -29,11 +30,11 @@ constexpr std::string_view kT = "s=1,ms=0.001,us=1e-6,ns=1e-9,ps=1e-12,fs=1e-15,
 constexpr std::string_view kPp = "PW=1e15,TW=1e12,GW=1e9,MW=1e6,kW=1e3,W=1,mW=0.001,uW=1e-6,nW=1e-9,pW=1e-12";
 constexpr std::string_view kF = "GHz=1e9,MHz=1e6,kHz=1e3,Hz=1";
 constexpr std::string_view kE = "kJ=1e3,J=1,mJ=0.001,uJ=1e-6,nJ=1e-9,pJ=1e-12";
-// The bare ratio has an empty name; the leading blank is skipped when the table is split.
-constexpr std::string_view kP = " =1,%=0.01";
 constexpr std::string_view kPa = "GW=1e9,MW=1e6,kW=1e3,W=1,mW=0.001,uW=1e-6,nW=1e-9,pW=1e-12";
 
-constexpr std::string_view kPositive = "]0,+inf[";
+using fields::kPercent;
+using fields::kPositive;
+using fields::kRatio;
 
 // The average power is skipped by the tab key.
 constexpr fields::FieldEditStyle kNoTab{.tabStop = false};
@@ -48,7 +49,7 @@ constexpr std::array<FieldRow, kPulseTrainFieldCount> kRows = {{
     {"Edit4", "ComboBox4", "period", nullptr, "period", kPositive, 4, kT, 3, "2,5,6"},
     // FWHM × rate, which pulses as long as the period or longer take beyond 100 %: the field shows
     // what the model holds, and the status line warns of the overlap.
-    {"Edit5", "ComboBox5", "duty cycle", nullptr, "duty cycle", kPositive, 4, kP, 1, "0,6,3,1"},
+    {"Edit5", "ComboBox5", "duty cycle", nullptr, "duty cycle", kPositive, 4, kRatio, kPercent, "0,6,3,1"},
     {"Edit10", "ComboBox10", "average cw power", nullptr, "average cw power", kPositive, 4, kPa, 4, "1,3", kNoTab},
 }};
 
@@ -58,31 +59,11 @@ constexpr std::array<int, 4> kTrainFields = {kRepetitionRate, kPeriod, kDutyCycl
 
 }  // namespace
 
-void TPulstrainsField::Changed() {
-  // An update that some field could not show as a number leaves the model and the other fields as
-  // they were, and this field shows its previous value: an energy whose peak power no double
-  // holds, a period whose rate overflows.
-  const std::optional<PulseTrainModel> updated = form_->Model.WithField(FieldIndex(), Value());
-  if (!updated || !form_->EveryFieldShows(*updated)) {
-    Revert();
-  } else {
-    form_->Model = *updated;
-    RecomputeDependents(form_->Fields);
-  }
-  form_->CheckPulseOverlap();
-}
-
-void TPulstrainsField::Recompute() {
-  if (const std::optional<double> x = form_->Model.FieldValue(FieldIndex())) {
-    static_cast<void>(SetValue(*x / UnitFactor()));
-  }
-}
-
 TPulstrainsForm::TPulstrainsForm(const fields::WindowContext& context, QWidget* parent)
     : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
   setObjectName(QStringLiteral("PulstrainsForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
-  for (TPulstrainsField& field : Fields) field.Attach(*this);
+  BindModel(Model);
   CreateFields("pulse-trains", kRows, Fields);
   FieldEdit(kAveragePower)->setCursor(Qt::ArrowCursor);
 
@@ -117,20 +98,11 @@ void TPulstrainsForm::createWidgets() {
   pulseGrid->addWidget(shapeLabel, 0, 0);
   pulseGrid->addWidget(ComboBox1, 0, 1, 1, 2);
 
-  const auto place = [](QGridLayout* grid, int row, QLabel* caption, QLineEdit* edit, QComboBox* unitBox) {
-    edit->setMinimumWidth(90);
-    grid->addWidget(caption, row, 0);
-    grid->addWidget(edit, row, 1);
-    grid->addWidget(unitBox, row, 2);
-  };
+  constexpr fields::FieldRowColumns kColumns{.editWidth = 90};
   int row = 1;
-  for (const int index : kPulseFields) {
-    place(pulseGrid, row++, FieldCaption(index), FieldEdit(index), FieldUnitBox(index));
-  }
+  for (const int index : kPulseFields) PlaceFieldRow(*pulseGrid, row++, index, kColumns);
   row = 0;
-  for (const int index : kTrainFields) {
-    place(trainGrid, row++, FieldCaption(index), FieldEdit(index), FieldUnitBox(index));
-  }
+  for (const int index : kTrainFields) PlaceFieldRow(*trainGrid, row++, index, kColumns);
 
   auto* layout = new QHBoxLayout(central);
   layout->addWidget(pulse, 0, Qt::AlignTop);
@@ -146,42 +118,29 @@ void TPulstrainsForm::FormCreate() {
 
   Model = PulseTrainModel{};
   ComboBox1->setCurrentIndex(0);
-  const struct {
-    int index;
-    double value;
-  } starts[] = {{kTrainPulseDuration, 100}, {kRepetitionRate, 80}, {kAveragePower, 1}};
-  for (const auto& start : starts) {
-    TPulstrainsField& field = Fields[static_cast<std::size_t>(start.index)];
-    static_cast<void>(field.SetValue(start.value));
-    field.Changed();
-  }
+  SetStartValues({{kTrainPulseDuration, 100}, {kRepetitionRate, 80}, {kAveragePower, 1}});
 }
+
+// A refused update leaves the model, and so the warning, as it was.
+void TPulstrainsForm::ModelTaken(int) { CheckPulseOverlap(); }
 
 void TPulstrainsForm::ComboBox1Change(int item) {
   if (item < 0 || static_cast<std::size_t>(item) >= kTrainPulseShapes.size()) return;
-  PulseTrainModel candidate = Model;
-  candidate.Shape = kTrainPulseShapes[static_cast<std::size_t>(item)].shape;
   // A shape whose energy no field could show is not taken; the list shows the shape before.
-  if (!candidate.Representable() || !EveryFieldShows(candidate)) {
+  if (!TakeModelChange([this, item] {
+        Model.Shape = kTrainPulseShapes[static_cast<std::size_t>(item)].shape;
+        return Model.Representable();
+      })) {
     for (std::size_t i = 0; i < kTrainPulseShapes.size(); ++i) {
       if (kTrainPulseShapes[i].shape == Model.Shape) ComboBox1->setCurrentIndex(static_cast<int>(i));
     }
     return;
   }
-  Model = candidate;
-  for (TPulstrainsField& field : Fields) field.Recompute();
+  for (fields::OpticsField& field : Fields) field.Recompute();
   CheckPulseOverlap();
 }
 
 void TPulstrainsForm::CheckPulseOverlap() { SetStatusText(QString::fromStdString(physics::CheckPulseOverlap(Model))); }
-
-bool TPulstrainsForm::EveryFieldShows(const PulseTrainModel& model) const {
-  for (int index = 0; index < kPulseTrainFieldCount; ++index) {
-    const std::optional<double> value = model.FieldValue(index);
-    if (!value || !Fields[static_cast<std::size_t>(index)].Accepts(*value)) return false;
-  }
-  return true;
-}
 
 std::vector<physics::Plot> TPulstrainsForm::Plots() {
   std::vector<physics::Plot> plots = {physics::TrainPower(Model)};

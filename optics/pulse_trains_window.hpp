@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "fields/core/linked_field.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_context.hpp"
 #include "physics/pulse_train_model.hpp"
@@ -14,14 +13,6 @@ class QComboBox;
 namespace korvalin::optics {
 
 using physics::kPulseTrainFieldCount;
-
-class TPulstrainsForm;
-
-class TPulstrainsField final : public fields::TWindowField<TPulstrainsForm> {
- public:
-  void Changed() override;
-  void Recompute() override;
-};
 
 class TPulstrainsForm final : public fields::OpticsWindow {
   Q_OBJECT
@@ -35,20 +26,19 @@ class TPulstrainsForm final : public fields::OpticsWindow {
   // The window's title, as its registry row lists it too.
   static constexpr const char* kCaption = "pulse trains";
 
- private:
-  friend class TPulstrainsField;
+ protected:
+  void ModelTaken(int index) override;
 
+ private:
   void createWidgets();
   void FormCreate();
   // The pulse shape: peak power, duration and rate stay; energy and average power follow.
   void ComboBox1Change(int item);
   // The status line warns when neighbouring pulses cross above 1 % of their peak.
   void CheckPulseOverlap();
-  // Whether every field can show what it derives from this model.
-  [[nodiscard]] bool EveryFieldShows(const physics::PulseTrainModel& model) const;
 
   physics::PulseTrainModel Model;
-  std::array<TPulstrainsField, kPulseTrainFieldCount> Fields;
+  std::array<fields::OpticsField, kPulseTrainFieldCount> Fields;
   QComboBox* ComboBox1 = nullptr;
 };
 

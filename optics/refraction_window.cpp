@@ -11,6 +11,7 @@
 #include <functional>
 #include <string_view>
 
+#include "fields/core/unit_tables.hpp"
 #include "physics/refraction_curves.hpp"
 
 namespace korvalin::optics {
@@ -28,34 +29,35 @@ using physics::kVacuumAngle;
 
 namespace {
 
-constexpr std::string_view kL = "m=1,cm=1e-2,mm=1e-3,um=1e-6,nm=1e-9,A=1e-10,pm=1e-12,fm=1e-15";
 constexpr std::string_view kA = "rad=1,°=0.017453292519943";
-// The bare ratio and percent.
-constexpr std::string_view kP = " =1,%=0.01";
-
 constexpr std::string_view kAngle = "[0,1.5707963267949[";
-constexpr std::string_view kFraction = "[0,1]";
 constexpr std::string_view kEverything = "0,1,2,3,4,5,6,7,8";
 
 using fields::FieldRow;
+using fields::kFraction;
+using fields::kGlassWavelengths;
+using fields::kLengthsToFm;
+using fields::kPercent;
+using fields::kPositive;
+using fields::kRatio;
 using fields::kResultStyle;
 
 constexpr std::array<FieldRow, kRefractionFieldCount> kRows = {{
-    {"Edit1", "ComboBox1", "wavelength", "λ", "wavelength", "[200e-9,3000e-9]", 6, kL, 4, "1,2,3,4,5,6,7,8"},
+    {"Edit1", "ComboBox1", "wavelength", "λ", "wavelength", kGlassWavelengths, 6, kLengthsToFm, 4, "1,2,3,4,5,6,7,8"},
     {"Edit2", nullptr, "index of refraction", nullptr, "refractive index n", "[1,+inf[", 8, "", 0, kEverything},
     {"Edit3", "ComboBox3", "angle of incidence or refraction", "α", "angle of incidence", kAngle, 5, kA, 1,
      "3,4,5,6,7"},
     {"Edit4", "ComboBox4", "angle of refraction or incidence", "β", "angle of refraction", kAngle, 5, kA, 1,
      "2,4,5,6,7"},
-    {"Edit5", "ComboBox5", "reflectivity of p-polarization", nullptr, "reflection", kFraction, 4, kP, 1, "",
+    {"Edit5", "ComboBox5", "reflectivity of p-polarization", nullptr, "reflection", kFraction, 4, kRatio, kPercent, "",
      kResultStyle},
-    {"Edit6", "ComboBox6", "transmission of p-polarization", nullptr, "transmission", kFraction, 4, kP, 1, "",
+    {"Edit6", "ComboBox6", "transmission of p-polarization", nullptr, "transmission", kFraction, 4, kRatio, kPercent,
+     "", kResultStyle},
+    {"Edit7", "ComboBox7", "reflectivity for s-polarization", nullptr, "reflection", kFraction, 4, kRatio, kPercent, "",
      kResultStyle},
-    {"Edit7", "ComboBox7", "reflectivity for s-polarization", nullptr, "reflection", kFraction, 4, kP, 1, "",
-     kResultStyle},
-    {"Edit8", "ComboBox8", "transmission of s-polarization", nullptr, "transmission", kFraction, 4, kP, 1, "",
-     kResultStyle},
-    {"Edit9", "ComboBox9", "Brewsters angle", "α<sub>B</sub>", "Brewsters angle", "]0,+inf[", 5, kA, 1, kEverything},
+    {"Edit8", "ComboBox8", "transmission of s-polarization", nullptr, "transmission", kFraction, 4, kRatio, kPercent,
+     "", kResultStyle},
+    {"Edit9", "ComboBox9", "Brewsters angle", "α<sub>B</sub>", "Brewsters angle", kPositive, 5, kA, 1, kEverything},
 }};
 
 // The glass list, in the order of the model's glass items.
@@ -101,28 +103,11 @@ QLabel* Heading(const char* text, QWidget* parent) {
 
 }  // namespace
 
-void TRefractionField::Changed() {
-  // A wavelength at which the glass has no index (below its ultraviolet pole) leaves the model and the other fields as
-  // they were, and the field shows its previous value again.
-  if (!form_->Model.SetFromField(FieldIndex(), Value())) {
-    Revert();
-    return;
-  }
-  RecomputeDependents(form_->Fields);
-}
-
-void TRefractionField::Recompute() {
-  if (const std::optional<double> x = form_->Model.FieldValue(FieldIndex())) {
-    static_cast<void>(SetValue(*x / UnitFactor()));
-  }
-  form_->ShowTotalReflection();
-}
-
 TRefractionForm::TRefractionForm(const fields::WindowContext& context, QWidget* parent)
     : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
   setObjectName(QStringLiteral("RefractionForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
-  for (TRefractionField& field : Fields) field.Attach(*this);
+  BindModel(Model);
   CreateFields("refraction", kRows, Fields);
   createWidgets();
   CreatePlotPane();
@@ -134,13 +119,8 @@ void TRefractionForm::createWidgets() {
   auto* central = new QWidget(this);
   setCentralWidget(central);
 
-  // Caption, symbol, edit and unit list of a field in one row of a grid.
   const auto place = [this](QGridLayout* grid, int row, int index) {
-    if (QLabel* caption = FieldCaption(index)) grid->addWidget(caption, row, 0);
-    if (QLabel* label = FieldLabel(index)) grid->addWidget(label, row, 1);
-    FieldEdit(index)->setMinimumWidth(100);
-    grid->addWidget(FieldEdit(index), row, 2);
-    if (QComboBox* unitBox = FieldUnitBox(index)) grid->addWidget(unitBox, row, 3);
+    PlaceFieldRow(*grid, row, index, {.editWidth = 100, .symbols = true});
   };
 
   auto* parameters = new QGroupBox(QStringLiteral("refraction parameters"), central);
@@ -216,22 +196,20 @@ void TRefractionForm::createWidgets() {
 
 void TRefractionForm::FormCreate() {
   Model.Glass = 0;
-  static_cast<void>(Fields[kRefractionWavelength].SetValue(800));
-  Fields[kRefractionWavelength].Changed();
-  static_cast<void>(Fields[kVacuumAngle].SetValue(0));
-  for (const int index : {kReflectionP, kTransmissionP, kReflectionS, kTransmissionS}) {
-    Fields[static_cast<std::size_t>(index)].Recompute();
-  }
+  SetStartValues({{kRefractionWavelength, 800}, {kVacuumAngle, 0}});
   ComboBox2->setCurrentIndex(0);
 }
 
 void TRefractionForm::ComboBox2Change(int item) {
   // A glass without an index at the wavelength shown (below its ultraviolet pole) is refused.
-  if (!Model.SelectGlass(item, Fields[kRefractionWavelength].Value())) {
+  const double wavelength = Fields[kRefractionWavelength].Value();
+  if (!TakeModelChange([this, item, wavelength] {
+        return Model.SelectGlass(item, wavelength) && Model.SetFromField(kRefractionWavelength, wavelength);
+      })) {
     ComboBox2->setCurrentIndex(Model.Glass);
     return;
   }
-  Fields[kRefractionWavelength].Changed();
+  RecomputeDependents(kRefractionWavelength);
   // The user's index holds for every wavelength: the wavelength means nothing then.
   SetFieldEnabled(kRefractionWavelength, item != kUserDefinedGlass);
 }
@@ -241,7 +219,7 @@ void TRefractionForm::Panel1Click() {
   Fields[kVacuumAngle].Changed();
 }
 
-void TRefractionForm::ShowTotalReflection() {
+void TRefractionForm::FieldShown(int) {
   for (QLabel* panel : {Panel1, Panel2}) {
     if (panel == nullptr) continue;
     panel->setVisible(Model.TotalReflection);

@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "fields/core/linked_field.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_context.hpp"
 #include "physics/refraction_model.hpp"
@@ -15,14 +14,6 @@ class QLabel;
 namespace korvalin::optics {
 
 using physics::kRefractionFieldCount;
-
-class TRefractionForm;
-
-class TRefractionField final : public fields::TWindowField<TRefractionForm> {
- public:
-  void Changed() override;
-  void Recompute() override;
-};
 
 class TRefractionForm final : public fields::OpticsWindow {
   Q_OBJECT
@@ -45,16 +36,16 @@ class TRefractionForm final : public fields::OpticsWindow {
   // Normal incidence, which ends a total reflection.
   void Panel1Click();
 
- private:
-  friend class TRefractionField;
+ protected:
+  // After every Recompute: the panels show exactly while the glass reflects totally.
+  void FieldShown(int index) override;
 
+ private:
   void createWidgets();
   void FormCreate();
-  // After every Recompute: the panels show exactly while the glass reflects totally.
-  void ShowTotalReflection();
 
   physics::RefractionModel Model;
-  std::array<TRefractionField, kRefractionFieldCount> Fields;
+  std::array<fields::OpticsField, kRefractionFieldCount> Fields;
   QComboBox* ComboBox2 = nullptr;
   QLabel* Panel1 = nullptr;
   QLabel* Panel2 = nullptr;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "fields/core/number_text.hpp"
+#include "fields/core/unit_tables.hpp"
 #include "physics/short_pulse_curves.hpp"
 
 namespace korvalin::optics {
@@ -30,15 +31,17 @@ using physics::kThickness;
 
 namespace {
 
-constexpr std::string_view kLw = "m=1,cm=1e-2,mm=1e-3,um=1e-6,nm=1e-9,A=1e-10,pm=1e-12,fm=1e-15";
-constexpr std::string_view kTs = "s=1,ms=1e-3,us=1e-6,ns=1e-9,ps=1e-12,fs=1e-15";
+using fields::kAnyValue;
+using fields::kGlassWavelengths;
+using fields::kLengthsToFm;
+using fields::kPositive;
+using fields::kTimesToFs;
+
 constexpr std::string_view kLk = "km=1e3,m=1,cm=1e-2,mm=0.001,um=1e-6";
 constexpr std::string_view kV = "c0=299792458,km/h=0.27777777777778,km/s=1e3,m/s=1,mm/ns=1e6";
 constexpr std::string_view kGvd = "s^2/m=1,s/m/Hz=1,fs^2/mm=1e-27";
 constexpr std::string_view kGdd = "s^2=1,s/Hz=1,fs/Hz=1e-15,fs^2=1e-30";
 
-constexpr std::string_view kPositive = "]0,+inf[";
-constexpr std::string_view kAny = "]-inf,+inf[";
 constexpr std::string_view kAfterPulse = "5,6,7,8,9,10,11,12,13";
 
 using fields::FieldEditStyle;
@@ -49,28 +52,29 @@ using fields::kResultStyle;
 constexpr FieldEditStyle kOffTabStyle{.tabStop = false};
 
 constexpr std::array<FieldRow, kPulseFieldCount> kRows = {{
-    {"Edit6", "ComboBox6", "central wavelength", nullptr, "central wavelength", "[200e-9,3000e-9]", 8, kLw, 4,
+    {"Edit6", "ComboBox6", "central wavelength", nullptr, "central wavelength", kGlassWavelengths, 8, kLengthsToFm, 4,
      "1,2,3,5,6,7,8,9,10,11,12,13"},
-    {"Edit3", "ComboBox3", "spectral FWHM", nullptr, "spectral FWHM", kPositive, 8, kLw, 4,
+    {"Edit3", "ComboBox3", "spectral FWHM", nullptr, "spectral FWHM", kPositive, 8, kLengthsToFm, 4,
      "2,3,5,6,7,8,9,10,11,12,13"},
-    {"Edit2", "ComboBox2", "FWHM pulse duration", nullptr, "FWHM pulse duration", kPositive, 8, kTs, 5,
+    {"Edit2", "ComboBox2", "FWHM pulse duration", nullptr, "FWHM pulse duration", kPositive, 8, kTimesToFs, 5,
      "1,3,5,6,7,8,9,10,11,12,13"},
     {"Edit8", "ComboBox8", "intensity autocorrelation width", nullptr, "intensity autocorrelation width", kPositive, 8,
-     kTs, 5, "1,2,5,6,7,8,9,10,11,12,13"},
+     kTimesToFs, 5, "1,2,5,6,7,8,9,10,11,12,13"},
     {"Edit10", "ComboBox10", "thickness L", nullptr, "thickness L", kPositive, 8, kLk, 2, kAfterPulse, kOffTabStyle},
     {"Edit9", nullptr, "index of refraction n", nullptr, "index of refraction n", "]1,+inf[", 8, "", 0, "0",
      kResultStyle},
-    {"Edit5", "ComboBox5", "group velocity GV", nullptr, "group velocity GV", kAny, 8, kV, 3, "0", kResultStyle},
-    {"Edit12", "ComboBox12", "g.v. dispersion GVD", nullptr, "g.v. dispersion GVD", kAny, 8, kGvd, 2, "0",
+    {"Edit5", "ComboBox5", "group velocity GV", nullptr, "group velocity GV", kAnyValue, 8, kV, 3, "0", kResultStyle},
+    {"Edit12", "ComboBox12", "g.v. dispersion GVD", nullptr, "g.v. dispersion GVD", kAnyValue, 8, kGvd, 2, "0",
      kResultStyle},
-    {"Edit7", "ComboBox7", "optical path OP", nullptr, "optical path OP", kAny, 8, kLk, 3, "4,3,5,6,7,9,10,11,12,13"},
-    {"Edit4", "ComboBox4", "group delay GD", nullptr, "group delay GD", kAny, 8, kTs, 4, "0", kResultStyle},
-    {"Edit11", "ComboBox11", "g.d. dispersion GDD", nullptr, "g.d. dispersion GDD", kAny, 8, kGdd, 3, "0",
+    {"Edit7", "ComboBox7", "optical path OP", nullptr, "optical path OP", kAnyValue, 8, kLk, 3,
+     "4,3,5,6,7,9,10,11,12,13"},
+    {"Edit4", "ComboBox4", "group delay GD", nullptr, "group delay GD", kAnyValue, 8, kTimesToFs, 4, "0", kResultStyle},
+    {"Edit11", "ComboBox11", "g.d. dispersion GDD", nullptr, "g.d. dispersion GDD", kAnyValue, 8, kGdd, 3, "0",
      kResultStyle},
-    {"Edit13", "ComboBox13", "chirped FWHM pulse duration", nullptr, "FWHM pulse duration", kPositive, 5, kTs, 5, "",
-     kResultStyle},
+    {"Edit13", "ComboBox13", "chirped FWHM pulse duration", nullptr, "FWHM pulse duration", kPositive, 5, kTimesToFs, 5,
+     "", kResultStyle},
     {"Edit14", "ComboBox14", "chirped intensity autocorrelation width", nullptr, "intensity autocorrelation width",
-     kPositive, 5, kTs, 5, "", kResultStyle},
+     kPositive, 5, kTimesToFs, 5, "", kResultStyle},
     {"Edit15", nullptr, "chirped time bandwidth product", nullptr, "time bandwidth\nproduct", kPositive, 5, "", 0, "",
      kResultStyle},
 }};
@@ -93,28 +97,11 @@ QComboBox* ChoiceBox(const char* objectName, const char* hint, const std::array<
 
 }  // namespace
 
-void TPulseWidthField::Changed() {
-  // An update that would leave a quantity of the model without a number (a conversion that
-  // overflows, a glass without an index around the wavelength) leaves the model and the other
-  // fields as they were, and the field shows its previous value again.
-  if (!form_->Model.SetFromField(FieldIndex(), Value())) {
-    Revert();
-    return;
-  }
-  RecomputeDependents(form_->Fields);
-}
-
-void TPulseWidthField::Recompute() {
-  if (const std::optional<double> x = form_->Model.FieldValue(FieldIndex())) {
-    static_cast<void>(SetValue(*x / UnitFactor()));
-  }
-}
-
 TPulseWidthForm::TPulseWidthForm(const fields::WindowContext& context, QWidget* parent)
     : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
   setObjectName(QStringLiteral("PulseWidthForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
-  for (TPulseWidthField& field : Fields) field.Attach(*this);
+  BindModel(Model);
   CreateFields("short-pulses", kRows, Fields);
   createWidgets();
   CreatePlotPane();
@@ -127,10 +114,7 @@ void TPulseWidthForm::createWidgets() {
   setCentralWidget(central);
 
   const auto place = [this](QGridLayout* grid, int row, int index) {
-    grid->addWidget(FieldCaption(index), row, 0);
-    FieldEdit(index)->setMinimumWidth(110);
-    grid->addWidget(FieldEdit(index), row, 1);
-    if (QComboBox* unitBox = FieldUnitBox(index)) grid->addWidget(unitBox, row, 2);
+    PlaceFieldRow(*grid, row, index, {.editWidth = 110});
   };
   const auto caption = [](const char* text, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
@@ -191,16 +175,22 @@ void TPulseWidthForm::createWidgets() {
 
 void TPulseWidthForm::FormCreate() {
   Edit1->setText(QString::fromStdString(fields::FormatGeneral(Model.TimeBandwidthProduct, 4)));
-  static_cast<void>(Fields[kCentralWavelength].SetValue(800));
-  Fields[kCentralWavelength].Changed();
-  static_cast<void>(Fields[kPulseDuration].SetValue(10));
-  Fields[kPulseDuration].Changed();
-  static_cast<void>(Fields[kThickness].SetValue(1));
-  Fields[kThickness].Changed();
+  SetStartValues({{kCentralWavelength, 800}, {kPulseDuration, 10}, {kThickness, 1}});
 }
 
 void TPulseWidthForm::ComboBox1Change(int item) {
-  Model.SelectShape(item);
+  // The shape's constants, then the model follows the wavelength as it stands: a shape whose
+  // pulse some field could not show is refused, and the list shows the shape before.
+  const double wavelength = Fields[kCentralWavelength].Value();
+  if (!TakeModelChange([this, item, wavelength] {
+        Model.SelectShape(item);
+        return Model.SetFromField(kCentralWavelength, wavelength);
+      })) {
+    for (std::size_t i = 0; i < physics::kPulseShapes.size(); ++i) {
+      if (physics::kPulseShapes[i].shape == Model.Shape) ComboBox1->setCurrentIndex(static_cast<int>(i));
+    }
+    return;
+  }
   // The estimate holds for a gaussian pulse; for sech² it is shown greyed.
   QPalette palette;
   if (item == kSech2Shape) {
@@ -212,17 +202,23 @@ void TPulseWidthForm::ComboBox1Change(int item) {
   }
   GroupBox3->setPalette(palette);
   Edit1->setText(QString::fromStdString(fields::FormatGeneral(Model.TimeBandwidthProduct, 4)));
-  Fields[kCentralWavelength].Changed();
+  RecomputeDependents(kCentralWavelength);
 }
 
 void TPulseWidthForm::ComboBox9Change(int item) {
-  // A glass whose formula has no index around the wavelength (below its ultraviolet pole) is refused.
-  if (!Model.SelectGlass(item)) {
+  // A glass whose formula has no index around the wavelength (below its ultraviolet pole), or one
+  // whose dispersion some field could not show, is refused.
+  const double wavelength = Fields[kCentralWavelength].Value();
+  if (!TakeModelChange([this, item, wavelength] {
+        return Model.SelectGlass(item) && Model.SetFromField(kCentralWavelength, wavelength);
+      })) {
     ComboBox9->setCurrentIndex(Model.Glass);
     return;
   }
-  Fields[kCentralWavelength].Changed();
+  RecomputeDependents(kCentralWavelength);
 }
+
+bool TPulseWidthForm::FollowsModel(int index) const { return index != kThickness || Model.Thickness != 0; }
 
 std::vector<fields::NamedText> TPulseWidthForm::OutputTexts() const {
   std::vector<fields::NamedText> texts = OpticsWindow::OutputTexts();

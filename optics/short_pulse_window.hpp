@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "fields/core/linked_field.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_context.hpp"
 #include "physics/short_pulse_model.hpp"
@@ -16,14 +15,6 @@ class QLineEdit;
 namespace korvalin::optics {
 
 using physics::kPulseFieldCount;
-
-class TPulseWidthForm;
-
-class TPulseWidthField final : public fields::TWindowField<TPulseWidthForm> {
- public:
-  void Changed() override;
-  void Recompute() override;
-};
 
 class TPulseWidthForm final : public fields::OpticsWindow {
   Q_OBJECT
@@ -40,19 +31,21 @@ class TPulseWidthForm final : public fields::OpticsWindow {
   // The window's plots from the values its fields show.
   [[nodiscard]] std::vector<physics::Plot> Plots() override;
 
+  // An optical path of 0 takes the glass away (the pulse keeps its Fourier limit); the thickness
+  // field, which shows only a plate, keeps showing the last one meanwhile.
+  [[nodiscard]] bool FollowsModel(int index) const override;
+
   // The pulse-shape list picked item `item`: its constants, then everything follows the wavelength.
   void ComboBox1Change(int item);
   // The glass list picked item `item`.
   void ComboBox9Change(int item);
 
  private:
-  friend class TPulseWidthField;
-
   void createWidgets();
   void FormCreate();
 
   physics::ShortPulseModel Model;
-  std::array<TPulseWidthField, kPulseFieldCount> Fields;
+  std::array<fields::OpticsField, kPulseFieldCount> Fields;
   QComboBox* ComboBox1 = nullptr;
   QComboBox* ComboBox9 = nullptr;
   QLineEdit* Edit1 = nullptr;

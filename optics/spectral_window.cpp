@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "fields/core/unit_tables.hpp"
 #include "fields/index_dialog.hpp"
 
 namespace korvalin::optics {
@@ -24,31 +25,31 @@ using physics::Rgb;
 
 namespace {
 
-constexpr std::string_view kL1 = "m=1,cm=1e-2,mm=1e-3,um=1e-6,nm=1e-9,A=1e-10,pm=1e-12,fm=1e-15";
-constexpr std::string_view kL2 = "m=1,cm=1e-2,mm=1e-3,um=1e-6,nm=1e-9,pm=1e-12";
-constexpr std::string_view kF = "Hz=1,kHz=1e3,MHz=1e6,GHz=1e9,THz=1e12";
-constexpr std::string_view kK = "1/m=1,1/cm=100,1/mm=1000,1/um=1e6,1/nm=1e9,1/pm=1e12";
-constexpr std::string_view kE = "MeV=1e6,keV=1e3,eV=1,meV=1e-3,ueV=1e-6,neV=1e-9";
-constexpr std::string_view kT = "s=1,ms=1e-3,us=1e-6,ns=1e-9,ps=1e-12,fs=1e-15";
+using fields::kFrequencies;
+using fields::kLengthsToFm;
+using fields::kLengthsToPm;
+using fields::kNonZero;
+using fields::kPositive;
+using fields::kTimesToFs;
+using fields::kWavenumbers;
 
-constexpr std::string_view kPositive = "]0,+inf[";
-constexpr std::string_view kNonZero = "]-inf|+inf[";
+constexpr std::string_view kEnergies = "MeV=1e6,keV=1e3,eV=1,meV=1e-3,ueV=1e-6,neV=1e-9";
 constexpr int kDigits = 8;
 
 using fields::FieldRow;
 
 constexpr std::array<FieldRow, kSpectralFieldCount> kRows = {{
-    {"Edit1", "ComboBox1", "wavelength", "λ", "wavelength", kPositive, kDigits, kL1, 4, "1,2,3,4"},
-    {"Edit2", "ComboBox2", "frequency", "ν", "frequency", kPositive, kDigits, kF, 4, "0,2,3,4"},
-    {"Edit3", "ComboBox3", "wavenumber", "k", "wavenumber", kPositive, kDigits, kK, 1, "0,1,3,4"},
-    {"Edit4", "ComboBox4", "photon energy", "E", "photon energy", kPositive, kDigits, kE, 2, "0,1,2,4"},
-    {"Edit5", "ComboBox5", "wavelength difference", "Δλ", nullptr, kNonZero, kDigits, kL1, 4, "5,6,7,8,10,9"},
-    {"Edit6", "ComboBox6", "difference frequency", "Δν", nullptr, kNonZero, kDigits, kF, 3, "4,6,7,8,9,10"},
-    {"Edit7", "ComboBox7", "wavenumber difference", "Δk", nullptr, kNonZero, kDigits, kK, 1, "4,5,7,8,10,9"},
-    {"Edit8", "ComboBox8", "energy difference", "ΔE", nullptr, kNonZero, kDigits, kE, 3, "4,5,6,8,10,9"},
-    {"Edit9", "ComboBox9", "beat period", "τ=1/Δν", nullptr, kNonZero, kDigits, kT, 4, "4,5,6,7,9,10"},
-    {"Edit10", "ComboBox10", "coherence length", "l=1/Δk", nullptr, kNonZero, kDigits, kL2, 2, "4,5,6,7,8,10"},
-    {"Edit11", "ComboBox11", "lifetime", "τ=1/2πΔν", nullptr, kNonZero, kDigits, kT, 4, "4,5,6,7,9,8"},
+    {"Edit1", "ComboBox1", "wavelength", "λ", "wavelength", kPositive, kDigits, kLengthsToFm, 4, "1,2,3,4"},
+    {"Edit2", "ComboBox2", "frequency", "ν", "frequency", kPositive, kDigits, kFrequencies, 4, "0,2,3,4"},
+    {"Edit3", "ComboBox3", "wavenumber", "k", "wavenumber", kPositive, kDigits, kWavenumbers, 1, "0,1,3,4"},
+    {"Edit4", "ComboBox4", "photon energy", "E", "photon energy", kPositive, kDigits, kEnergies, 2, "0,1,2,4"},
+    {"Edit5", "ComboBox5", "wavelength difference", "Δλ", nullptr, kNonZero, kDigits, kLengthsToFm, 4, "5,6,7,8,10,9"},
+    {"Edit6", "ComboBox6", "difference frequency", "Δν", nullptr, kNonZero, kDigits, kFrequencies, 3, "4,6,7,8,9,10"},
+    {"Edit7", "ComboBox7", "wavenumber difference", "Δk", nullptr, kNonZero, kDigits, kWavenumbers, 1, "4,5,7,8,10,9"},
+    {"Edit8", "ComboBox8", "energy difference", "ΔE", nullptr, kNonZero, kDigits, kEnergies, 3, "4,5,6,8,10,9"},
+    {"Edit9", "ComboBox9", "beat period", "τ=1/Δν", nullptr, kNonZero, kDigits, kTimesToFs, 4, "4,5,6,7,9,10"},
+    {"Edit10", "ComboBox10", "coherence length", "l=1/Δk", nullptr, kNonZero, kDigits, kLengthsToPm, 2, "4,5,6,7,8,10"},
+    {"Edit11", "ComboBox11", "lifetime", "τ=1/2πΔν", nullptr, kNonZero, kDigits, kTimesToFs, 4, "4,5,6,7,9,8"},
 }};
 
 // The medium changes the wavelength and the wavelength difference; the lifetime never follows it.
@@ -124,29 +125,11 @@ class SpectrumStrip final : public QWidget {
   double marked_ = 0;
 };
 
-void TConversionField::Changed() {
-  // An update that overflowed leaves the model, the colour and the other fields as they were,
-  // and the field shows its previous value again.
-  if (!form_->Model.SetFromField(FieldIndex(), Value())) {
-    Revert();
-    return;
-  }
-  form_->Medium()->newAirIndex();
-  form_->ShowColourInformation();
-  RecomputeDependents(form_->Fields);
-}
-
-void TConversionField::Recompute() {
-  if (const std::optional<double> x = form_->Model.FieldValue(FieldIndex())) {
-    static_cast<void>(SetValue(*x / UnitFactor()));
-  }
-}
-
 TConversionForm::TConversionForm(const fields::WindowContext& context, QWidget* parent)
     : OpticsWindow(fields::EvaluationFallback::KeepValue, context.link, parent) {
   setObjectName(QStringLiteral("ConversionForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
-  for (TConversionField& field : Fields) field.Attach(*this);
+  BindModel(Model);
   CreateMediumMenu(*this, context.indexDialog, fields::MediumMenuSetup{});
   CreateFields("spectral", kRows, Fields);
   createWidgets();
@@ -163,26 +146,17 @@ void TConversionForm::createWidgets() {
   auto* difference = new QGroupBox(QStringLiteral("linewidth/spectral shift"), central);
   auto* differenceGrid = new QGridLayout(difference);
 
+  constexpr int kEditWidth = 110;
   for (int index = 0; index < kSpectralFieldCount; ++index) {
-    QLineEdit* edit = FieldEdit(index);
-    edit->setMinimumWidth(110);
-    QComboBox* unitBox = FieldUnitBox(index);
-    QLabel* label = FieldLabel(index);
-    Enlarge(label);
-    if (QLabel* caption = FieldCaption(index)) {
-      positionGrid->addWidget(caption, index, 0);
-      positionGrid->addWidget(label, index, 1);
-      positionGrid->addWidget(edit, index, 2);
-      positionGrid->addWidget(unitBox, index, 3);
+    Enlarge(FieldLabel(index));
+    if (index < kWavelengthDifference) {
+      PlaceFieldRow(*positionGrid, index, index, {.editWidth = kEditWidth, .symbols = true});
       continue;
     }
     // The seven width fields stand in two columns: the differences, then the times and lengths.
     const int at = index - kWavelengthDifference;
-    const int gridRow = at < 4 ? at : at - 4;
-    const int gridColumn = at < 4 ? 0 : 4;
-    differenceGrid->addWidget(label, gridRow, gridColumn);
-    differenceGrid->addWidget(edit, gridRow, gridColumn + 1);
-    differenceGrid->addWidget(unitBox, gridRow, gridColumn + 2);
+    PlaceFieldRow(*differenceGrid, at % 4, index,
+                  {.editWidth = kEditWidth, .captions = false, .symbols = true, .firstColumn = at < 4 ? 0 : 4});
   }
   differenceGrid->setColumnMinimumWidth(3, 16);
 
@@ -213,10 +187,12 @@ void TConversionForm::createWidgets() {
 
 void TConversionForm::FormCreate() {
   Model.MediumLightSpeed = physics::kVacuumLightSpeed;
-  static_cast<void>(Fields[kWavelength].SetValue(800));
-  Fields[kWavelength].Changed();
-  static_cast<void>(Fields[kWavelengthDifference].SetValue(1));
-  Fields[kWavelengthDifference].Changed();
+  SetStartValues({{kWavelength, 800}, {kWavelengthDifference, 1}});
+}
+
+void TConversionForm::ModelTaken(int) {
+  Medium()->newAirIndex();
+  ShowColourInformation();
 }
 
 void TConversionForm::ShowColourInformation() {

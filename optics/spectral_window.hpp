@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "fields/core/linked_field.hpp"
 #include "fields/medium_menu.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_context.hpp"
@@ -17,14 +16,7 @@ namespace korvalin::optics {
 
 using physics::kSpectralFieldCount;
 
-class TConversionForm;
 class SpectrumStrip;
-
-class TConversionField final : public fields::TWindowField<TConversionForm> {
- public:
-  void Changed() override;
-  void Recompute() override;
-};
 
 class TConversionForm final : public fields::OpticsWindow, private fields::MediumClient {
   Q_OBJECT
@@ -39,12 +31,13 @@ class TConversionForm final : public fields::OpticsWindow, private fields::Mediu
   // status, region, colour (#rrggbb) and air (the air item's caption).
   [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;
 
- private:
-  friend class TConversionField;
+ protected:
+  // The air index and the colour follow a new position.
+  void ModelTaken(int index) override;
 
+ private:
   void createWidgets();
   void FormCreate();
-  // Between the model update and the dependents of every Changed.
   void ShowColourInformation();
 
   [[nodiscard]] double MediumIndex() const override;
@@ -53,7 +46,7 @@ class TConversionForm final : public fields::OpticsWindow, private fields::Mediu
   void RecomputeForMedium(fields::Medium chosen) override;
 
   physics::SpectralModel Model;
-  std::array<TConversionField, kSpectralFieldCount> Fields;
+  std::array<fields::OpticsField, kSpectralFieldCount> Fields;
   QFrame* Shape1 = nullptr;
   QLabel* StaticText7 = nullptr;
   SpectrumStrip* Image1 = nullptr;

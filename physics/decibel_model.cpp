@@ -3,24 +3,24 @@
 #include <cmath>
 #include <numbers>
 
+#include "physics/numeric.hpp"
+
 namespace korvalin::physics {
 namespace {
 
 constexpr double kLog10OfE = 0.4342944819032518;
 
-bool PositiveNormal(double x) { return std::isnormal(x) && x > 0; }
-
 // A power from its formula where that stays within the normal doubles, otherwise from its
 // natural logarithm: the square of a large voltage or 10^y of a large level can overflow although
 // the power itself is an ordinary number.
-double PowerOr(double direct, double logPower) { return PositiveNormal(direct) ? direct : std::exp(logPower); }
+double PowerOr(double direct, double logPower) { return IsPositiveNormal(direct) ? direct : std::exp(logPower); }
 
 // scale · log10(numerator / denominator); from the two logarithms where the quotient leaves the
 // normal doubles, so a quotient that underflows to 0 never becomes log(0). Where the quotient is
 // normal it is used itself: near a ratio of 1 the difference of two logarithms would cancel.
 double Level(double scale, double numerator, double denominator) {
   const double ratio = numerator / denominator;
-  if (PositiveNormal(ratio)) return scale * DecimalLog(ratio);
+  if (IsPositiveNormal(ratio)) return scale * DecimalLog(ratio);
   return scale * (std::log(numerator) - std::log(denominator)) * kLog10OfE;
 }
 
@@ -103,7 +103,7 @@ std::optional<double> DecibelModel::FieldValue(int index) const {
     case kVoltageLevel: {
       const double ratio = RmsVoltage() / ReferenceVoltage;
       const double level =
-          PositiveNormal(ratio)
+          IsPositiveNormal(ratio)
               ? 20 * DecimalLog(ratio)
               : 20 * kLog10OfE * ((std::log(Power) + std::log(Termination)) / 2 - std::log(ReferenceVoltage));
       return RoundVoltageLevel(level);
@@ -117,12 +117,12 @@ std::optional<double> DecibelModel::FieldValue(int index) const {
 
 double DecibelModel::RmsVoltage() const {
   const double product = Power * Termination;
-  return PositiveNormal(product) ? std::sqrt(product) : std::sqrt(Power) * std::sqrt(Termination);
+  return IsPositiveNormal(product) ? std::sqrt(product) : std::sqrt(Power) * std::sqrt(Termination);
 }
 
 bool DecibelModel::Representable() const {
   for (const double variable : {Power, ReferencePower, ReferenceVoltage, Termination}) {
-    if (!PositiveNormal(variable)) return false;
+    if (!IsPositiveNormal(variable)) return false;
   }
   for (int index = 0; index < kDecibelFieldCount; ++index) {
     const double value = *FieldValue(index);

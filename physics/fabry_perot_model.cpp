@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "physics/numeric.hpp"
+
 namespace korvalin::physics {
 namespace {
 
@@ -21,7 +23,7 @@ double ClampedLosses(double margin, double reflectivity) { return std::fmax(marg
 bool ShowableSpacing(double spacing, double lightSpeed) {
   for (const double x :
        {spacing, lightSpeed * 0.25 / spacing, 0.25 / spacing, lightSpeed * 0.5 / spacing, 0.5 / spacing}) {
-    if (!std::isfinite(x) || !(x > 0)) return false;
+    if (!IsPositive(x)) return false;
   }
   return true;
 }

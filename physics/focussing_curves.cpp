@@ -9,6 +9,7 @@
 #include "physics/bessel_j0.hpp"
 #include "physics/curve_text.hpp"
 #include "physics/gauss_profile.hpp"
+#include "physics/numeric.hpp"
 
 namespace korvalin::physics {
 namespace {
@@ -118,8 +119,6 @@ class FocalField {
   double centre_ = 0;
 };
 
-bool Positive(double x) { return std::isfinite(x) && x > 0; }
-
 // The spot's 1/e² diameter as the plot's scale where the window's estimate has none (the pure
 // estimate is 0 for a beam wider than twice the focal length): the larger of the uniformly lit
 // pupil's spot and the untruncated gaussian's, 2λf/(π n w).
@@ -143,7 +142,7 @@ Plot LensIntensity(const FocussingModel& model) {
 
   Plot plot;
   plot.title = "intensity at the lens";
-  plot.x = {"radius", "mm", 0, Positive(reach) ? reach : 1};
+  plot.x = {"radius", "mm", 0, IsPositive(reach) ? reach : 1};
   plot.y = {"relative intensity", "", 0, 1};
   plot.xs = EvenlySpaced(0, plot.x.max, kLensPoints);
   InsertAbscissa(plot.xs, beam / kMillimetre);
@@ -173,17 +172,17 @@ Plot FocalIntensity(const FocussingModel& model) {
   FocussingModel window = model;
   const double spotFwhm = window.FieldValue(kSpotFwhm).value_or(0);
   const double spotE2 = window.FieldValue(kSpotE2Diameter).value_or(0);
-  const double reach = 2 * (Positive(spotE2) ? spotE2 : ReferenceSpotDiameter(model));
+  const double reach = 2 * (IsPositive(spotE2) ? spotE2 : ReferenceSpotDiameter(model));
 
   Plot plot;
   plot.title = "intensity in the focal plane";
   // A spot too large to express in µm (a lens of 1e308 m) falls back to the reference scale.
-  plot.x = {"radius", "µm", 0, Positive(reach / kMicrometre) ? reach / kMicrometre : 1};
+  plot.x = {"radius", "µm", 0, IsPositive(reach / kMicrometre) ? reach / kMicrometre : 1};
   plot.y = {"relative intensity", "", 0, 1};
   plot.xs = EvenlySpaced(0, plot.x.max, kFocalPoints);
   const auto markSpot = [&plot](const char* name, double diameter) {
     const double at = 0.5 * diameter / kMicrometre;
-    if (!Positive(at) || at > plot.x.max) return;
+    if (!IsPositive(at) || at > plot.x.max) return;
     InsertAbscissa(plot.xs, at);
     AddMark(plot, name, SignificantText(diameter / kMicrometre, 3) + " µm", MarkDirection::Vertical, at);
   };

@@ -46,16 +46,6 @@ double OpenFraction(double x) {
 
 }  // namespace
 
-std::optional<double> RealPower(double x, double y) {
-  if (y == 2) return x * x;
-  if (x > 0) return std::exp(y * std::log(x));
-  if (std::trunc(y) == y && y > 0) {
-    const double sign = std::fmod(y, 2) == 0 ? 1 : -1;
-    return std::exp(y * std::log(std::fabs(x))) * sign;
-  }
-  return std::nullopt;
-}
-
 KFactors calcK(double pupilDiameter, double focalLength, double beamFwhm) {
   const double e2Diameter = beamFwhm * kFwhmToE2;
   const double t = e2Diameter / pupilDiameter;

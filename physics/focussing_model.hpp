@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "physics/gauss_profile.hpp"
+#include "physics/numeric.hpp"
 
 namespace korvalin::physics {
 
@@ -30,10 +31,6 @@ enum FocussingField : int {
 inline constexpr double kFwhmToE2 = 1.698643600576;
 // −4·ln 2.
 inline constexpr double kMinusFourLn2 = -2.772588722239781;
-
-// x to the power y for the fits: x·x for y = 2, exp(y·ln x) for x > 0, and a positive whole
-// power of a negative base with its sign. Nothing for a base ≤ 0 with any other exponent.
-[[nodiscard]] std::optional<double> RealPower(double x, double y);
 
 struct KFactors {
   double E2 = 0;    // k of the spot 1/e² diameter, relative to λ/NA

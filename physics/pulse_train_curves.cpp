@@ -11,9 +11,6 @@
 namespace korvalin::physics {
 namespace {
 
-// 2·ln(1+√2): sech² of it times t/τ is 1/2 at t = τ/2.
-constexpr double kSechWidthScale = 1.7627471740390859;
-
 constexpr std::array<ScaleUnit, 11> kPowerUnits = {{
     {"fW", 1e-15},
     {"pW", 1e-12},
@@ -100,22 +97,6 @@ Plot Empty(const char* title) {
 }
 
 }  // namespace
-
-double PulseProfile(PulseShape shape, double duration, double t) {
-  switch (shape) {
-    case PulseShape::Gaussian:
-      return GaussRatio(duration, t);
-    case PulseShape::Sech2: {
-      const double s = Sech(kSechWidthScale * std::abs(t) / duration);
-      return s * s;
-    }
-    case PulseShape::Rectangular: {
-      const double edge = std::abs(t) - duration / 2;
-      return edge < 0 ? 1 : edge == 0 ? 0.5 : 0;
-    }
-  }
-  return 0;
-}
 
 double TrainProfile(const PulseTrainModel& model, double t) {
   const double tau = model.PulseDuration;

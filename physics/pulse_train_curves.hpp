@@ -3,14 +3,10 @@
 #pragma once
 
 #include "physics/plot.hpp"
+#include "physics/pulse_shape.hpp"
 #include "physics/pulse_train_model.hpp"
 
 namespace korvalin::physics {
-
-// The power of one pulse of this shape and FWHM duration at time t from its centre, relative to
-// its peak: exp(−4·ln 2·t²/τ²), sech²(2·ln(1+√2)·t/τ) or a box of width τ, whose edges take half
-// the peak (so that a curve through them has the box's area and width).
-[[nodiscard]] double PulseProfile(PulseShape shape, double duration, double t);
 
 // The power of the train at time t from the centre of one of its pulses, relative to the peak
 // power: the sum of all pulses reaching t. Gaussian and sech² pulses so long that more than 32

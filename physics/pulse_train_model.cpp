@@ -3,15 +3,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "physics/gauss_profile.hpp"
+#include "physics/numeric.hpp"
+
 namespace korvalin::physics {
-namespace {
-
-bool PositiveNormal(double x) { return std::isnormal(x) && x > 0; }
-
-// 2·ln(1+√2), with the digits the warning levels were drawn up with.
-constexpr double kSechScale = 1.7627471740390859;
-
-}  // namespace
 
 double PulseTrainModel::ShapeFactor() const {
   for (const PulseShapeRow& row : kTrainPulseShapes) {
@@ -75,7 +70,7 @@ std::optional<double> PulseTrainModel::FieldValue(int index) const {
 
 bool PulseTrainModel::Representable() const {
   for (const double variable : {PeakPower, PulseDuration, RepetitionRate}) {
-    if (!PositiveNormal(variable)) return false;
+    if (!IsPositiveNormal(variable)) return false;
   }
   for (int index = 0; index < kPulseTrainFieldCount; ++index) {
     const double value = *FieldValue(index);
@@ -84,15 +79,13 @@ bool PulseTrainModel::Representable() const {
   return true;
 }
 
-double Sech(double x) { return x < 100 ? 2 / (std::exp(x) + std::exp(-x)) : 0; }
-
 double CrossingLevel(const PulseTrainModel& model) {
   const double b = (1 / model.RepetitionRate) * 0.5;
   switch (model.Shape) {
     case PulseShape::Gaussian:
       return GaussRatio(model.PulseDuration, b);
     case PulseShape::Sech2: {
-      const double s = Sech(kSechScale * b / model.PulseDuration);
+      const double s = Sech(kSech2Width * b / model.PulseDuration);
       return s * s;
     }
     case PulseShape::Rectangular:

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "physics/gauss_profile.hpp"
+#include "physics/pulse_shape.hpp"
 
 namespace korvalin::physics {
 
@@ -24,8 +24,6 @@ enum PulseTrainField : int {
   kPulseTrainFieldCount,
 };
 
-enum class PulseShape { Gaussian, Sech2, Rectangular };
-
 // A pulse shape by the name its list shows, with its shape factor: the pulse energy divided by
 // peak power times FWHM duration.
 struct PulseShapeRow {
@@ -34,11 +32,10 @@ struct PulseShapeRow {
   double factor;
 };
 
-// The factors with exactly these digits: √(π/(4·ln 2)) and 1/ln(1+√2) to 13 decimals.
 inline constexpr std::array<PulseShapeRow, 3> kTrainPulseShapes = {{
-    {"gaussian", PulseShape::Gaussian, 1.0644670194312},
-    {"sech^2", PulseShape::Sech2, 1.1345926571065},
-    {"rectangular", PulseShape::Rectangular, 1.0},
+    {"gaussian", PulseShape::Gaussian, EnergyFactor(PulseShape::Gaussian)},
+    {"sech^2", PulseShape::Sech2, EnergyFactor(PulseShape::Sech2)},
+    {"rectangular", PulseShape::Rectangular, EnergyFactor(PulseShape::Rectangular)},
 }};
 
 // The model variables in SI units.
@@ -58,8 +55,6 @@ struct PulseTrainModel {
   [[nodiscard]] bool Representable() const;
 };
 
-// 2 / (eˣ + e⁻ˣ), and 0 from x = 100 on.
-[[nodiscard]] double Sech(double x);
 // The relative intensity of one pulse half a period from its peak, where the next pulse's flank
 // meets it.
 [[nodiscard]] double CrossingLevel(const PulseTrainModel& model);

@@ -11,6 +11,7 @@
 #include "physics/constants.hpp"
 #include "physics/curve_text.hpp"
 #include "physics/glass_index.hpp"
+#include "physics/numeric.hpp"
 
 namespace korvalin::physics {
 namespace {
@@ -36,29 +37,14 @@ constexpr double kLongestWavelength = 2500e-9;
 constexpr int kDispersionPoints = 300;
 constexpr double kDispersionMargin = 0.05;
 
-// 2·acosh(√2): sech²(kSech2Width · t/τ) is ½ at t = τ/2.
-constexpr double kSech2Width = 1.7627471740390860;
-
-// The intensity of a pulse of FWHM 1 at time t (in FWHMs), relative to its peak.
-double PulseShape(int shape, double t) {
-  if (shape == kSech2Shape) {
-    // 1/cosh² is 0, not a number, once cosh overflows.
-    const double c = std::cosh(kSech2Width * t);
-    return 1 / (c * c);
-  }
-  return std::exp(-4 * std::numbers::ln2 * t * t);
-}
-
-bool Positive(double x) { return std::isfinite(x) && x > 0; }
-
 }  // namespace
 
 Plot PulseIntensities(const ShortPulseModel& model) {
   const double tauField = model.FieldValue(kPulseDuration).value_or(0);
-  const double tau = Positive(tauField) ? tauField : 1e-15;
+  const double tau = IsPositive(tauField) ? tauField : 1e-15;
   // A model before its first update has no chirped duration yet: the glass then changes nothing.
   const double stretchedField = model.FieldValue(kChirpedDuration).value_or(0);
-  const double stretched = Positive(stretchedField) ? stretchedField : tau;
+  const double stretched = IsPositive(stretchedField) ? stretchedField : tau;
   const double longer = std::max(tau, stretched);
   const double shorter = std::min(tau, stretched);
   // The largest unit in which the span is at least 1: 20 fs stay fs, 2000 fs are 2 ps.
@@ -96,8 +82,8 @@ Plot PulseIntensities(const ShortPulseModel& model) {
   limited.y.reserve(plot.xs.size());
   chirped.y.reserve(plot.xs.size());
   for (const double t : plot.xs) {
-    limited.y.push_back(PulseShape(model.Shape, t / tauInUnits));
-    chirped.y.push_back(chirpedPeak * PulseShape(model.Shape, t / stretchedInUnits));
+    limited.y.push_back(PulseProfile(model.Shape, tauInUnits, t));
+    chirped.y.push_back(chirpedPeak * PulseProfile(model.Shape, stretchedInUnits, t));
   }
   plot.curves.push_back(std::move(limited));
   plot.curves.push_back(std::move(chirped));
@@ -118,7 +104,7 @@ double GlassGroupVelocityDispersion(int glass, double wavelength) {
 Plot DispersionCurve(const ShortPulseModel& model) {
   const double lowest = PulseGlassPole(model.Glass) + kDispersionFitHalfWidth;
   const double wavelength = model.Wavelength;
-  const bool marked = Positive(wavelength) && wavelength > lowest;
+  const bool marked = IsPositive(wavelength) && wavelength > lowest;
   double from = std::max(kShortestWavelength, lowest);
   double to = kLongestWavelength;
   if (marked) {

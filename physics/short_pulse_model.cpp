@@ -5,28 +5,22 @@
 
 #include "physics/air_index.hpp"
 #include "physics/constants.hpp"
+#include "physics/numeric.hpp"
 
 namespace korvalin::physics {
 namespace {
 
 using std::numbers::pi;
 
-// (4 ln 2)² and 2.04985²: the chirp factors of the two shapes.
-constexpr double kGaussianChirp = 16 * 0.4804530139182014;
-constexpr double kSech2Chirp = 4.201885022500001;
+// The chirp factors of the two shapes: (4 ln 2)², and 2.04985², a fitted factor.
+constexpr double kGaussianChirp = 16 * std::numbers::ln2 * std::numbers::ln2;
+constexpr double kSech2Chirp = 2.04985 * 2.04985;
 
 // τ·sqrt(1 + k·(GVD·L)²/τ⁴) written as hypot(τ, sqrt(k)·|GVD·L|/τ): the same number, without
 // the fourth power of a femtosecond duration underflowing or the square of a large GDD
 // overflowing.
 double Chirped(double chirpFactor, double gvd, double thickness, double tau) {
   return std::hypot(tau, std::sqrt(chirpFactor) * std::abs(gvd * thickness) / tau);
-}
-
-bool AllFinite(std::initializer_list<double> values) {
-  for (const double x : values) {
-    if (!std::isfinite(x)) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -128,8 +122,8 @@ bool ShortPulseModel::Follow() {
   GroupVelocity = glass.GV;
   GroupVelocityDispersion = glass.GVD;
   const double tau = TimeBandwidthProduct / SpectralWidth;
-  if (Shape == kGaussianShape) ChirpedDuration = ChirpedGaussian(GroupVelocityDispersion, Thickness, tau);
-  if (Shape == kSech2Shape) ChirpedDuration = ChirpedSech2(GroupVelocityDispersion, Thickness, tau);
+  ChirpedDuration = Shape == PulseShape::Sech2 ? ChirpedSech2(GroupVelocityDispersion, Thickness, tau)
+                                               : ChirpedGaussian(GroupVelocityDispersion, Thickness, tau);
   return true;
 }
 
@@ -203,10 +197,11 @@ std::optional<double> ShortPulseModel::FieldValue(int index) const {
 }
 
 void ShortPulseModel::SelectShape(int item) {
-  if (item != kGaussianShape && item != kSech2Shape) return;
-  Shape = item;
-  TimeBandwidthProduct = kPulseShapes[static_cast<std::size_t>(item)].TimeBandwidthProduct;
-  AutocorrelationFactor = kPulseShapes[static_cast<std::size_t>(item)].AutocorrelationFactor;
+  if (item < 0 || static_cast<std::size_t>(item) >= kPulseShapes.size()) return;
+  const PulseShapeItem& chosen = kPulseShapes[static_cast<std::size_t>(item)];
+  Shape = chosen.shape;
+  TimeBandwidthProduct = chosen.TimeBandwidthProduct;
+  AutocorrelationFactor = chosen.AutocorrelationFactor;
 }
 
 bool ShortPulseModel::SelectGlass(int item) {

@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "physics/glass_index.hpp"
+#include "physics/numeric.hpp"
+#include "physics/pulse_shape.hpp"
 
 namespace korvalin::physics {
 
@@ -56,13 +58,19 @@ inline constexpr double kDispersionFitHalfWidth = 5e-8;
 [[nodiscard]] double ChirpedGaussian(double gvd, double thickness, double tau);
 [[nodiscard]] double ChirpedSech2(double gvd, double thickness, double tau);
 
-// The pulse-shape list's items: the time-bandwidth product and the ratio of the pulse's FWHM to
-// its intensity autocorrelation's.
-struct PulseShapeConstants {
+// The pulse-shape list's items: the shape, its time-bandwidth product and the ratio of the pulse's
+// FWHM to its intensity autocorrelation's, to the four decimals the window has always computed
+// with (and shows the product with).
+struct PulseShapeItem {
+  PulseShape shape;
   double TimeBandwidthProduct;
   double AutocorrelationFactor;
 };
-inline constexpr std::array<PulseShapeConstants, 2> kPulseShapes = {{{0.4413, 0.7071}, {0.3148, 0.6482}}};
+inline constexpr std::array<PulseShapeItem, 2> kPulseShapes = {{
+    {PulseShape::Gaussian, RoundedToDecimals(kGaussianTimeBandwidth, 4), RoundedToDecimals(1 / std::numbers::sqrt2, 4)},
+    // The sech² autocorrelation is 1.5427 times as wide as the pulse, a root without a closed form.
+    {PulseShape::Sech2, RoundedToDecimals(kSech2TimeBandwidth, 4), 0.6482},
+}};
 inline constexpr int kGaussianShape = 0;
 inline constexpr int kSech2Shape = 1;
 
@@ -75,18 +83,20 @@ inline constexpr int kAirItem = kPulseGlassCount - 1;
 
 // The model variables of the window, in SI units.
 struct ShortPulseModel {
-  double TimeBandwidthProduct = 0.441;
+  // The window opens with the gaussian product to three decimals, although its list's gaussian
+  // item holds four.
+  double TimeBandwidthProduct = RoundedToDecimals(kGaussianTimeBandwidth, 3);
   double Wavelength = 8e-7;
   double SpectralWidth = 4.41e13;  // Hz
-  double AutocorrelationFactor = 0.7071;
+  double AutocorrelationFactor = kPulseShapes[kGaussianShape].AutocorrelationFactor;
   double GlassIndex = IndexBK7(8e-7);
   double Thickness = 0.01;
   double GroupVelocity = 0;
   double GroupVelocityDispersion = 0;
   double ChirpedDuration = 0;
   IndexFunction GlassDispersion = IndexBK7;
-  int Glass = 0;               // item of the glass list
-  int Shape = kGaussianShape;  // item of the pulse-shape list
+  int Glass = 0;  // item of the glass list
+  PulseShape Shape = PulseShape::Gaussian;
 
   // Field `index` was set to v (SI units): the model follows, with the glass's dispersion and
   // the chirped duration. False, with the model left as it was, when a quantity it holds would

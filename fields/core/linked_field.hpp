@@ -140,15 +140,4 @@ class TLinkedField {
   int fieldIndex_ = 0;
 };
 
-// The field type of one window: a linked field that knows its window, whose model its Changed
-// writes and its Recompute reads. The window attaches its fields once, before creating them.
-template <class Form>
-class TWindowField : public TLinkedField {
- public:
-  void Attach(Form& form) { form_ = &form; }
-
- protected:
-  Form* form_ = nullptr;
-};
-
 }  // namespace korvalin::fields

@@ -539,8 +539,9 @@ TEST_F(DriverScript, APlotWithNothingFiniteIsWrittenWithANoteAndAWarningButNoErr
     const char* script;  // then "plot FILE"
     bool warns;
   } cases[] = {
-      // An FSR of 1e-308 Hz is no normal number in GHz: the fringes have no abscissa.
-      {"fabry-perot", "set 3 1e-308\n", true},
+      // A spacing whose free spectral range no field can show is refused, so the fringes keep the
+      // last one; a plot with nothing finite is written with a note at the plot and chart level.
+      {"fabry-perot", "set 3 1e-308\n", false},
       // n² overflows: R_p at the internal Brewster angle was not a number.
       {"refraction", "set 1 1.4e154\n", false},
       {"refraction", "set 1 1e300\nset 2 45\n", false},

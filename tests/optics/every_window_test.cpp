@@ -1,6 +1,7 @@
 // What every registered optics window owes its users, checked over the registry: every field
-// commits a number and shows it, every control is named for assistive technology, closing leaves
-// no window behind and nothing prints a Qt warning.
+// commits a number and shows it, every field shows what the model holds after any commit, every
+// control is named for assistive technology, closing leaves no window behind and nothing prints a
+// Qt warning. Then the updates some field could not show, refused as a whole.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -14,12 +15,16 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fields/core/linked_field.hpp"
 #include "fields/core/number_text.hpp"
 #include "fields/core/plot_csv.hpp"
+#include "fields/medium_menu.hpp"
 #include "fields/plot_view.hpp"
 #include "optics/optics_windows.hpp"
 #include "optics_window_fixture.hpp"
@@ -70,8 +75,42 @@ void ExpectDrawable(const std::vector<physics::Plot>& plots, const std::string& 
   }
 }
 
-class EveryWindow : public test_support::OpticsWindowTest,
-                    public ::testing::WithParamInterface<const OpticsWindowRow*> {
+// The fixture's check that a window's fields show its model.
+class ModelAgreement : public test_support::OpticsWindowTest {
+ protected:
+  // Every field that follows the model shows what the model holds for it, to the digits it shows.
+  // The field just committed (committed, when not -1) shows the text as typed unless it is its own
+  // dependent; the model may hold that only to its own resolution (a level of 1e-308 dB is a ratio
+  // of exactly 1), so there committing the text once more must change nothing.
+  void ExpectFieldsShowTheModel(const std::string& context, int committed = -1) {
+    for (int index = 0; index < window->FieldCount(); ++index) {
+      if (!window->FollowsModel(index)) continue;
+      const std::optional<double> held = window->ModelValue(index);
+      ASSERT_TRUE(held.has_value()) << context << ": field " << index << " has no model value";
+      const fields::TLinkedField& field = window->FieldAt(index);
+      const QString text = Text(index);
+      bool isNumber = false;
+      const double shown = text.toDouble(&isNumber);
+      const double expected = *held / field.UnitFactor();
+      // Half a unit in the last digit shown, and the spacing of the subnormal doubles.
+      const double tolerance =
+          0.5 * std::pow(10.0, 1 - field.Digits()) * std::abs(expected) + 4 * std::numeric_limits<double>::denorm_min();
+      if (isNumber && std::abs(shown - expected) <= tolerance) continue;
+      if (index == committed) {
+        const QStringList before = Texts();
+        Commit(index, text);
+        EXPECT_EQ(Texts(), before) << context << ": field " << index << " shows " << text.toStdString()
+                                   << ", the model holds " << fields::FormatGeneral(expected, 17)
+                                   << ", and committing the text again changes the window";
+        continue;
+      }
+      ADD_FAILURE() << context << ": field " << index << " shows " << text.toStdString() << ", the model holds "
+                    << fields::FormatGeneral(expected, 17);
+    }
+  }
+};
+
+class EveryWindow : public ModelAgreement, public ::testing::WithParamInterface<const OpticsWindowRow*> {
  protected:
   void SetUp() override {
     OpticsWindowTest::SetUp();
@@ -93,6 +132,24 @@ class EveryWindow : public test_support::OpticsWindowTest,
     OpticsWindowTest::TearDown();
   }
   static QSet<QWidget*> ToSet(const QWidgetList& list) { return {list.begin(), list.end()}; }
+
+  // Commits values at the ends of the doubles in every unit of every editable field, and runs
+  // check after each with the commit's description.
+  void CommitExtremeValues(const std::function<void(int index, const std::string& after)>& check) {
+    for (int index = 0; index < window->FieldCount(); ++index) {
+      const QLineEdit* edit = window->FieldEdit(index);
+      if (edit->isReadOnly() || !edit->isEnabled()) continue;
+      const QComboBox* units = window->FieldUnitBox(index);
+      const int unitCount = units != nullptr && units->isEnabled() ? units->count() : 1;
+      for (int unit = 0; unit < unitCount; ++unit) {
+        if (units != nullptr && units->isEnabled()) PickUnit(index, QStringLiteral("#%1").arg(unit));
+        for (const char* text : {"1e308", "-1e308", "1e-308", "-4.9e-324", "1e300*1e300"}) {
+          Commit(index, QString::fromLatin1(text));
+          check(index, text + std::string(" in field ") + std::to_string(index) + " unit " + std::to_string(unit));
+        }
+      }
+    }
+  }
 
   QSet<QWidget*> before;
 };
@@ -140,7 +197,7 @@ TEST_P(EveryWindow, AValueTypedWithAnyUnitOfItsFieldIsTakenInThatUnit) {
 }
 
 TEST_P(EveryWindow, NoExtremeValueInAnyUnitShowsInfinityOrNotANumber) {
-  const auto expectNumbers = [this](const std::string& after) {
+  CommitExtremeValues([this](int, const std::string& after) {
     QStringList shown = Texts();
     for (const fields::NamedText& output : window->OutputTexts()) shown << output.text;
     for (const QString& text : shown) {
@@ -148,23 +205,15 @@ TEST_P(EveryWindow, NoExtremeValueInAnyUnitShowsInfinityOrNotANumber) {
                    text.contains(QLatin1String("nan"), Qt::CaseInsensitive))
           << GetParam()->name << " after " << after << ": " << text.toStdString();
     }
-  };
-  for (int index = 0; index < window->FieldCount(); ++index) {
-    const QLineEdit* edit = window->FieldEdit(index);
-    if (edit->isReadOnly() || !edit->isEnabled()) continue;
-    const QComboBox* units = window->FieldUnitBox(index);
-    const int unitCount = units != nullptr && units->isEnabled() ? units->count() : 1;
-    for (int unit = 0; unit < unitCount; ++unit) {
-      if (units != nullptr && units->isEnabled()) PickUnit(index, QStringLiteral("#%1").arg(unit));
-      for (const char* text : {"1e308", "-1e308", "1e-308", "-4.9e-324", "1e300*1e300"}) {
-        Commit(index, QString::fromLatin1(text));
-        const std::string after =
-            text + std::string(" in field ") + std::to_string(index) + " unit " + std::to_string(unit);
-        expectNumbers(after);
-        ExpectDrawable(window->Plots(), std::string(GetParam()->name) + " after " + after);
-      }
-    }
-  }
+    ExpectDrawable(window->Plots(), std::string(GetParam()->name) + " after " + after);
+  });
+}
+
+TEST_P(EveryWindow, EveryFieldShowsWhatTheModelHoldsAtTheStartAndAfterEveryCommit) {
+  ExpectFieldsShowTheModel(std::string(GetParam()->name) + " at the start");
+  CommitExtremeValues([this](int index, const std::string& after) {
+    ExpectFieldsShowTheModel(std::string(GetParam()->name) + " after " + after, index);
+  });
 }
 
 TEST_P(EveryWindow, EveryControlHasAnAccessibleName) {
@@ -211,6 +260,62 @@ INSTANTIATE_TEST_SUITE_P(Registered, EveryWindow, ::testing::ValuesIn(Registered
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });
+
+class RefusedUpdate : public ModelAgreement {
+ protected:
+  void Open(std::string_view name) {
+    for (const OpticsWindowRow& row : optics::OpticsWindowRows()) {
+      if (row.name == name) Show(row.create(fields::WindowContext{.link = &link, .indexDialog = &dialog}));
+    }
+    ASSERT_NE(window, nullptr) << name;
+  }
+  // The fields' texts, then the window's other outputs.
+  [[nodiscard]] QStringList Shown() const {
+    QStringList shown = Texts();
+    for (const fields::NamedText& output : window->OutputTexts()) shown << output.name + QLatin1Char('=') + output.text;
+    return shown;
+  }
+};
+
+TEST_F(RefusedUpdate, AnUpdateSomeFieldCannotShowChangesNothingAndTheFieldShowsItsPreviousText) {
+  const struct {
+    const char* window;
+    int field;
+    const char* text;
+    const char* unshowable;
+  } cases[] = {
+      {"spectral", 1, "1e-297", "a wavelength of 3e293 m, beyond the doubles in fm"},
+      {"spectral", 4, "1e-300", "a coherence length beyond the doubles"},
+      {"fabry-perot", 3, "1e-308", "a mirror spacing of 1.5e298 m, beyond the doubles in fm"},
+  };
+  for (const auto& c : cases) {
+    Open(c.window);
+    const QStringList before = Shown();
+    Commit(c.field, QString::fromLatin1(c.text));
+    EXPECT_EQ(Shown(), before) << c.window << ": " << c.text << " in field " << c.field << " would give "
+                               << c.unshowable;
+    ExpectFieldsShowTheModel(std::string(c.window) + " after " + c.text, c.field);
+  }
+}
+
+TEST_F(RefusedUpdate, AUserIndexSomeFieldCannotShowIsRefusedAndTheMediumStays) {
+  // A spacing of 1e27 m has a free spectral range of 1.5e-19 Hz; in a medium of index 1e308 it
+  // would be 1.5e-327 Hz, which no double holds.
+  Open("fabry-perot");
+  Commit(0, QStringLiteral("1e30"));
+  const QStringList before = Shown();
+  ChooseUserIndex(QStringLiteral("1e308"));
+  EXPECT_EQ(Shown(), before);
+  EXPECT_EQ(window->Medium()->Checked(), fields::Medium::Vacuum);
+  EXPECT_TRUE(window->Medium()->Item(fields::Medium::Vacuum)->isChecked());
+  ExpectFieldsShowTheModel("fabry-perot after the user index 1e308");
+
+  // An index every field can show is taken as before.
+  ChooseUserIndex(QStringLiteral("2"));
+  EXPECT_EQ(window->Medium()->Checked(), fields::Medium::UserDefined);
+  EXPECT_EQ(Text(3), QStringLiteral("7.4948114e-29"));
+  ExpectFieldsShowTheModel("fabry-perot after the user index 2");
+}
 
 }  // namespace
 }  // namespace korvalin::optics
