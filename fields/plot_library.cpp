@@ -34,8 +34,9 @@ const PlotLibrary* LoadPlotLibraryFrom(const QString& path, QString& why) {
   const auto version = reinterpret_cast<PlotLibraryVersionEntry>(file.resolve(kPlotLibraryVersionEntry));
   const int found = version != nullptr ? version() : 0;
   if (found != kPlotLibraryVersion) {
-    why = QStringLiteral("The chart library %1 belongs to another build of Korvalin (interface %2, this program "
-                         "needs %3); install Korvalin again.")
+    why = QStringLiteral(
+              "The chart library %1 belongs to another build of Korvalin (interface %2, this program "
+              "needs %3); install Korvalin again.")
               .arg(file.fileName())
               .arg(found)
               .arg(kPlotLibraryVersion);
