@@ -1,6 +1,7 @@
 // korvalin-gui: starts the engine and the windows, runs the message loop, then shuts the engine down.
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 #include <clocale>
 #include <cstdlib>
 #include <iostream>
@@ -41,7 +42,6 @@ int main(int argc, char* argv[]) {
   // also be appended to every window's own caption ("Korvalin — Korvalin - ..."), so it is the
   // application name that carries it.
   QApplication::setApplicationName(QStringLiteral("Korvalin - The Optics Calculator"));
-  QApplication::setWindowIcon(korvalin::app::ProgramIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral(KORVALIN_APP_ID));  // the menu entry of these windows
 
   int status = 0;
@@ -52,6 +52,9 @@ int main(int argc, char* argv[]) {
     TRechner rechner;
     korvalin::app::ProgramWindows windows(rechner);
     rechner.show();
+    // Decoding the icon's six PNGs costs more than building the calculator: the window is shown
+    // first and takes its icon as soon as the message loop runs.
+    QTimer::singleShot(0, &rechner, [] { QApplication::setWindowIcon(korvalin::app::ProgramIcon()); });
     status = QApplication::exec();
   }
   korvalin::ShutdownEngine();

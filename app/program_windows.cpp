@@ -12,12 +12,7 @@ QString Latin1(std::string_view text) { return QString::fromUtf8(text.data(), st
 }  // namespace
 
 ProgramWindows::ProgramWindows(calculator::TRechner& rechner)
-    : rechner_(rechner),
-      link_(rechner),
-      functions_(rechner),
-      variables_(rechner),
-      mini_(rechner),
-      optics_(optics::OpticsWindowRows().size()) {
+    : rechner_(rechner), link_(rechner), mini_(rechner), optics_(optics::OpticsWindowRows().size()) {
   using calculator::Companion;
   for (const optics::OpticsWindowRow& row : optics::OpticsWindowRows()) {
     calculator::WindowEntry entry{
@@ -34,8 +29,10 @@ ProgramWindows::ProgramWindows(calculator::TRechner& rechner)
   rechner.AttachHelp([this]() -> QWidget* { return &Help(); },
                      [this](const QString& heading) { Help().ScrollTo(heading); },
                      [this](const QString& version) { Help().SetVersion(version); });
-  rechner.AttachWindow(Companion::Functions, &functions_, [this] { functions_.RefreshList(); });
-  rechner.AttachWindow(Companion::Variables, &variables_, [this] { variables_.RefreshList(); });
+  rechner.AttachWindow(
+      Companion::Functions, [this]() -> QWidget* { return &Functions(); }, [this] { functions_->RefreshList(); });
+  rechner.AttachWindow(
+      Companion::Variables, [this]() -> QWidget* { return &Variables(); }, [this] { variables_->RefreshList(); });
   rechner.AttachMini(&mini_, [this](const QString& text) { mini_.TakeInput(text); });
 }
 
@@ -58,6 +55,22 @@ fields::OpticsWindow* ProgramWindows::OpticsIfMade(std::string_view name) const 
     if (rows[i].name == name) return optics_[i].get();
   }
   return nullptr;
+}
+
+calculator::TForm3& ProgramWindows::Functions() {
+  if (!functions_) {
+    functions_ = std::make_unique<calculator::TForm3>(rechner_);
+    rechner_.WindowMade(static_cast<std::size_t>(calculator::Companion::Functions), functions_.get());
+  }
+  return *functions_;
+}
+
+calculator::TForm4& ProgramWindows::Variables() {
+  if (!variables_) {
+    variables_ = std::make_unique<calculator::TForm4>(rechner_);
+    rechner_.WindowMade(static_cast<std::size_t>(calculator::Companion::Variables), variables_.get());
+  }
+  return *variables_;
 }
 
 calculator::TForm2& ProgramWindows::Help() {

@@ -1,6 +1,6 @@
 // The program's windows around its calculator, wired once for the program, the screenshot tool
-// and the tests: the lists and the mini window at once, the help, the optics windows and their
-// index dialog the first time they are needed.
+// and the tests: the mini window at once; the lists, the help, the optics windows and their index
+// dialog the first time they are needed.
 #pragma once
 
 #include <memory>
@@ -24,7 +24,7 @@ namespace korvalin::app {
 
 class ProgramWindows {
  public:
-  // Hands every window to the calculator: its lists and mini window now, the help and the optics
+  // Hands every window to the calculator: the mini window now, the lists, the help and the optics
   // windows as makers it calls when one is first opened.
   explicit ProgramWindows(calculator::TRechner& rechner);
   ~ProgramWindows();
@@ -37,17 +37,18 @@ class ProgramWindows {
   [[nodiscard]] fields::OpticsWindow* OpticsIfMade(std::string_view name) const;
   // The help window, made now if it is not yet.
   calculator::TForm2& Help();
-  [[nodiscard]] calculator::TForm3& Functions() { return functions_; }
-  [[nodiscard]] calculator::TForm4& Variables() { return variables_; }
+  // The lists, each made now if it is not yet.
+  calculator::TForm3& Functions();
+  calculator::TForm4& Variables();
   [[nodiscard]] calculator::TForm5& Mini() { return mini_; }
   [[nodiscard]] fields::SharedIndexDialog& IndexDialog() { return indexDialog_; }
 
  private:
   calculator::TRechner& rechner_;
   fields::CalculatorLinkTo<calculator::TRechner> link_;
-  calculator::TForm3 functions_;
-  calculator::TForm4 variables_;
   calculator::TForm5 mini_;
+  std::unique_ptr<calculator::TForm3> functions_;
+  std::unique_ptr<calculator::TForm4> variables_;
   std::unique_ptr<calculator::TForm2> help_;
   // Made before the optics windows and gone after them, since they ask it.
   fields::SharedIndexDialog indexDialog_;

@@ -21,7 +21,7 @@ trap 'kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export XDG_CONFIG_HOME=$scratch/config APPDATA=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -p "$XDG_CONFIG_HOME" "$APPDATA"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-printf '[General]\nVersion="1v4, January 2018"\nautoselect=1\nformat=0\n' >"$XDG_CONFIG_HOME/Korvalin.conf"
+printf '[General]\nVersion="Version 1v4, January 2018"\nautoselect=1\nformat=0\n' >"$XDG_CONFIG_HOME/Korvalin.conf"
 
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &

@@ -336,6 +336,15 @@ void TRechner::AttachWindow(Companion which, QWidget* window, std::function<void
   if (window != nullptr) Adopt(slot, window);
 }
 
+void TRechner::AttachWindow(Companion which, std::function<QWidget*()> make, std::function<void()> refreshList) {
+  CompanionSlot& slot = Slot(which);
+  slot.window = nullptr;
+  slot.make = std::move(make);
+  slot.refreshList = std::move(refreshList);
+  slot.item->setEnabled(static_cast<bool>(slot.make));
+  if (slot.button != nullptr) slot.button->setEnabled(static_cast<bool>(slot.make));
+}
+
 void TRechner::Adopt(CompanionSlot& slot, QWidget* window) {
   slot.window = window;
   // Closing the calculator ends the program, whichever companion is still open.

@@ -61,11 +61,13 @@ class TRechner final : public QMainWindow {
   // The calculator places, shows and hides the window; it notices by itself when the window is
   // closed or hidden, and then unchecks the item and releases the button.
   void AttachWindow(Companion which, QWidget* window, std::function<void()> refreshList = {});
+  // The same for a list made the first time it is opened; refreshList is called only once it exists.
+  void AttachWindow(Companion which, std::function<QWidget*()> make, std::function<void()> refreshList);
   // Adds an item to the "windows" menu, and a tool-bar button where the entry names one, for a
   // window made the first time it is opened. Returns the handle WindowMade takes.
   std::size_t AddWindow(WindowEntry entry);
   // The window of that handle was made by other means than its item (a script, a test): the
-  // calculator watches it from now on as if its item had made it.
+  // calculator watches it from now on as if its item had made it. A list's handle is its Companion.
   void WindowMade(std::size_t handle, QWidget* window);
   // The help window: scrollTo brings a heading of the help text to the top; setVersion fills its
   // version label at each activation of the calculator. With make, the window is made the first
@@ -157,6 +159,7 @@ class TRechner final : public QMainWindow {
   void ListBox1Click();
 
   void ApplyStep(const CalculationStep& step);
+  void RefreshList(Companion list);
   void AppendHistory(const std::vector<std::string>& lines);
   void ScrollHistoryToEnd();
   void BrowseHistory(bool up);

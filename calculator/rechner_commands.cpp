@@ -39,12 +39,8 @@ void TRechner::DoCalculation() {
   const CalculationStep step = Calculate(CurrentExpression.toStdString(), ResultFormat);
   AppendHistory(step.history);
   if (step.input) CurrentExpression = FromEngine(*step.input);
-  if (step.refresh == Refresh::Variables && Slot(Companion::Variables).refreshList) {
-    Slot(Companion::Variables).refreshList();
-  }
-  if (step.refresh == Refresh::Functions && Slot(Companion::Functions).refreshList) {
-    Slot(Companion::Functions).refreshList();
-  }
+  if (step.refresh == Refresh::Variables) RefreshList(Companion::Variables);
+  if (step.refresh == Refresh::Functions) RefreshList(Companion::Functions);
   ScrollHistoryToEnd();
   Edit1->setText(CurrentExpression);
   if (AutoMarker1->isChecked()) {
@@ -57,10 +53,14 @@ void TRechner::DoCalculation() {
 void TRechner::ApplyStep(const CalculationStep& step) {
   AppendHistory(step.history);
   if (step.input) Edit1->setText(FromEngine(*step.input));
-  if (step.refresh == Refresh::Variables && Slot(Companion::Variables).refreshList) {
-    Slot(Companion::Variables).refreshList();
-  }
+  if (step.refresh == Refresh::Variables) RefreshList(Companion::Variables);
   ScrollHistoryToEnd();
+}
+
+void TRechner::RefreshList(Companion list) {
+  // A list not made yet fills itself when it is.
+  const CompanionSlot& slot = Slot(list);
+  if (slot.window && slot.refreshList) slot.refreshList();
 }
 
 void TRechner::AppendHistory(const std::vector<std::string>& lines) {

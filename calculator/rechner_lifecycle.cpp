@@ -153,9 +153,7 @@ bool TRechner::SettleChangedFile(const char* fileName, const std::optional<QByte
   for (const std::string& line : theirs) (void)EvaluateToValue(line);
   SetAngleMode(userMode);
   lines.insert(lines.end(), theirs.begin(), theirs.end());
-  for (const Companion list : {Companion::Functions, Companion::Variables}) {
-    if (Slot(list).refreshList) Slot(list).refreshList();
-  }
+  for (const Companion list : {Companion::Functions, Companion::Variables}) RefreshList(list);
   return true;
 }
 

@@ -116,6 +116,7 @@ case "${1:-}" in
     bash bench/compare_processes.sh build/bench/bin/korvalin
     # Side by side with the floor: a bare Qt window of the calculator's shape.
     bash bench/startup.sh build/bench/bin/startup_bench build/bench/bin/korvalin 21 -- build/bench/bin/floor_window
+    bash bench/first_open.sh build/bench/bin/first_open_bench
     ;;
   format)
     install_missing

@@ -1,11 +1,13 @@
 // The calculator and an optics window in one program: they share the engine's variables, and a
 // field's text travels to the calculator's input line.
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/program_windows.hpp"
 #include "calculator_fixture.hpp"
@@ -95,22 +97,31 @@ TEST_F(CalculatorWithOptics, AWindowIsMadeWhenFirstOpenedAndKeepsItsStateWhenClo
     EXPECT_TRUE(Action(std::string(row.menuName).c_str()).isEnabled()) << row.name;
   }
   EXPECT_EQ(program->IndexDialog().IfMade(), nullptr);
+  const auto made = [](const char* name) {
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    return std::any_of(tops.begin(), tops.end(), [name](const QWidget* top) { return top->objectName() == name; });
+  };
+  for (const char* name : {"Form2", "Form3", "Form4"}) EXPECT_FALSE(made(name)) << name << " made at start";
+  Action("Variablen1").trigger();
+  EXPECT_TRUE(made("Form4"));
+  EXPECT_TRUE(program->Variables().isVisible()) << "the list made by its item is the program's";
+  program->Variables().close();
 
   Action("FabryPerotcalculations1").trigger();
-  fields::OpticsWindow* made = program->OpticsIfMade("fabry-perot");
-  ASSERT_NE(made, nullptr);
-  EXPECT_TRUE(made->isVisible());
+  fields::OpticsWindow* opened = program->OpticsIfMade("fabry-perot");
+  ASSERT_NE(opened, nullptr);
+  EXPECT_TRUE(opened->isVisible());
   EXPECT_TRUE(Button("SpeedButton1").isChecked());
   EXPECT_EQ(program->OpticsIfMade("focussing"), nullptr) << "only the window opened is made";
   EXPECT_EQ(program->IndexDialog().IfMade(), nullptr) << "nor the index dialog, until asked for";
 
-  made->FieldEdit(3)->setText(QStringLiteral("50"));
-  QTest::keyClick(made->FieldEdit(3), Qt::Key_Return);
-  made->close();
+  opened->FieldEdit(3)->setText(QStringLiteral("50"));
+  QTest::keyClick(opened->FieldEdit(3), Qt::Key_Return);
+  opened->close();
   EXPECT_FALSE(Action("FabryPerotcalculations1").isChecked());
   Button("SpeedButton1").click();
-  EXPECT_EQ(program->OpticsIfMade("fabry-perot"), made) << "opened again, not made again";
-  EXPECT_EQ(made->FieldEdit(3)->text(), "50");
+  EXPECT_EQ(program->OpticsIfMade("fabry-perot"), opened) << "opened again, not made again";
+  EXPECT_EQ(opened->FieldEdit(3)->text(), "50");
 }
 
 TEST_F(CalculatorWithOptics, AVariableSetInTheCalculatorIsUsableInAField) {
