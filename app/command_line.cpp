@@ -1,3 +1,4 @@
+// Parsing korvalin's arguments into a run: the windows, -e statements or a batch.
 #include "app/command_line.hpp"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Finding korvalin-gui beside korvalin (or where an install puts it) and handing the command line over.
 #include "app/gui_launcher.hpp"
 
 #include <unistd.h>

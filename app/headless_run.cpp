@@ -1,3 +1,4 @@
+// The window-free modes: each -e text or batch line evaluated and written on one line.
 #include "app/headless_run.hpp"
 
 #include <unistd.h>

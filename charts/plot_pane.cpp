@@ -1,3 +1,4 @@
+// The chart library: the plot pane's charts, their menu and their export as PNG, SVG and CSV.
 #include "charts/plot_pane.hpp"
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// The index dialog: an edit that takes a refractive index of at least 1, Ok and Cancel.
 #include "fields/index_dialog.hpp"
 
 #include <QHBoxLayout>

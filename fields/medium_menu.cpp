@@ -1,3 +1,4 @@
+// The medium menu's items and what each does to its window's index of refraction.
 #include "fields/medium_menu.hpp"
 
 #include <QAction>

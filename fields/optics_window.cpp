@@ -1,3 +1,4 @@
+// What every optics window shares: its fields' controls, commits, keys, menus, status line and plot pane.
 #include "fields/optics_window.hpp"
 
 #include <QAbstractItemView>

@@ -1,3 +1,4 @@
+// A user's actions on an optics window as keys, focus changes and clicks, for the driver and the tests.
 #include "fields/window_actions.hpp"
 
 #include <QAbstractButton>

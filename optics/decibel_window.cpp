@@ -1,3 +1,4 @@
+// The decibel window: its field table, layout, scales and start values.
 #include "optics/decibel_window.hpp"
 
 #include <QComboBox>

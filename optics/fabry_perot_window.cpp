@@ -1,3 +1,4 @@
+// The Fabry-Perot window: its field table, layout, medium and pop-up menu.
 #include "optics/fabry_perot_window.hpp"
 
 #include <QComboBox>

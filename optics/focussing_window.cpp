@@ -1,3 +1,4 @@
+// The focussing window: its field table, layout, medium and regime line.
 #include "optics/focussing_window.hpp"
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// The pulse-train window: its field table, layout, pulse shapes and overlap warning.
 #include "optics/pulse_trains_window.hpp"
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// The refraction window: its field table, layout, glasses and total reflection.
 #include "optics/refraction_window.hpp"
 
 #include <QComboBox>

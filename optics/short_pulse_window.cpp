@@ -1,3 +1,4 @@
+// The short-pulse window: its field table, layout, glasses and pulse shapes.
 #include "optics/short_pulse_window.hpp"
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// The spectral window: its field table, layout, medium and the colour of the wavelength.
 #include "optics/spectral_window.hpp"
 
 #include <QComboBox>

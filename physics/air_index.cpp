@@ -1,3 +1,4 @@
+// The index of standard air from its dispersion formula, and which indices are physical.
 #include "physics/air_index.hpp"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// J0 from its polynomial and asymptotic approximations.
 #include "physics/bessel_j0.hpp"
 
 #include <array>

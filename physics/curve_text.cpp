@@ -1,3 +1,4 @@
+// Locale-free number texts and readable units for plot labels.
 #include "physics/curve_text.hpp"
 
 #include <algorithm>

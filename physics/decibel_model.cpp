@@ -1,3 +1,4 @@
+// Converting between a power, its level on each scale and their ratios.
 #include "physics/decibel_model.hpp"
 
 #include <cmath>

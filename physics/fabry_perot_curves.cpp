@@ -1,3 +1,4 @@
+// The Airy fringes of the plano and confocal interferometer, sampled densely at every fringe.
 #include "physics/fabry_perot_curves.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The Fabry-Perot relations between spacing, free spectral ranges, finesse and throughput.
 #include "physics/fabry_perot_model.hpp"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The beam at the lens and the focal-plane diffraction integral of the truncated gaussian.
 #include "physics/focussing_curves.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The spot of a truncated gaussian beam focussed by a lens, in either regime.
 #include "physics/focussing_model.hpp"
 
 #include <algorithm>

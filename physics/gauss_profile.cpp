@@ -1,3 +1,4 @@
+// The ratio of gaussian profiles and the gaussian's widths.
 #include "physics/gauss_profile.hpp"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The glasses' dispersion formulas and their derivatives.
 #include "physics/glass_index.hpp"
 
 #include <algorithm>

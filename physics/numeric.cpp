@@ -1,3 +1,4 @@
+// The shared number checks and the real power.
 #include "physics/numeric.hpp"
 
 namespace korvalin::physics {

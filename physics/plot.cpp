@@ -1,3 +1,4 @@
+// Sampling the abscissas of plots, and keeping only what a plot can draw: its finite points.
 #include "physics/plot.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The pulse shapes' constants, computed from their closed forms.
 #include "physics/pulse_shape.hpp"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The train's power over three periods and one pulse on its own.
 #include "physics/pulse_train_curves.hpp"
 
 #include <algorithm>

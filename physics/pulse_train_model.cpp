@@ -1,3 +1,4 @@
+// The relations between a pulse train's duration, peak power, energy, rate and average power.
 #include "physics/pulse_train_model.hpp"
 
 #include <charconv>

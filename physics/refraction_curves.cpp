@@ -1,3 +1,4 @@
+// The Fresnel curves from vacuum and from the glass, with their marks.
 #include "physics/refraction_curves.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Snell's law, the Fresnel coefficients and the Brewster and critical angles.
 #include "physics/refraction_model.hpp"
 
 #include <algorithm>

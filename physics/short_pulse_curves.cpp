@@ -1,3 +1,4 @@
+// The pulse before and after the glass, and the glass's group-velocity dispersion.
 #include "physics/short_pulse_curves.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The Fourier-limited pulse, the glass's dispersion and the chirped pulse after it.
 #include "physics/short_pulse_model.hpp"
 
 #include <cmath>

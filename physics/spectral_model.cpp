@@ -1,3 +1,4 @@
+// Converting one spectral position and width between every spectral unit.
 #include "physics/spectral_model.hpp"
 
 #include <cmath>

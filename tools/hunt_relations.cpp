@@ -1,3 +1,4 @@
+// The table of relations between each window's fields, and checking them on a printed state.
 #include "tools/hunt_relations.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Making a random driver script for one window from a seed.
 #include "tools/hunt_script.hpp"
 
 #include <QAction>

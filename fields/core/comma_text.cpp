@@ -1,3 +1,4 @@
+// Splitting the comma lists of field tables into their entries.
 #include "fields/core/comma_text.hpp"
 
 namespace korvalin::fields {

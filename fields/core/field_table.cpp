@@ -1,3 +1,4 @@
+// Checking a window's field table when the window is made.
 #include "fields/core/field_table.hpp"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// A linked field's value, its units and range, and the dependents it recomputes.
 #include "fields/core/linked_field.hpp"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// The status texts and the air item's caption of the medium menu.
 #include "fields/core/medium_texts.hpp"
 
 #include <cmath>

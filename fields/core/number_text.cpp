@@ -1,3 +1,4 @@
+// Writing numbers in the fields' general format and reading the built-in texts' numbers.
 #include "fields/core/number_text.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Writing plots as comma-separated values that read back exactly, and reading them.
 #include "fields/core/plot_csv.hpp"
 
 #include <array>

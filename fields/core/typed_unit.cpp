@@ -1,3 +1,4 @@
+// Reading a value typed with its unit, and the rule that tells an engineering number from a unit.
 #include "fields/core/typed_unit.hpp"
 
 #include <array>

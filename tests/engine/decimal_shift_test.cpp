@@ -1,3 +1,4 @@
+// Shifting the decimal point of a number in the input line.
 #include "engine/decimal_shift.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Reading and running the definition files at start.
 #include "engine/definition_files.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Evaluating expression trees: operators, functions and their errors.
 #include "engine/expr_tree.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Writing results in every number format.
 #include "engine/number_format.hpp"
 
 #include <gtest/gtest.h>

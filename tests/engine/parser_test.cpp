@@ -1,3 +1,4 @@
+// Parsing statements and expressions, and where their errors are.
 #include "engine/parser.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The scanner's patterns: longest match, ties and compilation.
 #include "engine/pattern_matcher.hpp"
 
 #include <gtest/gtest.h>

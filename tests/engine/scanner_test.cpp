@@ -1,3 +1,4 @@
+// Cutting texts into tokens.
 #include "engine/scanner.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The engine's service: evaluating to values and texts, angle modes, start and stop.
 #include "engine/service.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The symbol tables of variables and functions.
 #include "engine/symbols.hpp"
 
 #include <gtest/gtest.h>

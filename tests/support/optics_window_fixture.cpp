@@ -1,3 +1,4 @@
+// The optics-window fixture's set-up and the user's actions it offers.
 #include "optics_window_fixture.hpp"
 
 #include <QAction>
