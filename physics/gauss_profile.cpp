@@ -1,4 +1,4 @@
-// The ratio of gaussian profiles and the gaussian's widths.
+// The gaussian profile's height at a distance from its centre, in terms of its full width at half maximum.
 #include "physics/gauss_profile.hpp"
 
 #include <cmath>
