@@ -191,8 +191,20 @@ void TConversionForm::FormCreate() {
   SetStartValues({{kWavelength, 800}, {kWavelengthDifference, 1}});
 }
 
-void TConversionForm::ModelTaken(int) {
-  Medium()->newAirIndex();
+void TConversionForm::ModelTaken(int index) {
+  // In air the index follows the vacuum wavelength, which the committed field gave through the
+  // index of the wavelength before: the field is taken again with the index that goes with it,
+  // until the index settles (air disperses so little that one more pass does), so that the result
+  // does not depend on the wavelength shown before.
+  const double committed = Fields[static_cast<std::size_t>(index)].Value();
+  for (int pass = 0; pass < 3; ++pass) {
+    const double before = MediumIndex();
+    Medium()->newAirIndex();
+    if (MediumIndex() == before ||
+        !TakeModelChange([this, index, committed] { return Model.SetFromField(index, committed); })) {
+      break;
+    }
+  }
   ShowColourInformation();
 }
 

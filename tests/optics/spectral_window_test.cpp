@@ -127,6 +127,21 @@ TEST_F(SpectralWindow, AirKeepsTheFrequencyAndShowsTheWavelengthInAir) {
   EXPECT_EQ(Output("status"), "index of refraction n=1 (vacuum), c=299792458 m/s");
 }
 
+TEST_F(SpectralWindow, InAirAWavelengthGivesTheSameFieldsWhicheverWavelengthCameBefore) {
+  // The air index depends on the wavelength: the one committed must be converted with its own
+  // index, not with the index of the wavelength shown before.
+  ChooseMedium(Medium::Air);
+  Commit(kWavelength, QStringLiteral("800"));
+  const QStringList direct = Texts();
+  const QString status = Output("status");
+  for (const char* before : {"532", "250", "2000"}) {
+    Commit(kWavelength, QString::fromLatin1(before));
+    Commit(kWavelength, QStringLiteral("800"));
+    EXPECT_EQ(Texts(), direct) << "after " << before;
+    EXPECT_EQ(Output("status"), status) << "after " << before;
+  }
+}
+
 TEST_F(SpectralWindow, TheAirCaptionFollowsTheWavelengthWhateverTheMedium) {
   Commit(kWavelength, QStringLiteral("450"));
   EXPECT_EQ(Output("air"), "air (n=1.000281)");
