@@ -355,8 +355,9 @@ TEST_F(DriverScript, HelpPrintsTheUsageWithEveryWindowAndRunsNothing) {
   const Outcome run = Drive("set 0 532\n", {QStringLiteral("--help")});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(run.out.starts_with("usage: korvalin")) << run.out;
-  EXPECT_NE(run.out.find("spectral, decibel, refraction, fabry-perot, focussing, short-pulses, pulse-trains"),
-            std::string::npos)
+  EXPECT_NE(
+      run.out.find("spectral, decibel, refraction, fabry-perot, focussing, short-pulses, pulse-trains, gaussian-beam"),
+      std::string::npos)
       << run.out;
   EXPECT_EQ(run.out.find("532"), std::string::npos) << run.out;
 }
