@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "physics/curve_text.hpp"
 #include "physics/numeric.hpp"
@@ -56,9 +57,14 @@ double DrawableEnd(double x) { return IsPositive(x) ? x : 1; }
 Plot BeamAroundWaist(const GaussianBeamModel& model) {
   const double zR = model.RayleighRange();
   const double z = model.Distance;
-  const double reach = std::max(kRayleighRanges * zR, kDistanceReach * std::fabs(z));
+  // Beyond z by a margin where a double holds it, else to z itself.
+  const double beyondZ = kDistanceReach * std::fabs(z);
+  const double reach = std::max(kRayleighRanges * zR, std::isfinite(beyondZ) ? beyondZ : std::fabs(z));
   const ScaleUnit xUnit = ReadableUnit(reach, kLengthUnits);
-  const double widest = model.BeamRadiusAt(reach);
+  // w0 √(1 + (z/zR)²) as √(w0² + (θ z)²): no quotient of a long distance by a short range overflows.
+  const double theta = model.Divergence();
+  const auto radius = [&](double x) { return std::hypot(model.WaistRadius, theta * x); };
+  const double widest = radius(reach);
   const ScaleUnit yUnit = ReadableUnit(widest, kLengthUnits);
 
   Plot plot;
@@ -71,14 +77,14 @@ Plot BeamAroundWaist(const GaussianBeamModel& model) {
   for (const double at : {0.0, zR, -zR, z}) {
     if (std::fabs(at / xUnit.factor) <= xEnd) InsertAbscissa(plot.xs, at / xUnit.factor);
   }
-  AddEnvelope(
-      plot, [&model](double x) { return model.BeamRadiusAt(x); }, xUnit, yUnit);
+  AddEnvelope(plot, radius, xUnit, yUnit);
 
   AddMark(plot, "waist w0", model.WaistRadius, yUnit, 0);
   AddMark(plot, "+zR", zR, xUnit, zR / xUnit.factor);
   AddMark(plot, "−zR", zR, xUnit, -zR / xUnit.factor);
   AddMark(plot, "distance z", z, xUnit, z / xUnit.factor);
-  return plot;
+  // What a state at the ends of the doubles leaves unfinite is left out, so the chart draws the rest.
+  return FinitePart(std::move(plot));
 }
 
 Plot AfterTheLens(const GaussianBeamModel& model) {
@@ -86,7 +92,9 @@ Plot AfterTheLens(const GaussianBeamModel& model) {
   const double newWaist = m * model.WaistRadius;
   const double newRange = m * m * model.RayleighRange();
   const double at = model.NewWaistDistance();
-  const auto radius = [&](double x) { return newWaist * std::hypot(1.0, (x - at) / newRange); };
+  // w0′ √(1 + ((x − s′)/zR′)²) as √(w0′² + (θ′ (x − s′))²), θ′ = w0′/zR′, as about the first waist.
+  const double newTheta = model.Divergence() / m;
+  const auto radius = [&](double x) { return std::hypot(newWaist, newTheta * (x - at)); };
   const double reach = std::fabs(at) + kRayleighRanges * newRange;
   const ScaleUnit xUnit = ReadableUnit(reach, kLengthUnits);
   const double widest = std::max(radius(0), radius(reach));
@@ -109,7 +117,7 @@ Plot AfterTheLens(const GaussianBeamModel& model) {
   if (behind(at)) AddMark(plot, "new waist w0′", newWaist, yUnit, at / xUnit.factor);
   if (behind(at - newRange)) AddMark(plot, "−zR′", newRange, xUnit, (at - newRange) / xUnit.factor);
   if (behind(at + newRange)) AddMark(plot, "+zR′", newRange, xUnit, (at + newRange) / xUnit.factor);
-  return plot;
+  return FinitePart(std::move(plot));
 }
 
 }  // namespace korvalin::physics
