@@ -90,7 +90,7 @@ Plot BeamAroundWaist(const GaussianBeamModel& model) {
 Plot AfterTheLens(const GaussianBeamModel& model) {
   const double m = model.LensMagnification();
   const double newWaist = m * model.WaistRadius;
-  const double newRange = m * m * model.RayleighRange();
+  const double newRange = m * (m * model.RayleighRange());
   const double at = model.NewWaistDistance();
   // w0′ √(1 + ((x − s′)/zR′)²) as √(w0′² + (θ′ (x − s′))²), θ′ = w0′/zR′, as about the first waist.
   const double newTheta = model.Divergence() / m;

@@ -133,7 +133,9 @@ std::optional<double> GaussianBeamModel::FieldValue(int index) const {
       return Finite(NewWaistDistance());
     case kGaussNewRayleighRange: {
       const double m = LensMagnification();
-      return Finite(m * m * zR);
+      // m (m zR), not m² zR: a small m squared alone falls among the subnormal doubles and loses
+      // its digits, where zR′ itself is an ordinary number.
+      return Finite(m * (m * zR));
     }
     case kGaussNewDivergence:
       return Finite(Divergence() / LensMagnification());

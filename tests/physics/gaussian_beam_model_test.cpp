@@ -270,5 +270,27 @@ TEST(GaussianBeamModel, TheLensFollowsItsSignConventionsAndGeometricImagingInThe
   }
 }
 
+TEST(GaussianBeamModel, TheNewWaistKeepsItsRelationsWhereTheMagnificationIsTiny) {
+  // m from 3e-162 to 1e-110: m² alone is a subnormal of a few digits or 0, yet zR′, θ′ and w0′
+  // are ordinary numbers.
+  const struct {
+    Beam beam;
+  } cases[] = {
+      {{1e-6, 1, 1e72, 0, 1e-11}},
+      {{1e-12, 1, 1e94, 1e200, 1e-40}},
+      {{500e-9, 3, 1e-3, 1e100, 1e-10}},
+  };
+  for (const auto& c : cases) {
+    const GaussianBeamModel model = Model(c.beam);
+    const std::string context = Describe(c.beam);
+    const double newWaist = Field(model, kGaussNewWaistRadius);
+    const double newRange = Field(model, kGaussNewRayleighRange);
+    const double newDivergence = Field(model, kGaussNewDivergence);
+    ASSERT_TRUE(std::isnormal(newWaist) && std::isnormal(newRange) && std::isnormal(newDivergence)) << context;
+    EXPECT_NEAR(newRange * newDivergence / newWaist, 1, 1e-13) << context;
+    EXPECT_NEAR(newWaist * newDivergence / (model.WaistRadius * model.Divergence()), 1, 1e-13) << context;
+  }
+}
+
 }  // namespace
 }  // namespace korvalin::physics
