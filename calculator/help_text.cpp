@@ -83,9 +83,9 @@ constexpr std::string_view kGeneral = R"(
 <h2>GENERAL</h2>
 <p>Korvalin is a scientific calculator for people who work in optics and laser laboratories. You type a
 calculation the way you would write it on paper, press Enter, and the result appears together with everything
-you calculated before. Beside the calculator come seven small windows for the calculations an optics lab does
+you calculated before. Beside the calculator come eight small windows for the calculations an optics lab does
 every day: spectral units, decibels, refraction, the Fabry-Perot interferometer, focussing of laser beams,
-short pulses and pulse trains.</p>
+short pulses, pulse trains and the propagation of gaussian beams.</p>
 <p>Korvalin is free of charge. You may use it and pass it on to others as you like, as long as you pass it on
 unchanged and free of charge.</p>
 <p><b>No warranty, no liability.</b> Korvalin is provided as it is, without warranty of any kind, expressed or
@@ -114,7 +114,7 @@ convenient laboratory units such as eV&middot;nm or meV&middot;ps.</li>
 are back at every start.</li>
 <li><b>Decimal point shifting:</b> Ctrl+Left turns 4700 into 4.7k and then into 0.0047M without changing the
 value.</li>
-<li><b>The optics calculations:</b> seven windows of linked quantities, where every field accepts any
+<li><b>The optics calculations:</b> eight windows of linked quantities, where every field accepts any
 expression of the calculator, including your own variables and functions.</li>
 <li><b>The mini window</b> shrinks Korvalin to a single input line that stays on top of all other
 windows.</li>
@@ -408,8 +408,8 @@ takes it so, and a short note at the field says what it took and what to type fo
 opens a menu to <b>copy</b> its value, to <b>paste</b> the clipboard into it and to <b>copy to
 calculator</b>, which puts the value at the cursor of the calculator's input line.</p>
 <p>Windows that depend on the medium have a menu <b>index of refraction</b> (<b>immersion</b> in the focussing
-window): vacuum, air, or a user defined index. In the spectral and focussing windows the index of air follows
-the wavelength, after the formula for standard air of B. Edl&eacute;n (1953); the status bar names the medium
+window): vacuum, air, or a user defined index. In the spectral, focussing and gaussian beam windows the index of air
+follows the wavelength, after the formula for standard air of B. Edl&eacute;n (1953); the status bar names the medium
 in use.</p>
 <table class="grid" cellspacing="0" cellpadding="3">
 <tr><th>window</th><th>what it relates</th></tr>
@@ -434,11 +434,44 @@ it</td></tr>
 <tr><td>pulse trains</td><td>a single pulse (shape, duration, peak power, energy) and a train of such pulses
 (repetition rate, period, duty cycle, average power), with a warning when neighbouring pulses
 overlap</td></tr>
+<tr><td>gaussian beam propagation</td><td>a beam of given waist and beam quality M<sup>2</sup> (wavelength,
+waist radius and diameter, Rayleigh range, divergence, beam parameter product), the beam at a distance from
+its waist (beam radius, wavefront radius, Gouy phase, on-axis intensity) and the new waist a thin lens makes
+of it (its radius, distance behind the lens, Rayleigh range and divergence)</td></tr>
 </table>
-<p>The refraction, Fabry-Perot, focussing, short-pulse and pulse-train windows also draw the curves behind
+<p>The refraction, Fabry-Perot, focussing, short-pulse, pulse-train and gaussian beam windows also draw the
+curves behind
 their numbers: <b>plot</b> in the window's menu bar, or F9, shows and hides them, and the window remembers the
 choice. The curves follow every field, with the window's values marked on them. The menu of a chart (right
 click, or the menu key) copies it as a picture or saves it as PNG or SVG, and saves its data as CSV.</p>
+<h3>Gaussian beam propagation</h3>
+<p>The window takes a beam of vacuum wavelength &lambda;<sub>0</sub>, beam quality M<sup>2</sup> (1 for an
+ideal TEM<sub>00</sub> beam, never less) and waist radius w<sub>0</sub>, the radius at which the intensity has
+fallen to 1/e<sup>2</sup>, in a medium of index n from its menu. Then</p>
+<ul>
+<li>Rayleigh range z<sub>R</sub> = &pi; n w<sub>0</sub><sup>2</sup> / (M<sup>2</sup> &lambda;<sub>0</sub>),
+divergence (half angle in the far field) &theta; = M<sup>2</sup> &lambda;<sub>0</sub> / (&pi; n
+w<sub>0</sub>), beam parameter product w<sub>0</sub>&middot;&theta; = M<sup>2</sup> &lambda;<sub>0</sub> /
+(&pi; n);</li>
+<li>at a distance z from the waist: beam radius w(z) = w<sub>0</sub> &radic;(1 + (z/z<sub>R</sub>)<sup>2</sup>),
+wavefront radius R(z) = z (1 + (z<sub>R</sub>/z)<sup>2</sup>), Gouy phase arctan(z/z<sub>R</sub>) and
+on-axis intensity I(z)/I(0) = (w<sub>0</sub>/w(z))<sup>2</sup>;</li>
+<li>behind a thin lens of focal length f at the distance s from the waist: with m = 1 / &radic;((1 &minus;
+s/f)<sup>2</sup> + (z<sub>R</sub>/f)<sup>2</sup>) the new waist radius is w<sub>0</sub>&prime; =
+m w<sub>0</sub>, its distance behind the lens s&prime; = f + (s &minus; f) f<sup>2</sup> / ((s &minus;
+f)<sup>2</sup> + z<sub>R</sub><sup>2</sup>), its Rayleigh range z<sub>R</sub>&prime; = m<sup>2</sup>
+z<sub>R</sub> and its divergence &theta;&prime; = &theta; / m.</li>
+</ul>
+<p>Signs: z is negative before the waist, where the wavefront radius is negative too (a converging beam); at
+z = 0 the wavefront is plane and its radius shows &infin;. s is positive when the waist lies before the lens,
+f negative for a diverging lens, and a negative s&prime; is a virtual waist before the lens. Entering
+w<sub>0</sub> or 2w<sub>0</sub>, z<sub>R</sub> or &theta; sets the waist and keeps M<sup>2</sup>; entering
+w<sub>0</sub>&middot;&theta; sets M<sup>2</sup> and keeps the waist (a product a rounding below the diffraction
+limit is taken as M<sup>2</sup> = 1). A wavelength, waist, Rayleigh range or divergence that is not positive,
+M<sup>2</sup> below 1 and a focal length of 0 are refused, as is a distance so close to the waist that its
+wavefront radius no number holds. The plot shows the beam around its waist (&plusmn;w(z) over about
+&plusmn;3 z<sub>R</sub>, with the waist, &plusmn;z<sub>R</sub> and z marked) and after the lens (from the lens
+to beyond the new waist, with the new waist and &plusmn;z<sub>R</sub>&prime; marked).</p>
 )";
 
 constexpr std::string_view kMaker = R"(

@@ -6,6 +6,7 @@
 #include "optics/decibel_window.hpp"
 #include "optics/fabry_perot_window.hpp"
 #include "optics/focussing_window.hpp"
+#include "optics/gaussian_beam_window.hpp"
 #include "optics/pulse_trains_window.hpp"
 #include "optics/refraction_window.hpp"
 #include "optics/short_pulse_window.hpp"
@@ -36,6 +37,8 @@ constexpr std::array kRows = {
                     "SpeedButton15", "short laser pulses", &PaintShortPulsesIcon, &Create<TPulseWidthForm>},
     OpticsWindowRow{"pulse-trains", TPulstrainsForm::kCaption, "pulsetrains1", "pulse trains", 5, "SpeedButton4",
                     "pulse train calculations", &PaintPulseTrainsIcon, &Create<TPulstrainsForm>},
+    OpticsWindowRow{"gaussian-beam", TGaussianBeamForm::kCaption, "gaussianbeam1", "&gaussian beam", 7, "SpeedButton16",
+                    "gaussian beam propagation", &PaintGaussianBeamIcon, &Create<TGaussianBeamForm>},
 };
 
 }  // namespace

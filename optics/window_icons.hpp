@@ -11,5 +11,6 @@ void PaintFabryPerotIcon(QPainter& p);
 void PaintFocussingIcon(QPainter& p);
 void PaintShortPulsesIcon(QPainter& p);
 void PaintPulseTrainsIcon(QPainter& p);
+void PaintGaussianBeamIcon(QPainter& p);
 
 }  // namespace korvalin::optics

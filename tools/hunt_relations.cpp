@@ -52,6 +52,23 @@ constexpr std::array kRelations = {
     Relation{"pulse-trains", "duty-cycle=FWHM*rate", Shape::Product, {{{5, 1}, {0, -1}, {2, -1}}}, 1},
     Relation{"pulse-trains", "period*rate=1", Shape::Product, {{{4, 1}, {2, 1}, {}}}, 1},
     Relation{"pulse-trains", "average-power=energy*rate", Shape::Product, {{{6, 1}, {3, -1}, {2, -1}}}, 1},
+    Relation{"gaussian-beam", "waist-diameter=2*waist", Shape::Product, {{{3, 1}, {2, -1}, {}}}, 2},
+    Relation{"gaussian-beam", "rayleigh-range*divergence=waist", Shape::Product, {{{4, 1}, {5, 1}, {2, -1}}}, 1},
+    Relation{"gaussian-beam", "waist*divergence=product", Shape::Product, {{{2, 1}, {5, 1}, {6, -1}}}, 1},
+    Relation{"gaussian-beam",
+             "product=M2*wavelength/(pi*n)",
+             Shape::Product,
+             {{{6, 1}, {1, -1}, {0, -1}}},
+             1 / std::numbers::pi,
+             0,
+             -1},
+    // A thin lens keeps the beam parameter product, and the new waist is a gaussian waist too.
+    Relation{"gaussian-beam", "new-waist*new-divergence=product", Shape::Product, {{{14, 1}, {17, 1}, {6, -1}}}, 1},
+    Relation{"gaussian-beam",
+             "new-rayleigh-range*new-divergence=new-waist",
+             Shape::Product,
+             {{{16, 1}, {17, 1}, {14, -1}}},
+             1},
 };
 
 std::optional<double> Number(std::string_view text) {

@@ -25,6 +25,12 @@ bool FieldRange::Contains(double x) const {
   return aboveLower && belowUpper && (ZeroAllowed || x != 0);
 }
 
+bool FieldRange::AdmitsInfinity(double x) const {
+  if (!std::isinf(x)) return false;
+  if (x > 0) return !NoUpperBound && UpperIncluded && UpperBound == x;
+  return !NoLowerBound && LowerIncluded && LowerBound == x;
+}
+
 FieldRange ParseRange(std::string_view rangeText) {
   FieldRange range;
   if (rangeText.empty()) return range;
@@ -149,6 +155,8 @@ void TLinkedField::Revert() {
 }
 
 bool TLinkedField::ShowsInEveryUnit(double si) const {
+  // An infinity is shown as such in every unit, where the range admits it at all.
+  if (std::isinf(si)) return range_.AdmitsInfinity(si);
   // A value that is a number in SI units can still overflow in a small unit (1e308 m in fm).
   if (!std::isfinite(si)) return false;
   for (std::size_t i = 0; i < unitCount_; ++i) {
@@ -166,7 +174,7 @@ void TLinkedField::SelectUnit(int i) {
 }
 
 void TLinkedField::ShowValue() {
-  if (edit_) edit_->SetText(FormatGeneral(value_ / unitFactor_, digits_));
+  if (edit_) edit_->SetText(FieldText(value_ / unitFactor_, digits_));
 }
 
 }  // namespace korvalin::fields

@@ -31,7 +31,9 @@ class UnitListView {
 inline constexpr std::size_t kMaxUnits = 11;
 inline constexpr std::size_t kMaxDependents = 16;
 
-// An interval written as "]0,+inf[", "[0,1]" or "]-inf|+inf[" ("|" also excludes 0).
+// An interval written as "]0,+inf[", "[0,1]" or "]-inf|+inf[" ("|" also excludes 0). An infinite
+// bound written as included ("]-inf,+inf]") admits that infinity itself: a field of such a range
+// holds it and shows it as "∞" (a plane wavefront's radius).
 struct FieldRange {
   double LowerBound = 0;
   double UpperBound = 0;
@@ -43,6 +45,8 @@ struct FieldRange {
 
   // False for not-a-number against any bound that exists.
   [[nodiscard]] bool Contains(double x) const;
+  // Whether x is an infinity the range names as an included bound; no open side admits one.
+  [[nodiscard]] bool AdmitsInfinity(double x) const;
 };
 
 // A bound that does not convert leaves that side open.
@@ -81,7 +85,8 @@ class TLinkedField {
 
   // x in SI units.
   [[nodiscard]] bool InRange(double x) const { return range_.Contains(x); }
-  // Whether SetValue would store this SI value: in range and a number in every unit of the table.
+  // Whether SetValue would store this SI value: in range and a number in every unit of the table,
+  // or an infinity the range admits (shown as "∞" in every unit).
   // A window asks every field before it takes a model update, so that no field is left showing a
   // value the model no longer holds.
   [[nodiscard]] bool Accepts(double si) const { return InRange(si) && ShowsInEveryUnit(si); }

@@ -86,6 +86,11 @@ std::string FormatGeneral(double x, int digits, ExponentLetter letter) {
   return out;
 }
 
+std::string FieldText(double x, int digits) {
+  if (std::isinf(x)) return x < 0 ? "-∞" : "∞";
+  return FormatGeneral(x, digits);
+}
+
 std::optional<double> ParseStandardNumber(std::string_view text) {
   text = TrimBlanks(text);
   bool negative = false;

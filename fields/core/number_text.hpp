@@ -17,6 +17,10 @@ enum class ExponentLetter : char { Lower = 'e', Upper = 'E' };
 // Always a point, whatever the locale; "inf", "-inf" and "nan" for the non-finite values.
 [[nodiscard]] std::string FormatGeneral(double x, int digits, ExponentLetter letter = ExponentLetter::Lower);
 
+// What a field's edit shows for x: FormatGeneral, but an infinity as "∞" or "-∞" (UTF-8), the
+// sign of a quantity at its limit (a plane wavefront's radius) rather than a computer's "inf".
+[[nodiscard]] std::string FieldText(double x, int digits);
+
 // The standard conversion of a built-in text: optional blanks and sign, digits with "." as the
 // decimal point, an optional exponent; "inf" and "nan" in any letter case. No expressions, no
 // comma. Nothing when the whole text is not such a number.

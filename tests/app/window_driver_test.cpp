@@ -355,8 +355,9 @@ TEST_F(DriverScript, HelpPrintsTheUsageWithEveryWindowAndRunsNothing) {
   const Outcome run = Drive("set 0 532\n", {QStringLiteral("--help")});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(run.out.starts_with("usage: korvalin")) << run.out;
-  EXPECT_NE(run.out.find("spectral, decibel, refraction, fabry-perot, focussing, short-pulses, pulse-trains"),
-            std::string::npos)
+  EXPECT_NE(
+      run.out.find("spectral, decibel, refraction, fabry-perot, focussing, short-pulses, pulse-trains, gaussian-beam"),
+      std::string::npos)
       << run.out;
   EXPECT_EQ(run.out.find("532"), std::string::npos) << run.out;
 }
@@ -490,6 +491,47 @@ TEST_F(DriverScript, FocussingRegimesAndAirAtTheWavelength) {
   EXPECT_TRUE(Has(run.out, "4\t400\tnm")) << run.out;
   EXPECT_EQ(run.out.find("nan"), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("inf"), std::string::npos) << run.out;
+}
+
+TEST_F(DriverScript, GaussianBeamPrintsThePlaneWavefrontAsInfinityAndFocussesThroughTheLens) {
+  const QTemporaryDir folder;
+  const std::string csv = folder.filePath(QStringLiteral("beam.csv")).toStdString();
+  const Outcome run = DriveWindow("gaussian-beam",
+                                  "print\n"
+                                  "set 7 2952.624\n"
+                                  "unit 10 #3\n"
+                                  "set 13 -100\n"
+                                  "print\n"
+                                  "set 7 0\n"
+                                  "set 1 0.5\n"
+                                  "choose medium user 1.5\n"
+                                  "print\n"
+                                  "plot " +
+                                      csv + "\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string start =
+      "0\t1064\tnm\n1\t1\t\n2\t1\tmm\n3\t2\tmm\n4\t2952.62\tmm\n5\t0.338682\tmrad\n"
+      "6\t0.338682\tmm·mrad\n7\t0\tmm\n8\t1\tmm\n9\t∞\tm\n10\t0\trad\n11\t100\t%\n12\t0\tmm\n"
+      "13\t100\tmm\n14\t33.8488\tum\n15\t99.8854\tmm\n16\t3.38294\tmm\n17\t10.0057\tmrad\n"
+      "status\tindex of refraction n=1 (vacuum), c=299792458 m/s\n"
+      "air\tair (n=1.000274)\n";
+  EXPECT_TRUE(run.out.starts_with(start)) << run.out;
+  const std::string after = run.out.substr(start.size());
+  // One Rayleigh range from the waist; a diverging lens leaves a virtual waist before it.
+  for (const char* line : {"8\t1.41421\tmm", "9\t5.90525\tm", "10\t45\t°", "11\t50\t%", "15\t-99.8854\tmm",
+                           // M² below 1 is refused; in glass of 1.5 the Rayleigh range grows by 1.5.
+                           "9\t∞\tm\n10\t0\t°", "1\t1\t", "4\t4428.94\tmm",
+                           "status\tindex of refraction n=1.5 (user defined), c=199861638.666667 m/s"}) {
+    EXPECT_TRUE(Has(after, line)) << line << "\n" << after;
+  }
+  EXPECT_EQ(run.out.find("inf"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("nan"), std::string::npos) << run.out;
+  QFile file(QString::fromStdString(csv));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << csv;
+  const QByteArray data = file.readAll();
+  EXPECT_TRUE(data.startsWith("distance from the waist (m),beam radius (mm)") &&
+              data.contains("distance behind the lens"))
+      << data.toStdString();
 }
 
 TEST_F(DriverScript, AFieldTakesAValueTypedWithItsUnit) {

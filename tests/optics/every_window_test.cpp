@@ -92,6 +92,8 @@ class ModelAgreement : public test_support::OpticsWindowTest {
       bool isNumber = false;
       const double shown = text.toDouble(&isNumber);
       const double expected = *held / field.UnitFactor();
+      // An infinity the field's range admits (a plane wavefront's radius) shows as its sign.
+      if (std::isinf(expected) && text.toStdString() == fields::FieldText(expected, field.Digits())) continue;
       // Half a unit in the last digit shown, and the spacing of the subnormal doubles.
       const double tolerance =
           0.5 * std::pow(10.0, 1 - field.Digits()) * std::abs(expected) + 4 * std::numeric_limits<double>::denorm_min();
@@ -187,11 +189,23 @@ TEST_P(EveryWindow, AValueTypedWithAnyUnitOfItsFieldIsTakenInThatUnit) {
     for (int unit = 0; unit < static_cast<int>(field.UnitNames().size()); ++unit) {
       const std::string& name = field.UnitNames()[static_cast<std::size_t>(unit)];
       if (name.empty() || (unit != field.SelectedUnit() && field.UnitFactorAt(unit) == field.UnitFactor())) continue;
-      const double target = field.Value() * 0.99;
-      if (!field.InRange(target) || target == 0) continue;
-      const std::string typed = fields::FormatGeneral(target / field.UnitFactorAt(unit), 15) + " " + name;
-      Commit(index, QString::fromStdString(typed));
-      EXPECT_NEAR(field.Value() / target, 1, 1e-9) << GetParam()->name << " field " << index << ": " << typed;
+      // A value 1 % below the one held, or 1 % above where the model refuses that (a beam parameter
+      // product below the diffraction limit): one of them is taken, and in the unit typed.
+      const double held = field.Value();
+      std::string typed;
+      bool taken = false;
+      for (const double factor : {0.99, 1.01}) {
+        const double target = held * factor;
+        if (!field.InRange(target) || target == 0) continue;
+        typed = fields::FormatGeneral(target / field.UnitFactorAt(unit), 15) + " " + name;
+        Commit(index, QString::fromStdString(typed));
+        if (field.Value() == held) continue;
+        EXPECT_NEAR(field.Value() / target, 1, 1e-9) << GetParam()->name << " field " << index << ": " << typed;
+        taken = true;
+        break;
+      }
+      EXPECT_TRUE(taken || typed.empty())
+          << GetParam()->name << " field " << index << " refuses " << typed << " and the value 1 % below it";
     }
   }
 }

@@ -34,6 +34,9 @@ TEST(FieldRange, BracketsIncludeOrExcludeBoundsAndTheBarExcludesZero) {
       {"[1,+inf[", {1}, {0.9999999}},
       {"]1,+inf[", {1.0000001}, {1}},
       {"[200e-9,3000e-9]", {200e-9, 3000e-9}, {199e-9, 3001e-9}},
+      // An infinite bound written as included is part of the range.
+      {"]-inf,+inf]", {kInf, 0, -1e308}, {-kInf, kNan}},
+      {"[-inf|0]", {-kInf, -1}, {0, kInf}},
       // A bound that does not convert leaves that side open.
       {"]x,5]", {-1e308, 5}, {5.0000001}},
   };
@@ -41,6 +44,21 @@ TEST(FieldRange, BracketsIncludeOrExcludeBoundsAndTheBarExcludesZero) {
     const FieldRange range = ParseRange(c.range);
     for (const double x : c.accepted) EXPECT_TRUE(range.Contains(x)) << c.range << " should accept " << x;
     for (const double x : c.rejected) EXPECT_FALSE(range.Contains(x)) << c.range << " should reject " << x;
+  }
+}
+
+TEST(FieldRange, OnlyAnInfinityNamedAsAnIncludedBoundIsAdmitted) {
+  const struct {
+    const char* range;
+    double x;
+    bool admitted;
+  } cases[] = {
+      {"]-inf,+inf]", kInf, true}, {"]-inf,+inf]", -kInf, false}, {"[-inf,0]", -kInf, true},
+      {"[-inf,0]", kInf, false},   {"]0,+inf[", kInf, false},     {"]-inf,+inf[", -kInf, false},
+      {"]a,b]", kInf, false},      {"]-inf,+inf]", 1e308, false}, {"]-inf,+inf]", kNan, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseRange(c.range).AdmitsInfinity(c.x), c.admitted) << c.range << ", x = " << c.x;
   }
 }
 
@@ -232,6 +250,28 @@ TEST(LinkedField, AcceptsTellsWhatSetValueWouldStoreWithoutStoringOrShowingIt) {
     EXPECT_DOUBLE_EQ(field.Value(), 8e-7) << c.si;
     EXPECT_EQ(window.shown[0].text, "typed") << c.si;
   }
+}
+
+TEST(LinkedField, AnInfinityItsRangeAdmitsIsHeldAndShownAsTheSignInEveryUnit) {
+  TestField field;
+  Shown shown;
+  field.Init(0, std::make_unique<RecordingEdit>(shown), std::make_unique<RecordingUnits>(shown), "]-inf,+inf]", 6, 0,
+             "m=1,mm=1e-3,um=1e-6", "");
+  EXPECT_TRUE(field.Accepts(kInf));
+  ASSERT_TRUE(field.SetValue(kInf));
+  EXPECT_EQ(shown.text, "∞");
+  for (int unit : {1, 2, 0}) {
+    field.SelectUnit(unit);
+    EXPECT_EQ(shown.text, "∞") << "unit " << unit;
+  }
+  // The other infinity, and a finite value that overflows a small unit, are still refused.
+  for (const double refused : {-kInf, 1e303, kNan}) {
+    EXPECT_FALSE(field.Accepts(refused)) << refused;
+    EXPECT_FALSE(field.SetValue(refused)) << refused;
+    EXPECT_EQ(shown.text, "∞") << refused;
+  }
+  ASSERT_TRUE(field.SetValue(5.90525));
+  EXPECT_EQ(shown.text, "5.90525");
 }
 
 TEST(LinkedField, SelectUnitReExpressesTheSameValue) {

@@ -59,6 +59,16 @@ TEST(FormatGeneral, FixedWithinTheDigitsScientificOutsideTrailingZerosDropped) {
   EXPECT_EQ(FormatGeneral(std::nan(""), 8), "nan");
 }
 
+TEST(FieldText, AnInfinityShowsAsTheSignAndEveryNumberAsFormatGeneral) {
+  const DisplayCase cases[] = {
+      {kInf, 8, "∞"}, {-kInf, 8, "-∞"}, {5.90525, 6, "5.90525"}, {-1.5e-7, 8, "-1.5e-7"}, {0, 8, "0"},
+  };
+  for (const DisplayCase& c : cases) {
+    EXPECT_EQ(FieldText(c.x, c.digits), c.expected) << "x=" << c.x << " digits=" << c.digits;
+  }
+  EXPECT_EQ(FieldText(std::nan(""), 8), "nan");
+}
+
 TEST(FormatGeneral, StatusTextsKeepAnUpperCaseExponent) {
   EXPECT_EQ(FormatGeneral(1.5e-7, 8, ExponentLetter::Upper), "1.5E-7");
   EXPECT_EQ(FormatGeneral(1e20, 15, ExponentLetter::Upper), "1E20");
