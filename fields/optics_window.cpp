@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -389,6 +390,16 @@ void OpticsWindow::SetStartValues(std::initializer_list<StartValue> starts) {
   if (model_ != nullptr && !EveryFieldShowsModel()) {
     throw std::logic_error("the start values of " + objectName().toStdString() + " leave a field unable to show them");
   }
+}
+
+FieldGroup OpticsWindow::PlaceFieldGroup(QWidget* parent, const QString& title, std::initializer_list<int> indices,
+                                         const FieldRowColumns& columns) {
+  auto* box = new QGroupBox(title, parent);
+  box->setAccessibleName(title);
+  auto* grid = new QGridLayout(box);
+  int row = 0;
+  for (const int index : indices) PlaceFieldRow(*grid, row++, index, columns);
+  return {box, grid};
 }
 
 void OpticsWindow::PlaceFieldRow(QGridLayout& grid, int row, int index, const FieldRowColumns& columns) {

@@ -29,6 +29,7 @@
 class QBoxLayout;
 class QComboBox;
 class QGridLayout;
+class QGroupBox;
 class QTimer;
 class QLabel;
 class QMenu;
@@ -74,6 +75,12 @@ struct FieldRowColumns {
   bool captions = true;
   bool symbols = false;
   int firstColumn = 0;
+};
+
+// A titled box of field rows and its grid, for whatever the window places below them.
+struct FieldGroup {
+  QGroupBox* box = nullptr;
+  QGridLayout* grid = nullptr;
 };
 
 // One of the window's outputs besides its fields, by the name scripts use ("status", ...).
@@ -204,6 +211,10 @@ class OpticsWindow : public QMainWindow {
   virtual void FieldShown(int /*index*/) {}
   // Places field index's controls in a row of grid.
   void PlaceFieldRow(QGridLayout& grid, int row, int index, const FieldRowColumns& columns);
+  // A box titled title (its accessible name too) in parent, with a row for each field of indices
+  // in that order.
+  FieldGroup PlaceFieldGroup(QWidget* parent, const QString& title, std::initializer_list<int> indices,
+                             const FieldRowColumns& columns);
 
   // What a pick in field index's unit list does: by default the field re-expresses its value in
   // that unit. A window whose unit lists mean more (decibel scales) overrides it.

@@ -114,12 +114,7 @@ void TFabryPerotForm::createWidgets() {
   };
   // A group box of one or two fields without captions of their own.
   const auto subgroup = [&](QWidget* parentBox, const char* title, std::initializer_list<int> indices) {
-    auto* box = new QGroupBox(QString::fromUtf8(title), parentBox);
-    box->setAccessibleName(box->title());
-    auto* grid = new QGridLayout(box);
-    int row = 0;
-    for (const int index : indices) place(grid, row++, index);
-    return box;
+    return PlaceFieldGroup(parentBox, QString::fromUtf8(title), indices, {.editWidth = 110}).box;
   };
   const auto group = [&](const char* title) {
     auto* box = new QGroupBox(QString::fromUtf8(title), central);

@@ -90,12 +90,8 @@ void TFocussingForm::createWidgets() {
   setCentralWidget(central);
 
   const auto group = [&](const char* title, std::initializer_list<int> indices) {
-    auto* box = new QGroupBox(QString::fromUtf8(title), central);
-    box->setAccessibleName(box->title());
-    auto* grid = new QGridLayout(box);
-    int row = 0;
-    for (const int index : indices) PlaceFieldRow(*grid, row++, index, {.editWidth = 90});
-    return std::pair{box, grid};
+    const fields::FieldGroup placed = PlaceFieldGroup(central, QString::fromUtf8(title), indices, {.editWidth = 90});
+    return std::pair{placed.box, placed.grid};
   };
 
   const auto [lens, lensGrid] = group("focussing lens", {kNumericalAperture, kFNumber, kPupilDiameter, kFocalLength});

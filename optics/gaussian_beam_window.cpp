@@ -117,13 +117,9 @@ void TGaussianBeamForm::createWidgets() {
   setCentralWidget(central);
 
   const auto group = [&](const char* title, std::initializer_list<int> indices) {
-    auto* box = new QGroupBox(QString::fromUtf8(title), central);
-    box->setAccessibleName(box->title());
-    auto* grid = new QGridLayout(box);
-    int row = 0;
-    for (const int index : indices) PlaceFieldRow(*grid, row++, index, {.editWidth = 90});
-    grid->setRowStretch(row, 1);
-    return box;
+    const fields::FieldGroup placed = PlaceFieldGroup(central, QString::fromUtf8(title), indices, {.editWidth = 90});
+    placed.grid->setRowStretch(placed.grid->rowCount(), 1);
+    return placed.box;
   };
 
   auto* grid = new QGridLayout(central);
