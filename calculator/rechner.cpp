@@ -328,12 +328,9 @@ QMenu* TRechner::createPopupMenu() {
 TRechner::CompanionSlot& TRechner::Slot(Companion which) { return companions_[static_cast<std::size_t>(which)]; }
 
 void TRechner::AttachWindow(Companion which, QWidget* window, std::function<void()> refreshList) {
-  CompanionSlot& slot = Slot(which);
-  slot.window = nullptr;
-  slot.refreshList = std::move(refreshList);
-  slot.item->setEnabled(window != nullptr);
-  if (slot.button != nullptr) slot.button->setEnabled(window != nullptr);
-  if (window != nullptr) Adopt(slot, window);
+  AttachWindow(
+      which, window == nullptr ? std::function<QWidget*()>() : [window] { return window; }, std::move(refreshList));
+  if (window != nullptr) Adopt(Slot(which), window);
 }
 
 void TRechner::AttachWindow(Companion which, std::function<QWidget*()> make, std::function<void()> refreshList) {
