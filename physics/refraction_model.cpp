@@ -92,10 +92,14 @@ SnellResult SnellAngle(double s) {
 }
 
 double WavelengthForIndex(const std::function<double(double)>& f, double n) {
-  if (f(kShortestWavelength) < n) return kShortestWavelength;
-  if (f(kLongestWavelength) > n) return kLongestWavelength;
-  double lo = kShortestWavelength;
-  double hi = kLongestWavelength;
+  return WavelengthForIndex(f, n, kShortestWavelength, kLongestWavelength);
+}
+
+double WavelengthForIndex(const std::function<double(double)>& f, double n, double shortest, double longest) {
+  if (f(shortest) < n) return shortest;
+  if (f(longest) > n) return longest;
+  double lo = shortest;
+  double hi = longest;
   double p = lo;
   // Every step, no early exit: the result is the last point tried.
   for (int step = 0; step < kRegulaFalsiSteps; ++step) {
@@ -119,6 +123,7 @@ double WavelengthForIndex(const std::function<double(double)>& f, double n) {
 double RefractionModel::IndexUserDefined(double) const { return RefractiveIndex; }
 
 double RefractionModel::GlassDispersion(double vacuumWavelength) const {
+  if (ChosenMaterial != nullptr) return ChosenMaterial->Index(vacuumWavelength);
   if (Glass == kUserDefinedGlass) return IndexUserDefined(vacuumWavelength);
   return kGlassIndices[static_cast<std::size_t>(Glass)](vacuumWavelength);
 }
@@ -127,17 +132,35 @@ namespace {
 
 // Below its ultraviolet pole a glass's formula gives no number or a meaningless one (SF11's gives
 // 1.75 at 200 nm).
-bool HasIndexAt(int glass, double vacuumWavelength) {
+bool GlassHasIndexAt(int glass, double vacuumWavelength) {
   if (glass == kUserDefinedGlass) return true;
   const auto at = static_cast<std::size_t>(glass);
   return vacuumWavelength > UltravioletPole(kSellmeierGlasses[at]) && IsGlassIndex(kGlassIndices[at](vacuumWavelength));
 }
 
+// A material has an index only where its formula holds.
+bool MaterialHasIndexAt(const Material& material, double vacuumWavelength) {
+  return material.Holds(vacuumWavelength) && IsGlassIndex(material.Index(vacuumWavelength));
+}
+
 }  // namespace
 
+bool RefractionModel::HasIndexAt(double vacuumWavelength) const {
+  return ChosenMaterial != nullptr ? MaterialHasIndexAt(*ChosenMaterial, vacuumWavelength)
+                                   : GlassHasIndexAt(Glass, vacuumWavelength);
+}
+
 bool RefractionModel::SelectGlass(int glass, double vacuumWavelength) {
-  if (glass < 0 || glass > kUserDefinedGlass || !HasIndexAt(glass, vacuumWavelength)) return false;
+  if (glass < 0 || glass > kUserDefinedGlass || !GlassHasIndexAt(glass, vacuumWavelength)) return false;
   Glass = glass;
+  ChosenMaterial = nullptr;
+  return true;
+}
+
+bool RefractionModel::SelectMaterial(int item, const Material& material, double vacuumWavelength) {
+  if (item <= kUserDefinedGlass || !MaterialHasIndexAt(material, vacuumWavelength)) return false;
+  Glass = item;
+  ChosenMaterial = &material;
   return true;
 }
 
@@ -146,7 +169,7 @@ void RefractionModel::FollowVacuumAngle() { GlassAngle = SnellAngle(std::sin(Vac
 bool RefractionModel::SetFromField(int index, double x) {
   switch (index) {
     case kRefractionWavelength:
-      if (!HasIndexAt(Glass, x)) return false;
+      if (!HasIndexAt(x)) return false;
       RefractiveIndex = GlassDispersion(x);
       break;
     case kRefractiveIndex:
@@ -178,8 +201,14 @@ bool RefractionModel::SetFromField(int index, double x) {
 
 std::optional<double> RefractionModel::FieldValue(int index) {
   switch (index) {
-    case kRefractionWavelength:
-      return WavelengthForIndex([this](double wavelength) { return GlassDispersion(wavelength); }, RefractiveIndex);
+    case kRefractionWavelength: {
+      const auto f = [this](double wavelength) { return GlassDispersion(wavelength); };
+      // A material's wavelength is sought where its formula holds.
+      if (ChosenMaterial != nullptr) {
+        return WavelengthForIndex(f, RefractiveIndex, ChosenMaterial->ShortestMetres(), ChosenMaterial->LongestMetres());
+      }
+      return WavelengthForIndex(f, RefractiveIndex);
+    }
     case kRefractiveIndex:
       return RefractiveIndex;
     case kVacuumAngle:

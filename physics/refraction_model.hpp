@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "physics/glass_index.hpp"
+#include "physics/material.hpp"
 
 namespace korvalin::physics {
 
@@ -23,7 +24,8 @@ enum RefractionField : int {
   kRefractionFieldCount,
 };
 
-// The glass list's items: the five glasses of kGlassIndices, then the user's own index.
+// The glass list's items: the five glasses of kGlassIndices, then the user's own index, then the
+// materials (SelectMaterial).
 inline constexpr int kUserDefinedGlass = static_cast<int>(kGlassIndices.size());
 
 struct SnellResult {
@@ -38,10 +40,15 @@ struct SnellResult {
 // value n, by 1001 steps of regula falsi; 300 nm for an n above f there, 3000 nm for one below
 // f at 3000 nm. A flat bracket (a constant f) is halved instead.
 [[nodiscard]] double WavelengthForIndex(const std::function<double(double)>& f, double n);
+// The same between the wavelengths shortest and longest.
+[[nodiscard]] double WavelengthForIndex(const std::function<double(double)>& f, double n, double shortest,
+                                        double longest);
 
 // The model variables of the window, angles in radians.
 struct RefractionModel {
   int Glass = 0;  // item of the glass list
+  // The material of a list item after the built-in ones; it outlives the model.
+  const Material* ChosenMaterial = nullptr;
   double RefractiveIndex = 1;
   double VacuumAngle = 0;
   double GlassAngle = 0;
@@ -56,6 +63,9 @@ struct RefractionModel {
   // Selects item `glass` of the glass list when that glass has an index at the vacuum wavelength;
   // false, with the model unchanged, when it has none there.
   bool SelectGlass(int glass, double vacuumWavelength);
+  // Selects item `item` of the glass list, which shows `material`, when the formula holds at the
+  // vacuum wavelength and gives an index there; false, with the model unchanged, otherwise.
+  bool SelectMaterial(int item, const Material& material, double vacuumWavelength);
 
   // The model update when field `index` was set to x (SI units). False, with the model left as
   // it was, for a wavelength at which the glass has no index.
@@ -78,6 +88,7 @@ struct RefractionModel {
 
  private:
   void FollowVacuumAngle();
+  [[nodiscard]] bool HasIndexAt(double vacuumWavelength) const;
 };
 
 }  // namespace korvalin::physics

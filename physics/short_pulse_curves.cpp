@@ -103,11 +103,20 @@ double GlassGroupVelocityDispersion(int glass, double wavelength) {
 }
 
 Plot DispersionCurve(const ShortPulseModel& model) {
-  const double lowest = PulseGlassPole(model.Glass) + kDispersionFitHalfWidth;
+  const Material* material = model.ChosenMaterial;
+  const double lowest = material != nullptr ? material->ShortestMetres() + kDispersionFitHalfWidth
+                                            : PulseGlassPole(model.Glass) + kDispersionFitHalfWidth;
   const double wavelength = model.Wavelength;
   const bool marked = IsPositive(wavelength) && wavelength > lowest;
-  double from = std::max(kShortestWavelength, lowest);
-  double to = kLongestWavelength;
+  // A material's curve spans the wavelengths at which the window can fit its index.
+  double from = material != nullptr ? lowest : std::max(kShortestWavelength, lowest);
+  double to = material != nullptr ? material->LongestMetres() - kDispersionFitHalfWidth : kLongestWavelength;
+  // A material's GVD comes from the same fit as the window's field: its formulas have no
+  // derivatives written out.
+  const auto gvdAt = [&model, material](double at) {
+    if (material == nullptr) return GlassGroupVelocityDispersion(model.Glass, at);
+    return Dispersion([material](double x) { return material->Index(x); }, at).GVD;
+  };
   if (marked) {
     from = std::min(from, wavelength);
     to = std::max(to, wavelength);
@@ -123,7 +132,7 @@ Plot DispersionCurve(const ShortPulseModel& model) {
   plot.xs.reserve(candidates.size() + 1);
   // A formula without an index at some wavelength leaves that abscissa out.
   for (const double x : candidates) {
-    const double gvd = GlassGroupVelocityDispersion(model.Glass, x * kNanometre) / kFs2PerMm;
+    const double gvd = gvdAt(x * kNanometre) / kFs2PerMm;
     if (!std::isfinite(gvd)) continue;
     plot.xs.push_back(x);
     curve.y.push_back(gvd);

@@ -24,7 +24,8 @@ namespace korvalin::physics {
 // higher; widened to the current wavelength where that lies outside). The curve passes through
 // the window's GVD field at the current wavelength, which is marked. Nothing but the glass
 // shapes the curve; the wavelength adds its own point and the mark, and widens the range only
-// outside 300..2500 nm.
+// outside 300..2500 nm. A material's curve spans its own range less the fit's margin at both
+// ends, from the window's fit at every point.
 [[nodiscard]] Plot DispersionCurve(const ShortPulseModel& model);
 
 }  // namespace korvalin::physics

@@ -106,14 +106,25 @@ double PulseGlassPole(int item) {
   return 1e-6 / std::sqrt(41.0);
 }
 
+double ShortPulseModel::IndexAt(double vacuumWavelength) const {
+  return ChosenMaterial != nullptr ? ChosenMaterial->Index(vacuumWavelength) : GlassDispersion(vacuumWavelength);
+}
+
 bool ShortPulseModel::Follow() {
   // A fit across a pole of the glass's formula (air's at 156 nm, SF11's at 248 nm) gives no
   // number or a meaningless one: the fit interval must lie above it, and every value be an index.
-  if (Wavelength - kDispersionFitHalfWidth <= PulseGlassPole(Glass)) return false;
+  // A material's fit must lie where its formula holds.
+  if (ChosenMaterial != nullptr) {
+    if (!ChosenMaterial->Holds(Wavelength - kDispersionFitHalfWidth) ||
+        !ChosenMaterial->Holds(Wavelength + kDispersionFitHalfWidth)) {
+      return false;
+    }
+  } else if (Wavelength - kDispersionFitHalfWidth <= PulseGlassPole(Glass)) {
+    return false;
+  }
   bool everyValueAnIndex = true;
-  const IndexFunction f = GlassDispersion;
-  const auto checked = [f, &everyValueAnIndex](double wavelength) {
-    const double n = f(wavelength);
+  const auto checked = [this, &everyValueAnIndex](double wavelength) {
+    const double n = IndexAt(wavelength);
     everyValueAnIndex = everyValueAnIndex && IsGlassIndex(n);
     return n;
   };
@@ -211,6 +222,19 @@ bool ShortPulseModel::SelectGlass(int item) {
   const ShortPulseModel before = *this;
   GlassDispersion = chosen;
   Glass = item;
+  ChosenMaterial = nullptr;
+  if (!Follow()) {
+    *this = before;
+    return false;
+  }
+  return true;
+}
+
+bool ShortPulseModel::SelectMaterial(int item, const Material& material) {
+  if (item < kPulseGlassCount) return false;
+  const ShortPulseModel before = *this;
+  Glass = item;
+  ChosenMaterial = &material;
   if (!Follow()) {
     *this = before;
     return false;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "physics/glass_index.hpp"
+#include "physics/material.hpp"
 #include "physics/numeric.hpp"
 #include "physics/pulse_shape.hpp"
 
@@ -74,7 +75,8 @@ inline constexpr std::array<PulseShapeItem, 2> kPulseShapes = {{
 inline constexpr int kGaussianShape = 0;
 inline constexpr int kSech2Shape = 1;
 
-// The glass list's items: the five glasses of kGlassIndices, then air; null for another item.
+// The glass list's items: the five glasses of kGlassIndices, then air, then the materials
+// (ShortPulseModel::SelectMaterial); null for another item.
 [[nodiscard]] IndexFunction PulseGlass(int item);
 // The wavelength of the ultraviolet pole of item's formula; the index is fitted only above it.
 [[nodiscard]] double PulseGlassPole(int item);
@@ -96,6 +98,9 @@ struct ShortPulseModel {
   double ChirpedDuration = 0;
   IndexFunction GlassDispersion = IndexBK7;
   int Glass = 0;  // item of the glass list
+  // The material of a list item after the built-in ones, which then stands for GlassDispersion;
+  // it outlives the model.
+  const Material* ChosenMaterial = nullptr;
   PulseShape Shape = PulseShape::Gaussian;
 
   // Field `index` was set to v (SI units): the model follows, with the glass's dispersion and
@@ -109,6 +114,11 @@ struct ShortPulseModel {
   // Selects an item of the glass list; false, with the model unchanged, for a glass without an
   // index around the wavelength.
   bool SelectGlass(int item);
+  // Selects item `item` of the glass list, which shows `material`; false, with the model
+  // unchanged, unless the whole fit around the wavelength lies where the formula holds.
+  bool SelectMaterial(int item, const Material& material);
+  // The index of the selected glass, material or air at a vacuum wavelength.
+  [[nodiscard]] double IndexAt(double vacuumWavelength) const;
 
  private:
   // The dispersion at the wavelength and the chirped duration.
