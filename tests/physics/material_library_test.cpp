@@ -1,0 +1,308 @@
+// The materials library against its sources, its formulas across their ranges, the dispersion the
+// short-pulse model fits for them, the glass lists' grouping and the reading of materials.lst.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "physics/glass_index.hpp"
+#include "physics/glass_list.hpp"
+#include "physics/material_library.hpp"
+#include "physics/refraction_model.hpp"
+#include "physics/short_pulse_model.hpp"
+#include "physics/user_glasses.hpp"
+
+namespace korvalin::physics {
+namespace {
+
+const Material& Find(const std::vector<Material>& materials, const std::string& name) {
+  const auto found =
+      std::find_if(materials.begin(), materials.end(), [&name](const Material& m) { return m.name == name; });
+  if (found == materials.end()) throw std::out_of_range("no material " + name);
+  return *found;
+}
+
+// Each row's formula evaluated apart from the program (a short script on the source's
+// coefficients) at a tenth into its range, its middle and a tenth before its end.
+struct IndexCase {
+  const char* material;
+  double micrometres;
+  double n;
+};
+constexpr IndexCase kFormulaValues[] = {
+    {"N-SF6", 0.583, 1.8059143},
+    {"N-SF6", 1.435, 1.7648101},
+    {"N-SF6", 2.287, 1.7496816},
+    {"N-SF14", 0.5785, 1.7631584},
+    {"N-SF14", 1.433, 1.7248385},
+    {"N-SF14", 2.287, 1.7102524},
+    {"N-SF57", 0.583, 1.8474813},
+    {"N-SF57", 1.435, 1.8019935},
+    {"N-SF57", 2.287, 1.7857909},
+    {"N-BAF10", 0.565, 1.6717738},
+    {"N-BAF10", 1.425, 1.6485650},
+    {"N-BAF10", 2.285, 1.6359291},
+    {"N-LASF9", 0.5785, 1.8514897},
+    {"N-LASF9", 1.433, 1.8152561},
+    {"N-LASF9", 2.287, 1.8012562},
+    {"CaF2", 1.177, 1.4278388},
+    {"CaF2", 4.965, 1.3993760},
+    {"CaF2", 8.753, 1.3328257},
+    {"BaF2", 1.273, 1.4670899},
+    {"BaF2", 5.306, 1.4490290},
+    {"BaF2", 9.338, 1.4101807},
+    {"MgF2 (o)", 0.88, 1.3744038},
+    {"MgF2 (o)", 3.6, 1.3536915},
+    {"MgF2 (o)", 6.32, 1.3080180},
+    {"MgF2 (e)", 0.88, 1.3860567},
+    {"MgF2 (e)", 3.6, 1.3639366},
+    {"MgF2 (e)", 6.32, 1.3149582},
+    {"sapphire (o)", 0.68, 1.7639408},
+    {"sapphire (o)", 2.6, 1.7236396},
+    {"sapphire (o)", 4.52, 1.6505884},
+    {"sapphire (e)", 0.68, 1.7559438},
+    {"sapphire (e)", 2.6, 1.7159812},
+    {"sapphire (e)", 4.52, 1.6441718},
+    {"crystalline quartz (o)", 0.3835, 1.5599498},
+    {"crystalline quartz (o)", 1.126, 1.5332615},
+    {"crystalline quartz (o)", 1.868, 1.5230667},
+    {"crystalline quartz (e)", 0.3835, 1.5695892},
+    {"crystalline quartz (e)", 1.126, 1.5419646},
+    {"crystalline quartz (e)", 1.868, 1.5313433},
+    {"calcite (o)", 0.4008, 1.6818236},
+    {"calcite (o)", 1.188, 1.6401034},
+    {"calcite (o)", 1.975, 1.6253105},
+    {"calcite (e)", 0.4008, 1.4971041},
+    {"calcite (e)", 1.188, 1.4789985},
+    {"calcite (e)", 1.975, 1.4765799},
+    {"YAG", 0.86, 1.8194957},
+    {"YAG", 2.7, 1.7885749},
+    {"YAG", 4.54, 1.7394467},
+    {"YVO4 (o)", 0.566, 2.0080636},
+    {"YVO4 (o)", 0.91, 1.9649022},
+    {"YVO4 (o)", 1.254, 1.9518444},
+    {"YVO4 (e)", 0.566, 2.2374397},
+    {"YVO4 (e)", 0.91, 2.1759394},
+    {"YVO4 (e)", 1.254, 2.1577335},
+    {"BBO (o)", 0.304, 1.7280030},
+    {"BBO (o)", 0.64, 1.6676708},
+    {"BBO (o)", 0.976, 1.6569312},
+    {"BBO (e)", 0.304, 1.5934947},
+    {"BBO (e)", 0.64, 1.5503822},
+    {"BBO (e)", 0.976, 1.5435251},
+    {"KDP (o)", 0.3453, 1.5330765},
+    {"KDP (o)", 0.8714, 1.4993526},
+    {"KDP (o)", 1.397, 1.4834812},
+    {"KDP (e)", 0.3453, 1.4874363},
+    {"KDP (e)", 0.8714, 1.4622211},
+    {"KDP (e)", 1.397, 1.4564667},
+    {"LiNbO3 (congruent) (o)", 0.86, 2.2482987},
+    {"LiNbO3 (congruent) (o)", 2.7, 2.1730529},
+    {"LiNbO3 (congruent) (o)", 4.54, 2.0821950},
+    {"LiNbO3 (congruent) (e)", 0.86, 2.1694653},
+    {"LiNbO3 (congruent) (e)", 2.7, 2.1054035},
+    {"LiNbO3 (congruent) (e)", 4.54, 2.0289673},
+    {"ZnSe", 2.306, 2.4426105},
+    {"ZnSe", 9.37, 2.4102050},
+    {"ZnSe", 16.43, 2.3507052},
+    {"ZnS", 1.665, 2.2696308},
+    {"ZnS", 6.702, 2.2349130},
+    {"ZnS", 11.74, 2.1751903},
+    {"Si", 2.325, 3.4430959},
+    {"Si", 6.198, 3.4200639},
+    {"Si", 10.07, 3.4177415},
+    {"Ge", 3.2, 4.0390607},
+    {"Ge", 8.0, 4.0062323},
+    {"Ge", 12.8, 4.0023695},
+    {"GaAs", 2.573, 3.3202831},
+    {"GaAs", 8.985, 3.2793076},
+    {"GaAs", 15.4, 3.2335350},
+    {"water", 0.2767, 1.3661548},
+    {"water", 0.6555, 1.3315314},
+    {"water", 1.034, 1.3249783},
+    {"PMMA", 0.4725, 1.4976569},
+    {"PMMA", 0.7439, 1.4858285},
+    {"PMMA", 1.015, 1.4820507},
+};
+
+TEST(MaterialLibrary, EveryFormulaGivesItsSourcesIndex) {
+  const std::vector<Material> materials = LibraryMaterials();
+  for (const IndexCase& c : kFormulaValues) {
+    EXPECT_NEAR(Find(materials, c.material).Index(c.micrometres * 1e-6), c.n, 1e-5)
+        << c.material << " at " << c.micrometres << " µm";
+  }
+  // The figures the sources print: the Schott catalogue's nd at the helium d line (587.56 nm),
+  // CaF2 and sapphire from their papers' formulas.
+  const IndexCase printed[] = {
+      {"N-SF6", 0.5875618, 1.80518},    {"N-SF14", 0.5875618, 1.76182}, {"N-SF57", 0.5875618, 1.84666},
+      {"N-BAF10", 0.5875618, 1.67003},  {"N-LASF9", 0.5875618, 1.85025}, {"CaF2", 0.8, 1.430529},
+      {"sapphire (o)", 1.064, 1.754485},
+  };
+  for (const IndexCase& c : printed) {
+    EXPECT_NEAR(Find(materials, c.material).Index(c.micrometres * 1e-6), c.n, 1e-5)
+        << c.material << " at " << c.micrometres << " µm";
+  }
+}
+
+TEST(MaterialLibrary, EveryMaterialIsTestedAndEveryUniaxialCrystalHasBothRays) {
+  for (const LibraryRow& row : kMaterialLibrary) {
+    const bool tested = std::any_of(std::begin(kFormulaValues), std::end(kFormulaValues),
+                                    [&row](const IndexCase& c) { return c.material == row.name; });
+    EXPECT_TRUE(tested) << row.name;
+    const std::string name(row.name);
+    if (name.ends_with(" (o)") || name.ends_with(" (e)")) {
+      const std::string other = name.substr(0, name.size() - 2) + (name.ends_with("(o)") ? "e)" : "o)");
+      EXPECT_TRUE(std::any_of(kMaterialLibrary.begin(), kMaterialLibrary.end(),
+                              [&other](const LibraryRow& r) { return r.name == other; }))
+          << name << " without " << other;
+    }
+  }
+}
+
+TEST(MaterialLibrary, NoFormulaHasAPoleOrAnIndexBelowOneInItsRange) {
+  for (const Material& material : LibraryMaterials()) {
+    EXPECT_LT(material.shortest, material.longest) << material.name;
+    for (const double pole : FormulaPoles(material.formula)) {
+      EXPECT_FALSE(material.shortest <= pole && pole <= material.longest) << material.name << " pole at " << pole;
+    }
+    constexpr int kPoints = 1000;
+    for (int i = 0; i < kPoints; ++i) {
+      const double at = material.shortest + (material.longest - material.shortest) * i / (kPoints - 1);
+      const double n = material.Index(at * 1e-6);
+      ASSERT_TRUE(std::isfinite(n) && n >= 1) << material.name << " at " << at << " µm: " << n;
+    }
+  }
+}
+
+TEST(MaterialLibrary, TheShortPulseModelFitsTheGvdOfCrystalsAsOfItsGlasses) {
+  // fs²/mm at 800 nm, within 0.5 %.
+  const std::vector<Material> materials = LibraryMaterials();
+  const struct {
+    const char* material;
+    double gvd;
+  } cases[] = {{"CaF2", 27.87}, {"sapphire (o)", 58.04}};
+  for (const auto& c : cases) {
+    ShortPulseModel model;
+    ASSERT_TRUE(model.SelectMaterial(kPulseGlassCount + 1, Find(materials, c.material))) << c.material;
+    EXPECT_NEAR(model.FieldValue(kGroupVelocityDispersion).value() / 1e-27, c.gvd, 0.005 * c.gvd) << c.material;
+  }
+  ShortPulseModel silica;
+  ASSERT_TRUE(silica.SelectGlass(1));
+  EXPECT_NEAR(silica.FieldValue(kGroupVelocityDispersion).value() / 1e-27, 36.16, 0.005 * 36.16);
+}
+
+TEST(MaterialLibrary, AMaterialIsRefusedWhereItsFormulaDoesNotHold) {
+  const std::vector<Material> materials = LibraryMaterials();
+  const Material& caf2 = Find(materials, "CaF2");
+  // CaF2 holds from 0.23 µm: the short-pulse fit reaches 50 nm below the wavelength.
+  ShortPulseModel pulse;
+  ASSERT_TRUE(pulse.SetFromField(kCentralWavelength, 270e-9));
+  EXPECT_FALSE(pulse.SelectMaterial(kPulseGlassCount + 1, caf2)) << "the fit reaches 220 nm";
+  EXPECT_EQ(pulse.ChosenMaterial, nullptr);
+  ASSERT_TRUE(pulse.SetFromField(kCentralWavelength, 280e-9));
+  ASSERT_TRUE(pulse.SelectMaterial(kPulseGlassCount + 1, caf2));
+  EXPECT_FALSE(pulse.SetFromField(kCentralWavelength, 9.66e-6)) << "the fit reaches 9.71 µm";
+  EXPECT_TRUE(pulse.SetFromField(kCentralWavelength, 9.6e-6));
+
+  RefractionModel refraction;
+  EXPECT_FALSE(refraction.SelectMaterial(kUserDefinedGlass + 2, caf2, 229e-9));
+  ASSERT_TRUE(refraction.SelectMaterial(kUserDefinedGlass + 2, caf2, 230e-9));
+  EXPECT_FALSE(refraction.SetFromField(kRefractionWavelength, 9.71e-6));
+  ASSERT_TRUE(refraction.SetFromField(kRefractionWavelength, 5e-6));
+  // The wavelength field follows the index within the material's range, not the glasses' 3 µm.
+  EXPECT_NEAR(refraction.FieldValue(kRefractionWavelength).value(), 5e-6, 1e-12);
+  ASSERT_TRUE(refraction.SelectGlass(0, 800e-9));
+  EXPECT_EQ(refraction.ChosenMaterial, nullptr);
+}
+
+TEST(MaterialLibrary, TheRangeNoteAndSourceLineNameTheRange) {
+  const std::vector<Material> materials = LibraryMaterials();
+  EXPECT_EQ(RangeNote(Find(materials, "CaF2")), "CaF2: the formula holds from 0.23 to 9.7 µm");
+  EXPECT_EQ(SourceLine(Find(materials, "sapphire (o)")),
+            "sapphire (o): I. H. Malitson and M. J. Dodge 1972, 0.2 to 5 µm, relative to air");
+}
+
+TEST(GlassList, HeadingsPrecedeTheirGroupsAndNoGroupIsEmpty) {
+  std::vector<Material> materials = LibraryMaterials();
+  materials.push_back({"mine", MaterialGroup::User, {}, 0.4, 0.8, "", IndexReference::Air});
+  const std::vector<GlassListEntry> entries = GroupedGlassEntries(materials);
+  ASSERT_EQ(entries.size(), materials.size() + 5);
+  const std::vector<std::string> headings = {"— glasses —", "— crystals —", "— infrared materials —",
+                                             "— liquids and polymers —", "— your glasses (materials.lst) —"};
+  std::vector<std::string> seen;
+  MaterialGroup group = MaterialGroup::Glass;
+  for (const GlassListEntry& entry : entries) {
+    if (entry.material < 0) {
+      seen.push_back(entry.text);
+      continue;
+    }
+    const Material& material = materials[static_cast<std::size_t>(entry.material)];
+    EXPECT_EQ(entry.text, material.name);
+    EXPECT_GE(material.group, group) << material.name << " out of its group";
+    group = material.group;
+  }
+  EXPECT_EQ(seen, headings);
+  EXPECT_EQ(GroupedGlassEntries(LibraryMaterials()).back().text, "PMMA") << "no heading without materials";
+}
+
+// The catalogue's N-BK7 line, as the help shows it, in the glass's own name.
+constexpr const char* kBk7Line =
+    "\"my BK7\" 1.03961212 0.00600069867 0.231792344 0.0200179144 1.01046945 103.560653 0.3 2.5 Schott 2017";
+
+TEST(UserGlasses, ACatalogueGlassGivesTheBuiltInGlassesIndex) {
+  const UserGlasses read = ParseUserGlasses(kBk7Line, {});
+  ASSERT_TRUE(read.faults.empty()) << read.faults.front().reason;
+  ASSERT_EQ(read.glasses.size(), 1u);
+  const Material& glass = read.glasses.front();
+  EXPECT_EQ(glass.name, "my BK7");
+  EXPECT_EQ(glass.source, "Schott 2017");
+  EXPECT_EQ(glass.shortest, 0.3);
+  EXPECT_EQ(glass.longest, 2.5);
+  for (const double wavelength : {300e-9, 532e-9, 800e-9, 1064e-9, 2500e-9}) {
+    EXPECT_NEAR(glass.Index(wavelength), IndexBK7(wavelength), 1e-12) << wavelength;
+  }
+}
+
+TEST(UserGlasses, EveryFaultyLineIsSkippedWithItsNumberAndReason) {
+  const std::string text = std::string("# my glasses\n") +           // 1: a comment
+                           kBk7Line + "\n" +                         // 2
+                           "\n" +                                    // 3: blank
+                           "short 1.0 0.006 0.23 0.02\n" +           // 4
+                           "word 1.0 0.006 x 0.02 1.0 100 0.3 2.5\n" +  // 5
+                           "empty 1.0 0.006 0.23 0.02 1.0 100 2.5 0.3\n" +  // 6
+                           "pole 1.0 0.006 0.23 0.02 1.0 100 0.05 2.5\n" +  // 7: a pole at 0.077 µm
+                           "\"my BK7\" 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5\n" +  // 8
+                           "BK7 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5\n" +        // 9
+                           "low -0.5 0.006 0 0.02 0 100 0.3 2.5\n" +            // 10: n² = 0.5
+                           "\"open 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5\r\n" +   // 11
+                           "fine 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5 me\n";     // 12
+  const UserGlasses read = ParseUserGlasses(text, {"BK7", "CaF2"});
+  const struct {
+    int line;
+    const char* reason;
+  } expected[] = {
+      {4, "B3 is missing"},
+      {5, "B2 is no number: \"x\""},
+      {6, "the range from 2.5 µm to 0.3 µm is empty"},
+      {7, "the formula has a pole at 0.0774597 µm, inside its range"},
+      {8, "the name \"my BK7\" is taken already"},
+      {9, "the name \"BK7\" is taken already"},
+      {10, "the index is below 1 at 0.3 µm"},
+      {11, "the name's closing quote is missing"},
+  };
+  ASSERT_EQ(read.faults.size(), std::size(expected));
+  for (std::size_t i = 0; i < read.faults.size(); ++i) {
+    EXPECT_EQ(read.faults[i].line, expected[i].line) << expected[i].reason;
+    EXPECT_EQ(read.faults[i].reason, expected[i].reason) << "line " << expected[i].line;
+  }
+  ASSERT_EQ(read.glasses.size(), 2u);
+  EXPECT_EQ(read.glasses[0].name, "my BK7");
+  EXPECT_EQ(read.glasses[1].name, "fine");
+  EXPECT_EQ(read.glasses[1].source, "me");
+  EXPECT_TRUE(ParseUserGlasses("", {}).faults.empty());
+}
+
+}  // namespace
+}  // namespace korvalin::physics
