@@ -21,6 +21,7 @@
 #include "app/buffered_io.hpp"
 #include "engine/definition_files.hpp"
 #include "engine/service.hpp"
+#include "fields/material_catalog.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_actions.hpp"
 #include "optics/optics_windows.hpp"
@@ -408,6 +409,10 @@ int RunWindowDriver(int argc, char** argv) {
     if (options.loadDefinitions) static_cast<void>(ReloadDefinitions(DataFolder()));
     if (options.degree) SetAngleMode(AngleMode::Degree);
 
+    // The faults of the user's glasses file go where the driver's own remarks go.
+    fields::SetMaterialFaultReporter([](QWidget*, const QString& message) {
+      [[maybe_unused]] const bool reported = WriteAll(STDERR_FILENO, "korvalin: " + message.toStdString() + "\n");
+    });
     const std::unique_ptr<OpticsWindow> window = entry.create(fields::WindowContext{});
     window->show();
     QApplication::processEvents();

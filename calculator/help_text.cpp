@@ -439,6 +439,25 @@ waist radius and diameter, Rayleigh range, divergence, beam parameter product), 
 its waist (beam radius, wavefront radius, Gouy phase, on-axis intensity) and the new waist a thin lens makes
 of it (its radius, distance behind the lens, Rayleigh range and divergence)</td></tr>
 </table>
+<h3>Materials and your own glasses</h3>
+<p>The glass lists of the refraction and short-pulse windows offer, after their five glasses, a library of
+materials grouped under headings: dense and lanthanum glasses (Schott catalogue), crystals (CaF2, BaF2, MgF2,
+sapphire, crystalline quartz, calcite, YAG, YVO4, BBO, KDP, LiNbO3; a uniaxial crystal as its ordinary (o) and
+extraordinary (e) ray), infrared materials (ZnSe, ZnS, Si, Ge, GaAs), water and PMMA. Type the first letters of
+a name to jump to it. Each formula holds in a range of wavelengths, named with its source in the item's tool tip
+and in a line of the window; the wavelength field takes exactly that range (less the 50 nm on either side over
+which the short-pulse window fits the index), and a wavelength outside it, or a material chosen while the
+wavelength lies outside, is refused with a note such as "CaF2: the formula holds from 0.23 to 9.7 &micro;m".
+The indices are used as the sources print them, most relative to air, as are the five glasses'.</p>
+<p>Your own glasses go in <code>materials.lst</code> in the data folder, beside the definition files, one per
+line: the name (in double quotes when it holds blanks), the Sellmeier coefficients B1 C1 B2 C2 B3 C3 as glass
+catalogues print them (n&sup2; = 1 + &Sigma; B<sub>i</sub>&lambda;&sup2;/(&lambda;&sup2; &minus; C<sub>i</sub>),
+&lambda; in &micro;m, C in &micro;m&sup2;), the range in &micro;m and the source as free text. Lines starting
+with # are comments. For example:</p>
+<pre>"N-BK7 melt 24" 1.03961212 0.00600069867 0.231792344 0.0200179144 1.01046945 103.560653 0.3 2.5 Schott 2017</pre>
+<p>They follow the library in both lists. A line with a missing or non-numeric coefficient, an empty range, a
+pole of the formula or an index below 1 in its range, or a name already taken is skipped, and the lines
+skipped are reported once, with their numbers. Korvalin never writes the file.</p>
 <p>The refraction, Fabry-Perot, focussing, short-pulse, pulse-train and gaussian beam windows also draw the
 curves behind
 their numbers: <b>plot</b> in the window's menu bar, or F9, shows and hides them, and the window remembers the

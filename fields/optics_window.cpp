@@ -454,6 +454,10 @@ void OpticsWindow::ShowNote(QLineEdit* edit, const QString& note) {
   QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), note, edit, QRect(), kNoteMilliseconds);
 }
 
+void OpticsWindow::ShowFieldNote(int index, const QString& note) {
+  if (QLineEdit* edit = FieldEdit(index)) ShowNote(edit, note);
+}
+
 QString OpticsWindow::StatusText() const { return statusLabel_ != nullptr ? statusLabel_->text() : QString(); }
 
 void OpticsWindow::SetStatusText(const QString& text) {
@@ -486,10 +490,14 @@ void OpticsWindow::Edit1Change(QLineEdit* sender) {
     return outcome.code == ErrorCode::Ok ? std::optional<double>(outcome.value) : std::nullopt;
   };
   const std::optional<double> value = ValueInSelectedUnit(text, field, evaluate, IsStatement);
-  // Neither an error nor a rejected value is reported: the field shows what it keeps.
-  static_cast<void>(field.SetValue(value.value_or(fallback)));
+  // Neither an error nor a rejected value is reported, but for a range the window explains: the
+  // field shows what it keeps.
+  const bool stored = field.SetValue(value.value_or(fallback));
   note_.clear();
-  if (value && !field.UnitNames().empty()) {
+  const QString why = value && !stored ? RefusalNote(field.FieldIndex()) : QString();
+  if (!why.isEmpty()) {
+    ShowNote(sender, why);
+  } else if (value && !field.UnitNames().empty()) {
     const std::string unit = field.UnitNames()[static_cast<std::size_t>(field.SelectedUnit())];
     ShowNote(sender, QString::fromStdString(
                          EngineeringNumberNote(text, unit, field.UnitFactor(), FormatGeneral(*value, field.Digits()))));

@@ -216,6 +216,12 @@ class OpticsWindow : public QMainWindow {
   FieldGroup PlaceFieldGroup(QWidget* parent, const QString& title, std::initializer_list<int> indices,
                              const FieldRowColumns& columns);
 
+  // Why field index refuses a typed value its range excludes, for the note at the field; nothing
+  // by default, where the range speaks for itself.
+  [[nodiscard]] virtual QString RefusalNote(int /*index*/) const { return {}; }
+  // Shows a note at field index as a commit does, readable in OutputTexts until the next commit.
+  void ShowFieldNote(int index, const QString& note);
+
   // What a pick in field index's unit list does: by default the field re-expresses its value in
   // that unit. A window whose unit lists mean more (decibel scales) overrides it.
   virtual void UnitChanged(int index, int item);

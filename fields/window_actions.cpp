@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "fields/medium_menu.hpp"
+#include "fields/material_catalog.hpp"
 #include "fields/optics_window.hpp"
 
 namespace korvalin::fields {
@@ -178,6 +179,8 @@ std::string Choose(OpticsWindow& window, std::string_view list, std::string_view
   if (!box->isEnabled()) return "the list " + Quoted(list) + " is disabled";
   const std::optional<int> index = FindItem(box, item);
   if (!index) return "unknown item " + Quoted(item) + " of the list " + Quoted(list);
+  // A heading groups the items below it; as in the drop-down list, it cannot be picked.
+  if (!IsChoosable(box, *index)) return "the item " + Quoted(item) + " of the list " + Quoted(list) + " is a heading";
   Pick(box, *index);
   return {};
 }

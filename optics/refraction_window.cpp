@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "fields/core/unit_tables.hpp"
+#include "fields/material_catalog.hpp"
 #include "physics/refraction_curves.hpp"
 
 namespace korvalin::optics {
@@ -137,6 +138,7 @@ void TRefractionForm::createWidgets() {
   ComboBox2->setAccessibleName(QStringLiteral("choose glass"));
   ComboBox2->setCursor(Qt::PointingHandCursor);
   for (const char* item : kGlassItems) ComboBox2->addItem(QString::fromUtf8(item));
+  fields::AddMaterialItems(ComboBox2);
   connect(ComboBox2, &QComboBox::activated, this, &TRefractionForm::ComboBox2Change);
   AddChoiceList("glass", ComboBox2);
   auto* glassCaption = new QLabel(QStringLiteral("glass type"), indexCalculation);
@@ -144,6 +146,12 @@ void TRefractionForm::createWidgets() {
   indexGrid->addWidget(glassCaption, 0, 0);
   indexGrid->addWidget(ComboBox2, 0, 1, 1, 3);
   place(indexGrid, 1, kRefractionWavelength);
+  MaterialLabel = new QLabel(indexCalculation);
+  MaterialLabel->setObjectName(QStringLiteral("MaterialLabel"));
+  MaterialLabel->setAccessibleName(QStringLiteral("material source and range"));
+  MaterialLabel->setWordWrap(true);
+  MaterialLabel->hide();
+  indexGrid->addWidget(MaterialLabel, 2, 0, 1, 4);
 
   auto* vacuum = new QGroupBox(QStringLiteral("lightpath in vacuum"), central);
   auto* vacuumGrid = new QGridLayout(vacuum);
@@ -202,17 +210,36 @@ void TRefractionForm::FormCreate() {
 }
 
 void TRefractionForm::ComboBox2Change(int item) {
-  // A glass without an index at the wavelength shown (below its ultraviolet pole) is refused.
+  // A heading is no glass; a glass without an index at the wavelength shown (below its
+  // ultraviolet pole, or outside a material's range) is refused, and the list shows the glass before.
   const double wavelength = Fields[kRefractionWavelength].Value();
-  if (!TakeModelChange([this, item, wavelength] {
-        return Model.SelectGlass(item, wavelength) && Model.SetFromField(kRefractionWavelength, wavelength);
+  const physics::Material* material = fields::MaterialOfItem(ComboBox2, item);
+  const fields::FieldRange before = Fields[kRefractionWavelength].Range();
+  if (fields::IsChoosable(ComboBox2, item)) {
+    Fields[kRefractionWavelength].SetRange(material != nullptr ? fields::MaterialWavelengths(*material, 0)
+                                                               : fields::ParseRange(kGlassWavelengths));
+  }
+  // The wavelength must lie in the new range: a built-in glass's formula ends at 3000 nm.
+  if (!fields::IsChoosable(ComboBox2, item) || !Fields[kRefractionWavelength].InRange(wavelength) || !TakeModelChange([this, item, material, wavelength] {
+        const bool selected = material != nullptr ? Model.SelectMaterial(item, *material, wavelength)
+                                                  : Model.SelectGlass(item, wavelength);
+        return selected && Model.SetFromField(kRefractionWavelength, wavelength);
       })) {
+    Fields[kRefractionWavelength].SetRange(before);
     ComboBox2->setCurrentIndex(Model.Glass);
+    if (material != nullptr) ShowFieldNote(kRefractionWavelength, QString::fromStdString(physics::RangeNote(*material)));
     return;
   }
   RecomputeDependents(kRefractionWavelength);
   // The user's index holds for every wavelength: the wavelength means nothing then.
   SetFieldEnabled(kRefractionWavelength, item != kUserDefinedGlass);
+  MaterialLabel->setText(material != nullptr ? QString::fromStdString(physics::SourceLine(*material)) : QString());
+  MaterialLabel->setVisible(material != nullptr);
+}
+
+QString TRefractionForm::RefusalNote(int index) const {
+  if (index != kRefractionWavelength || Model.ChosenMaterial == nullptr) return {};
+  return QString::fromStdString(physics::RangeNote(*Model.ChosenMaterial));
 }
 
 void TRefractionForm::Panel1Click() {
@@ -232,6 +259,9 @@ std::vector<fields::NamedText> TRefractionForm::OutputTexts() const {
   std::vector<fields::NamedText> texts = OpticsWindow::OutputTexts();
   texts.push_back(
       {QStringLiteral("panels"), Panel1->isHidden() ? QStringLiteral("hidden") : QStringLiteral("visible")});
+  if (Model.ChosenMaterial != nullptr) {
+    texts.push_back({QStringLiteral("material"), QString::fromStdString(physics::SourceLine(*Model.ChosenMaterial))});
+  }
   return texts;
 }
 

@@ -26,17 +26,22 @@ class TRefractionForm final : public fields::OpticsWindow {
   // The window's title, as its registry row lists it too.
   static constexpr const char* kCaption = "refraction at plane surface";
 
-  // panels: "visible" while the total-reflection panels cover the window, else "hidden".
+  // panels: "visible" while the total-reflection panels cover the window, else "hidden";
+  // material: the chosen material's source and range, while one of the library or the user's
+  // file is chosen.
   [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;
   // The window's plots from the values its fields show.
   [[nodiscard]] std::vector<physics::Plot> Plots() override;
 
   // The glass list picked item `item`: the index follows the wavelength, and everything the index.
+  // A heading, or a material whose formula does not hold at the wavelength, is refused.
   void ComboBox2Change(int item);
   // Normal incidence, which ends a total reflection.
   void Panel1Click();
 
  protected:
+  // A wavelength outside the chosen material's range.
+  [[nodiscard]] QString RefusalNote(int index) const override;
   // After every Recompute: the panels show exactly while the glass reflects totally.
   void FieldShown(int index) override;
 
@@ -47,6 +52,8 @@ class TRefractionForm final : public fields::OpticsWindow {
   physics::RefractionModel Model;
   std::array<fields::OpticsField, kRefractionFieldCount> Fields;
   QComboBox* ComboBox2 = nullptr;
+  // The chosen material's source and range; empty for the built-in glasses.
+  QLabel* MaterialLabel = nullptr;
   QLabel* Panel1 = nullptr;
   QLabel* Panel2 = nullptr;
 };

@@ -10,6 +10,7 @@
 
 #include "fields/core/number_text.hpp"
 #include "fields/core/unit_tables.hpp"
+#include "fields/material_catalog.hpp"
 #include "physics/short_pulse_curves.hpp"
 
 namespace korvalin::optics {
@@ -149,6 +150,7 @@ void TPulseWidthForm::createWidgets() {
   glass->setObjectName(QStringLiteral("GroupBox2"));
   auto* glassGrid = new QGridLayout(glass);
   ComboBox9 = ChoiceBox("ComboBox9", "glass type", kGlassItems, glass);
+  fields::AddMaterialItems(ComboBox9);
   connect(ComboBox9, &QComboBox::activated, this, &TPulseWidthForm::ComboBox9Change);
   AddChoiceList("glass", ComboBox9);
   glassGrid->addWidget(caption("glass type", ComboBox9, glass), 0, 0);
@@ -159,6 +161,12 @@ void TPulseWidthForm::createWidgets() {
     place(glassGrid, row++, index);
   }
   FieldEdit(kThickness)->setCursor(Qt::ArrowCursor);
+  MaterialLabel = new QLabel(glass);
+  MaterialLabel->setObjectName(QStringLiteral("MaterialLabel"));
+  MaterialLabel->setAccessibleName(QStringLiteral("material source and range"));
+  MaterialLabel->setWordWrap(true);
+  MaterialLabel->hide();
+  glassGrid->addWidget(MaterialLabel, row, 0, 1, 3);
 
   GroupBox3 = new QGroupBox(QStringLiteral("chirped pulse properties (estimated from GDD)"), central);
   GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
@@ -207,16 +215,36 @@ void TPulseWidthForm::ComboBox1Change(int item) {
 }
 
 void TPulseWidthForm::ComboBox9Change(int item) {
-  // A glass whose formula has no index around the wavelength (below its ultraviolet pole), or one
-  // whose dispersion some field could not show, is refused.
+  // A heading is no glass; a glass whose formula has no index around the wavelength (below its
+  // ultraviolet pole, or outside a material's range), or one whose dispersion some field could not
+  // show, is refused.
   const double wavelength = Fields[kCentralWavelength].Value();
-  if (!TakeModelChange([this, item, wavelength] {
-        return Model.SelectGlass(item) && Model.SetFromField(kCentralWavelength, wavelength);
+  const physics::Material* material = fields::MaterialOfItem(ComboBox9, item);
+  const fields::FieldRange before = Fields[kCentralWavelength].Range();
+  if (fields::IsChoosable(ComboBox9, item)) {
+    // The whole fit around the wavelength must lie where a material's formula holds.
+    Fields[kCentralWavelength].SetRange(material != nullptr
+                                            ? fields::MaterialWavelengths(*material, physics::kDispersionFitHalfWidth)
+                                            : fields::ParseRange(kGlassWavelengths));
+  }
+  // The wavelength must lie in the new range: a built-in glass's formula ends at 3000 nm.
+  if (!fields::IsChoosable(ComboBox9, item) || !Fields[kCentralWavelength].InRange(wavelength) || !TakeModelChange([this, item, material, wavelength] {
+        const bool selected = material != nullptr ? Model.SelectMaterial(item, *material) : Model.SelectGlass(item);
+        return selected && Model.SetFromField(kCentralWavelength, wavelength);
       })) {
+    Fields[kCentralWavelength].SetRange(before);
     ComboBox9->setCurrentIndex(Model.Glass);
+    if (material != nullptr) ShowFieldNote(kCentralWavelength, QString::fromStdString(physics::RangeNote(*material)));
     return;
   }
   RecomputeDependents(kCentralWavelength);
+  MaterialLabel->setText(material != nullptr ? QString::fromStdString(physics::SourceLine(*material)) : QString());
+  MaterialLabel->setVisible(material != nullptr);
+}
+
+QString TPulseWidthForm::RefusalNote(int index) const {
+  if (index != kCentralWavelength || Model.ChosenMaterial == nullptr) return {};
+  return QString::fromStdString(physics::RangeNote(*Model.ChosenMaterial));
 }
 
 bool TPulseWidthForm::FollowsModel(int index) const { return index != kThickness || Model.Thickness != 0; }
@@ -224,6 +252,9 @@ bool TPulseWidthForm::FollowsModel(int index) const { return index != kThickness
 std::vector<fields::NamedText> TPulseWidthForm::OutputTexts() const {
   std::vector<fields::NamedText> texts = OpticsWindow::OutputTexts();
   texts.push_back({QStringLiteral("tbp"), Edit1->text()});
+  if (Model.ChosenMaterial != nullptr) {
+    texts.push_back({QStringLiteral("material"), QString::fromStdString(physics::SourceLine(*Model.ChosenMaterial))});
+  }
   return texts;
 }
 

@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 
 namespace korvalin::optics {
@@ -26,7 +27,8 @@ class TPulseWidthForm final : public fields::OpticsWindow {
   // The window's title, as its registry row lists it too.
   static constexpr const char* kCaption = "short laser pulses";
 
-  // tbp: the time-bandwidth product shown beside the pulse shape.
+  // tbp: the time-bandwidth product shown beside the pulse shape; material: the chosen material's
+  // source and range, while one of the library or the user's file is chosen.
   [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;
   // The window's plots from the values its fields show.
   [[nodiscard]] std::vector<physics::Plot> Plots() override;
@@ -37,8 +39,13 @@ class TPulseWidthForm final : public fields::OpticsWindow {
 
   // The pulse-shape list picked item `item`: its constants, then everything follows the wavelength.
   void ComboBox1Change(int item);
-  // The glass list picked item `item`.
+  // The glass list picked item `item`. A heading, or a material whose formula does not hold
+  // across the fit around the wavelength, is refused.
   void ComboBox9Change(int item);
+
+ protected:
+  // A wavelength whose fit reaches outside the chosen material's range.
+  [[nodiscard]] QString RefusalNote(int index) const override;
 
  private:
   void createWidgets();
@@ -48,6 +55,8 @@ class TPulseWidthForm final : public fields::OpticsWindow {
   std::array<fields::OpticsField, kPulseFieldCount> Fields;
   QComboBox* ComboBox1 = nullptr;
   QComboBox* ComboBox9 = nullptr;
+  // The chosen material's source and range; empty for the built-in glasses and air.
+  QLabel* MaterialLabel = nullptr;
   QLineEdit* Edit1 = nullptr;
   QGroupBox* GroupBox3 = nullptr;
 };

@@ -29,8 +29,11 @@ struct Material {
   [[nodiscard]] double Index(double vacuumWavelength) const { return FormulaIndex(formula, vacuumWavelength); }
   // Whether the formula holds at the vacuum wavelength in metres (the range's ends included).
   [[nodiscard]] bool Holds(double vacuumWavelength) const;
-  [[nodiscard]] double ShortestMetres() const { return shortest * 1e-6; }
-  [[nodiscard]] double LongestMetres() const { return longest * 1e-6; }
+  // The range's ends in metres, widened by a rounding: 230 nm typed is 0.23 µm.
+  [[nodiscard]] double ShortestMetres() const { return shortest * 1e-6 * (1 - kEndRounding); }
+  [[nodiscard]] double LongestMetres() const { return longest * 1e-6 * (1 + kEndRounding); }
+
+  static constexpr double kEndRounding = 1e-12;
 };
 
 // "CaF2: the formula holds from 0.23 to 9.7 µm": why a wavelength outside the range is refused.

@@ -10,6 +10,7 @@
 #include <random>
 #include <string_view>
 
+#include "fields/material_catalog.hpp"
 #include "fields/optics_window.hpp"
 #include "optics/optics_windows.hpp"
 
@@ -109,8 +110,14 @@ class ScriptMaker {
     }
     const QComboBox* box = window_.ChoiceList(list);
     if (box == nullptr || box->count() == 0) return "print";
+    // Headings group a list's items and cannot be chosen: the script picks among the items.
+    std::vector<int> items;
+    for (int item = 0; item < box->count(); ++item) {
+      if (fields::IsChoosable(box, item)) items.push_back(item);
+    }
+    if (items.empty()) return "print";
     return "choose " + std::string(list) + " " +
-           box->itemText(Below(static_cast<std::size_t>(box->count()))).toStdString();
+           box->itemText(items[static_cast<std::size_t>(Below(items.size()))]).toStdString();
   }
 
   // The captions of every item of the window's pop-up menus, in the order the menus were made.

@@ -99,6 +99,9 @@ class TLinkedField {
   void Revert();
   // Re-expresses the same value in unit i; the list's selection is the caller's business.
   void SelectUnit(int i);
+  // A window whose quantity's bounds follow a choice (a material's wavelengths) sets them anew;
+  // the value stays as it is, whether or not the new range holds it.
+  void SetRange(const FieldRange& range) { range_ = range; }
 
   // The user set this field: write the window's model, do the window's follow-up, then recompute
   // the dependents in list order.
