@@ -447,6 +447,26 @@ TEST_F(DriverScript, ShortPulsesChooseShapeAndGlass) {
   }
 }
 
+TEST_F(DriverScript, GlassListsTakeEveryMaterialAndTheUsersFaultyLinesGoToStandardError) {
+  QDir(appdata.path()).mkpath(QStringLiteral("Korvalin"));
+  QFile file(appdata.filePath(QStringLiteral("Korvalin/materials.lst")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("mine 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5 me\nbroken 1 2\n");
+  file.close();
+  const Outcome run = DriveWindow("refraction", "choose glass CaF2\nprint\nchoose glass sapphire (o)\nset 0 6000\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "1\t1.4305293\t")) << run.out;
+  EXPECT_TRUE(Has(run.out, "material\tCaF2: I. H. Malitson 1963, 0.23 to 9.7 µm, relative to air")) << run.out;
+  EXPECT_TRUE(Has(run.out, "0\t800\tnm")) << "6000 nm refused\n" << run.out;
+  EXPECT_TRUE(Has(run.out, "note\tsapphire (o): the formula holds from 0.2 to 5 µm")) << run.out;
+  EXPECT_NE(run.err.find("materials.lst, line 2: B2 is missing, the line is skipped"), std::string::npos) << run.err;
+
+  const Outcome mine = DriveWindow("short-pulses", "choose glass mine\n");
+  EXPECT_EQ(mine.status, 0) << mine.err;
+  EXPECT_TRUE(Has(mine.out, "material\tmine: me, 0.3 to 2.5 µm, relative to air")) << mine.out;
+  EXPECT_EQ(DriveWindow("short-pulses", "choose glass — crystals —\n").status, 1) << "a heading is no item to choose";
+}
+
 TEST_F(DriverScript, FabryPerotThroughputPopUpAndFixedAir) {
   const Outcome run = DriveWindow("fabry-perot",
                                   "print\n"

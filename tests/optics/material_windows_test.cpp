@@ -53,7 +53,7 @@ TEST_F(MaterialWindows, ACrystalChosenInEitherWindowShowsItsIndexSourceAndRange)
     } else {
       Open<TRefractionForm>();
     }
-    const int indexField = pulses ? kPulseGlassIndex : kRefractiveIndex;
+    const int indexField = pulses ? static_cast<int>(kPulseGlassIndex) : static_cast<int>(kRefractiveIndex);
     EXPECT_EQ(Output("material"), "<none>") << "no material line for the built-in glasses";
     Choose("glass", QStringLiteral("sapphire (o)"));
     EXPECT_EQ(Text(indexField), "1.7601326") << "pulses " << pulses;
@@ -124,9 +124,9 @@ TEST_F(MaterialWindows, AMaterialWhoseRangeMissesTheWavelengthIsRefusedAndTheLis
     EXPECT_EQ(window->ChoiceList("glass")->currentText(), "Si");
     Commit(kWavelength, QStringLiteral("5000"));
     EXPECT_EQ(Text(kWavelength), "5000");
-    EXPECT_EQ(Text(pulses ? kPulseGlassIndex : kRefractiveIndex), "3.4220672") << "pulses " << pulses;
+    EXPECT_EQ(Text(pulses ? static_cast<int>(kPulseGlassIndex) : static_cast<int>(kRefractiveIndex)), "3.4220672") << "pulses " << pulses;
     // Back to a glass out there: BK7's formula ends at 3000 nm.
-    fields::Choose(*window, "glass", "BK7");
+    EXPECT_EQ(fields::Choose(*window, "glass", "BK7"), "");
     EXPECT_EQ(window->ChoiceList("glass")->currentText(), "Si");
   }
 }
@@ -134,7 +134,7 @@ TEST_F(MaterialWindows, AMaterialWhoseRangeMissesTheWavelengthIsRefusedAndTheLis
 TEST_F(MaterialWindows, HeadingsCannotBeChosenButTheKeyboardReachesEveryMaterial) {
   Open<TRefractionForm>();
   QComboBox* list = window->ChoiceList("glass");
-  EXPECT_EQ(fields::Choose(*window, "glass", "— crystals —"), "the item \"— crystals —\" of the list \"glass\" is a heading");
+  EXPECT_EQ(fields::Choose(*window, "glass", "— crystals —"), "the item '— crystals —' of the list 'glass' is a heading");
   EXPECT_EQ(list->currentText(), "BK7");
   list->setFocus();
   // The arrow keys pass over a heading; typing finds a material by its first letters.
@@ -179,7 +179,7 @@ TEST_F(UserGlassWindows, TheUsersGlassesFollowTheLibraryAndTheirFaultsAreReporte
   }();
   Open<TRefractionForm>();
   ASSERT_EQ(reports.size(), 1);
-  EXPECT_TRUE(reports[0].contains(QStringLiteral("materials.lst, line 2: C2 is missing, the line is skipped")))
+  EXPECT_TRUE(reports[0].contains(QStringLiteral("materials.lst, line 2: B2 is missing, the line is skipped")))
       << reports[0].toStdString();
   QComboBox* list = window->ChoiceList("glass");
   EXPECT_EQ(list->itemText(list->count() - 1), "my BK7");

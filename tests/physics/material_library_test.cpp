@@ -11,6 +11,7 @@
 #include "physics/glass_list.hpp"
 #include "physics/material_library.hpp"
 #include "physics/refraction_model.hpp"
+#include "physics/short_pulse_curves.hpp"
 #include "physics/short_pulse_model.hpp"
 #include "physics/user_glasses.hpp"
 
@@ -191,6 +192,31 @@ TEST(MaterialLibrary, TheShortPulseModelFitsTheGvdOfCrystalsAsOfItsGlasses) {
   ShortPulseModel silica;
   ASSERT_TRUE(silica.SelectGlass(1));
   EXPECT_NEAR(silica.FieldValue(kGroupVelocityDispersion).value() / 1e-27, 36.16, 0.005 * 36.16);
+}
+
+TEST(MaterialLibrary, TheGvdCurveSpansTheMaterialsRangeAndPassesThroughTheField) {
+  const std::vector<Material> materials = LibraryMaterials();
+  for (const char* name : {"CaF2", "Ge", "water"}) {
+    const Material& material = Find(materials, name);
+    ShortPulseModel model;
+    ASSERT_TRUE(model.SetFromField(kCentralWavelength, 2.5e-6));
+    const double wavelength = std::clamp(2.5e-6, material.shortest * 1e-6 + 1e-7, material.longest * 1e-6 - 1e-7);
+    if (!model.SelectMaterial(kPulseGlassCount + 1, material)) {
+      ASSERT_TRUE(model.SetFromField(kCentralWavelength, 800e-9)) << name;
+      ASSERT_TRUE(model.SelectMaterial(kPulseGlassCount + 1, material)) << name;
+    }
+    ASSERT_TRUE(model.SetFromField(kCentralWavelength, wavelength)) << name;
+    const Plot plot = DispersionCurve(model);
+    EXPECT_NEAR(plot.x.min, material.shortest * 1e3 + 50, 1e-6) << name;
+    EXPECT_NEAR(plot.x.max, material.longest * 1e3 - 50, 1e-6) << name;
+    ASSERT_EQ(plot.curves.size(), 1u);
+    EXPECT_EQ(plot.curves[0].y.size(), plot.xs.size()) << name << ": a GVD at every abscissa";
+    const auto at = std::find(plot.xs.begin(), plot.xs.end(), wavelength / 1e-9);
+    ASSERT_NE(at, plot.xs.end()) << name;
+    EXPECT_EQ(plot.curves[0].y[static_cast<std::size_t>(at - plot.xs.begin())],
+              model.FieldValue(kGroupVelocityDispersion).value() / 1e-27)
+        << name;
+  }
 }
 
 TEST(MaterialLibrary, AMaterialIsRefusedWhereItsFormulaDoesNotHold) {
