@@ -21,7 +21,7 @@ namespace korvalin::fields {
 namespace {
 
 // The names of the lists' built-in items, which no glass of the user's may take.
-constexpr std::array<const char*, 7> kBuiltInNames = {"BK7", "fused silica", "F2", "SF10",
+constexpr std::array<const char*, 7> kBuiltInNames = {"BK7",  "fused silica", "F2", "SF10",
                                                       "SF11", "user defined", "air"};
 
 // The item's material, as an index into the catalogue; a heading holds none.

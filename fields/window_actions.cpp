@@ -16,8 +16,8 @@
 #include <charconv>
 #include <optional>
 
-#include "fields/medium_menu.hpp"
 #include "fields/material_catalog.hpp"
+#include "fields/medium_menu.hpp"
 #include "fields/optics_window.hpp"
 
 namespace korvalin::fields {

@@ -220,14 +220,16 @@ void TRefractionForm::ComboBox2Change(int item) {
                                                                : fields::ParseRange(kGlassWavelengths));
   }
   // The wavelength must lie in the new range: a built-in glass's formula ends at 3000 nm.
-  if (!fields::IsChoosable(ComboBox2, item) || !Fields[kRefractionWavelength].InRange(wavelength) || !TakeModelChange([this, item, material, wavelength] {
+  if (!fields::IsChoosable(ComboBox2, item) || !Fields[kRefractionWavelength].InRange(wavelength) ||
+      !TakeModelChange([this, item, material, wavelength] {
         const bool selected = material != nullptr ? Model.SelectMaterial(item, *material, wavelength)
                                                   : Model.SelectGlass(item, wavelength);
         return selected && Model.SetFromField(kRefractionWavelength, wavelength);
       })) {
     Fields[kRefractionWavelength].SetRange(before);
     ComboBox2->setCurrentIndex(Model.Glass);
-    if (material != nullptr) ShowFieldNote(kRefractionWavelength, QString::fromStdString(physics::RangeNote(*material)));
+    if (material != nullptr)
+      ShowFieldNote(kRefractionWavelength, QString::fromStdString(physics::RangeNote(*material)));
     return;
   }
   RecomputeDependents(kRefractionWavelength);

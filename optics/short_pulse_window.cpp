@@ -228,7 +228,8 @@ void TPulseWidthForm::ComboBox9Change(int item) {
                                             : fields::ParseRange(kGlassWavelengths));
   }
   // The wavelength must lie in the new range: a built-in glass's formula ends at 3000 nm.
-  if (!fields::IsChoosable(ComboBox9, item) || !Fields[kCentralWavelength].InRange(wavelength) || !TakeModelChange([this, item, material, wavelength] {
+  if (!fields::IsChoosable(ComboBox9, item) || !Fields[kCentralWavelength].InRange(wavelength) ||
+      !TakeModelChange([this, item, material, wavelength] {
         const bool selected = material != nullptr ? Model.SelectMaterial(item, *material) : Model.SelectGlass(item);
         return selected && Model.SetFromField(kCentralWavelength, wavelength);
       })) {

@@ -6,7 +6,8 @@
 
 namespace korvalin::physics {
 
-// The forms in which the literature prints a dispersion formula, λ in µm:
+// The forms in which the literature prints a dispersion formula, λ in µm (the refractiveindex.info
+// database's formulas 1, 2 and 4):
 //   SellmeierSquared: n² = 1 + c0 + Σ c(2i−1) λ² / (λ² − c(2i)²)   (poles given as wavelengths)
 //   Sellmeier:        n² = 1 + c0 + Σ c(2i−1) λ² / (λ² − c(2i))     (poles given as λ², in µm²)
 //   Polynomial:       n² = c0 + c1 λ^c2 / (λ² − c3^c4) + c5 λ^c6 / (λ² − c7^c8)

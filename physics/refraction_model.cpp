@@ -205,7 +205,8 @@ std::optional<double> RefractionModel::FieldValue(int index) {
       const auto f = [this](double wavelength) { return GlassDispersion(wavelength); };
       // A material's wavelength is sought where its formula holds.
       if (ChosenMaterial != nullptr) {
-        return WavelengthForIndex(f, RefractiveIndex, ChosenMaterial->ShortestMetres(), ChosenMaterial->LongestMetres());
+        return WavelengthForIndex(f, RefractiveIndex, ChosenMaterial->ShortestMetres(),
+                                  ChosenMaterial->LongestMetres());
       }
       return WavelengthForIndex(f, RefractiveIndex);
     }

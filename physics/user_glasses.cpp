@@ -69,8 +69,8 @@ LineResult ParseLine(std::string_view line) {
   std::string name = Name(rest, reason);
   if (!reason.empty()) return reason;
   std::array<double, kNumbers> numbers{};
-  constexpr std::array<const char*, kNumbers> kWhat = {"B1", "C1", "B2", "C2", "B3", "C3", "the range's start",
-                                                       "the range's end"};
+  constexpr std::array<const char*, kNumbers> kWhat = {
+      "B1", "C1", "B2", "C2", "B3", "C3", "the range's start", "the range's end"};
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     const std::string_view word = NextWord(rest);
     if (word.empty()) return std::string(kWhat[i]) + " is missing";

@@ -453,7 +453,8 @@ TEST_F(DriverScript, GlassListsTakeEveryMaterialAndTheUsersFaultyLinesGoToStanda
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("mine 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5 me\nbroken 1 2\n");
   file.close();
-  const Outcome run = DriveWindow("refraction", "choose glass CaF2\nprint\nchoose glass sapphire (o)\nset 0 6000\n");
+  const Outcome run =
+      DriveWindow("refraction", "choose glass CaF2\nprint\nchoose glass sapphire (o)\nset 0 6000\nprint\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(Has(run.out, "1\t1.4305293\t")) << run.out;
   EXPECT_TRUE(Has(run.out, "material\tCaF2: I. H. Malitson 1963, 0.23 to 9.7 µm, relative to air")) << run.out;

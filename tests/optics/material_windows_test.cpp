@@ -46,7 +46,8 @@ class MaterialWindows : public test_support::OpticsWindowTest {
 static_assert(kRefractionWavelength == 0 && kCentralWavelength == 0);
 
 TEST_F(MaterialWindows, ACrystalChosenInEitherWindowShowsItsIndexSourceAndRange) {
-  const QString sapphire = QStringLiteral("sapphire (o): I. H. Malitson and M. J. Dodge 1972, 0.2 to 5 µm, relative to air");
+  const QString sapphire =
+      QStringLiteral("sapphire (o): I. H. Malitson and M. J. Dodge 1972, 0.2 to 5 µm, relative to air");
   for (const bool pulses : {false, true}) {
     if (pulses) {
       Open<TPulseWidthForm>();
@@ -124,7 +125,8 @@ TEST_F(MaterialWindows, AMaterialWhoseRangeMissesTheWavelengthIsRefusedAndTheLis
     EXPECT_EQ(window->ChoiceList("glass")->currentText(), "Si");
     Commit(kWavelength, QStringLiteral("5000"));
     EXPECT_EQ(Text(kWavelength), "5000");
-    EXPECT_EQ(Text(pulses ? static_cast<int>(kPulseGlassIndex) : static_cast<int>(kRefractiveIndex)), "3.4220672") << "pulses " << pulses;
+    EXPECT_EQ(Text(pulses ? static_cast<int>(kPulseGlassIndex) : static_cast<int>(kRefractiveIndex)), "3.4220672")
+        << "pulses " << pulses;
     // Back to a glass out there: BK7's formula ends at 3000 nm.
     EXPECT_EQ(fields::Choose(*window, "glass", "BK7"), "");
     EXPECT_EQ(window->ChoiceList("glass")->currentText(), "Si");
@@ -134,7 +136,8 @@ TEST_F(MaterialWindows, AMaterialWhoseRangeMissesTheWavelengthIsRefusedAndTheLis
 TEST_F(MaterialWindows, HeadingsCannotBeChosenButTheKeyboardReachesEveryMaterial) {
   Open<TRefractionForm>();
   QComboBox* list = window->ChoiceList("glass");
-  EXPECT_EQ(fields::Choose(*window, "glass", "— crystals —"), "the item '— crystals —' of the list 'glass' is a heading");
+  EXPECT_EQ(fields::Choose(*window, "glass", "— crystals —"),
+            "the item '— crystals —' of the list 'glass' is a heading");
   EXPECT_EQ(list->currentText(), "BK7");
   list->setFocus();
   // The arrow keys pass over a heading; typing finds a material by its first letters.

@@ -1,5 +1,7 @@
 // The materials library against its sources, its formulas across their ranges, the dispersion the
 // short-pulse model fits for them, the glass lists' grouping and the reading of materials.lst.
+#include "physics/material_library.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 
 #include "physics/glass_index.hpp"
 #include "physics/glass_list.hpp"
-#include "physics/material_library.hpp"
 #include "physics/refraction_model.hpp"
 #include "physics/short_pulse_curves.hpp"
 #include "physics/short_pulse_model.hpp"
@@ -137,8 +138,8 @@ TEST(MaterialLibrary, EveryFormulaGivesItsSourcesIndex) {
   // The figures the sources print: the Schott catalogue's nd at the helium d line (587.56 nm),
   // CaF2 and sapphire from their papers' formulas.
   const IndexCase printed[] = {
-      {"N-SF6", 0.5875618, 1.80518},    {"N-SF14", 0.5875618, 1.76182}, {"N-SF57", 0.5875618, 1.84666},
-      {"N-BAF10", 0.5875618, 1.67003},  {"N-LASF9", 0.5875618, 1.85025}, {"CaF2", 0.8, 1.430529},
+      {"N-SF6", 0.5875618, 1.80518},     {"N-SF14", 0.5875618, 1.76182},  {"N-SF57", 0.5875618, 1.84666},
+      {"N-BAF10", 0.5875618, 1.67003},   {"N-LASF9", 0.5875618, 1.85025}, {"CaF2", 0.8, 1.430529},
       {"sapphire (o)", 1.064, 1.754485},
   };
   for (const IndexCase& c : printed) {
@@ -292,18 +293,18 @@ TEST(UserGlasses, ACatalogueGlassGivesTheBuiltInGlassesIndex) {
 }
 
 TEST(UserGlasses, EveryFaultyLineIsSkippedWithItsNumberAndReason) {
-  const std::string text = std::string("# my glasses\n") +           // 1: a comment
-                           kBk7Line + "\n" +                         // 2
-                           "\n" +                                    // 3: blank
-                           "short 1.0 0.006 0.23 0.02\n" +           // 4
-                           "word 1.0 0.006 x 0.02 1.0 100 0.3 2.5\n" +  // 5
-                           "empty 1.0 0.006 0.23 0.02 1.0 100 2.5 0.3\n" +  // 6
-                           "pole 1.0 0.006 0.23 0.02 1.0 100 0.05 2.5\n" +  // 7: a pole at 0.077 µm
+  const std::string text = std::string("# my glasses\n") +                       // 1: a comment
+                           kBk7Line + "\n" +                                     // 2
+                           "\n" +                                                // 3: blank
+                           "short 1.0 0.006 0.23 0.02\n" +                       // 4
+                           "word 1.0 0.006 x 0.02 1.0 100 0.3 2.5\n" +           // 5
+                           "empty 1.0 0.006 0.23 0.02 1.0 100 2.5 0.3\n" +       // 6
+                           "pole 1.0 0.006 0.23 0.02 1.0 100 0.05 2.5\n" +       // 7: a pole at 0.077 µm
                            "\"my BK7\" 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5\n" +  // 8
-                           "BK7 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5\n" +        // 9
-                           "low -0.5 0.006 0 0.02 0 100 0.3 2.5\n" +            // 10: n² = 0.5
-                           "\"open 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5\r\n" +   // 11
-                           "fine 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5 me\n";     // 12
+                           "BK7 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5\n" +         // 9
+                           "low -0.5 0.006 0 0.02 0 100 0.3 2.5\n" +             // 10: n² = 0.5
+                           "\"open 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5\r\n" +    // 11
+                           "fine 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5 me\n";      // 12
   const UserGlasses read = ParseUserGlasses(text, {"BK7", "CaF2"});
   const struct {
     int line;
