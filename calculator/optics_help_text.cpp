@@ -39,7 +39,8 @@ difference is a negative wavelength difference. For a narrow line this is the fa
 c<sub>0</sub>/n; the wavenumbers, the coherence length and the energies are vacuum quantities and do not follow
 the medium. The widths are full widths (FWHM where a line shape is meant). The width is held as a frequency
 difference: changing the position keeps &Delta;&nu; and recalculates &Delta;&lambda;. The region name and the
-colour swatch belong to the vacuum wavelength; the colour is an approximation for the screen, not a
+colour swatch belong to the vacuum wavelength; the beat period, the coherence length and the lifetime carry
+the sign of &Delta;&nu;; the colour is an approximation for the screen, not a
 colorimetric value.</p>
 <p>Sources: c<sub>0</sub> = 299792458 m/s exactly and h = 4.135667662&middot;10<sup>-15</sup> eV&middot;s
 (CODATA 2014); the index of air after the formula for standard air of B. Edl&eacute;n (1953). Korvalin computes
@@ -102,7 +103,8 @@ to the surface normal;</li>
 &beta;)/(cos &alpha; + n cos &beta;))<sup>2</sup>, R<sub>p</sub> = ((n cos &alpha; &minus; cos &beta;)/(n cos
 &alpha; + cos &beta;))<sup>2</sup>;</li>
 <li>transmissions for light arriving from inside the glass at &beta;: T = 1 &minus; R of that crossing, 0
-beyond the critical angle sin &beta; = 1/n, where the status line reports total internal reflection.</li>
+beyond the critical angle sin &beta; = 1/n, where a panel over the transmissions reports total internal
+reflection.</li>
 </ul>
 <p>Conventions: angles are half angles to the normal, in degrees by default; p is polarised in the plane of
 incidence, s perpendicular to it; R and T are fractions of the power. Assumptions: a plane, clean, uncoated
@@ -146,7 +148,7 @@ losses (absorption and scatter) of each mirror, and T/2 for the confocal FPI, wh
 two beams; <b>calculate reflectivity</b> in a throughput field's menu finds the R that gives the throughput
 typed with the present losses.</li>
 </ul>
-<p>Assumptions: two equal, lossless-coated mirrors apart from A, perfect alignment and mode matching, a
+<p>Assumptions: two equal mirrors, each of reflectivity R and losses A, perfect alignment and mode matching, a
 monochromatic input, so the finesse is the reflectivity finesse only (no flatness or aperture finesse); the
 peak throughput follows from R + T + A = 1 at each mirror. The wavenumber ranges do not follow the medium.</p>
 <p>Limits and clamps: R, A and the throughputs count only strictly between 0 and 1 (a confocal throughput
@@ -219,7 +221,8 @@ whether a spectrum supports a duration, and for the stretching of a femtosecond 
 a crystal.</p>
 <ul>
 <li>pulse: time-bandwidth product K = &tau;&middot;&Delta;&nu;, &tau; the FWHM duration, &Delta;&nu; the FWHM of
-the spectrum; K = 2 ln 2/&pi; = 0.4413 for a gaussian and 0.3148 for a sech<sup>2</sup> pulse; spectral width as
+the spectrum; K = 2 ln 2/&pi; = 0.4413 for a gaussian and 0.3148 for a sech<sup>2</sup> pulse (the window opens with 0.441
+until a shape is chosen); spectral width as
 a wavelength &Delta;&lambda; = &lambda;<sup>2</sup>&Delta;&nu;/c<sub>0</sub>; intensity autocorrelation width
 &tau;/0.7071 (gaussian, &radic;2) and &tau;/0.6482 (sech<sup>2</sup>, 1.5427);</li>
 <li>glass of thickness L: index n(&lambda;), group velocity v<sub>g</sub> = c<sub>0</sub>/(n &minus; &lambda;
