@@ -211,6 +211,9 @@ and adjust the SI prefix letter: <code>4700</code>, <code>4.7k</code>, <code>0.0
 <tr><td>Ctrl+Alt+Left, Ctrl+Alt+Right</td><td>move the decimal point by one place: <code>1234</code> becomes
 <code>123.4e1</code> or <code>12340e-1</code></td></tr>
 <tr><td>Ctrl+M, Ctrl+R</td><td>as the buttons M and R (below)</td></tr>
+<tr><td>F1</td><td>opens this help (as <b>help</b> in the menu <b>windows</b> does); in the mini window and the
+functions and variables windows at the part on the calculator, in an optics window at that window's own
+section</td></tr>
 </table>
 <p>The point shifting keys work when the input line holds a single standard or engineering number without a
 sign; anything else, a hexadecimal number too, stays as it is.</p>
@@ -447,8 +450,7 @@ choice. The curves follow every field, with the window's values marked on them. 
 click, or the menu key) copies it as a picture or saves it as PNG or SVG, and saves its data as CSV.</p>
 <p>Each window has a section of its own below: what it calculates and by which formulas, the conventions
 and assumptions behind its numbers, where they stop holding, the sources of its constants, and an example
-to try. F1 in a window, or <b>help</b> in its menu bar, opens the help at that section; F1 in the mini window
-and in the lists opens the part on the calculator.</p>
+to try. F1 in a window, or <b>help</b> in its menu bar, opens the help at that section.</p>
 )";
 
 constexpr std::string_view kMaker = R"(

@@ -71,7 +71,7 @@ dB;</li>
 level L<sub>U</sub> = 20&middot;log<sub>10</sub>(U/U<sub>ref</sub>) dB.</li>
 </ul>
 <p>Every quantity derives from the power; typing a level, a ratio or a voltage sets the power. The absolute
-scales fix the reference: dBW (1 W), dBm (1 mW), dBK (1 kW), dBf (1 fW); dBV (1 V), dBmV (1 mV into 75
+scales of the levels' unit lists fix the reference: dBW (1 W), dBm (1 mW), dBK (1 kW), dBf (1 fW); dBV (1 V), dBmV (1 mV into 75
 &Omega;, the video scale) and dBv (0.775 V into 600 &Omega;, the telephone scale, whose 0 dBv is 1 mW). Choosing
 dBmV or dBv also sets the termination. The voltages are rms values of a sine or any signal of that power; the
 load is a pure resistance.</p>
@@ -141,7 +141,7 @@ independent of each other.</p>
 <li>free spectral range of the plano FPI &Delta;&nu; = c/(2d) and of the confocal FPI c/(4d), d the mirror
 spacing and c = c<sub>0</sub>/n in the medium of the menu; as wavenumbers 1/(2d) and 1/(4d);</li>
 <li>reflectivity finesse F = &pi;&radic;R/(1 &minus; R) for the plano FPI and half of it,
-(&pi;/2)&radic;R/(1 &minus; R), for the confocal one, whose light passes four mirrors per round trip; the
+(&pi;/2)&radic;R/(1 &minus; R), for the confocal one, whose beam closes on itself only after four reflections; the
 fields show the reflectivity each needs for the finesse typed;</li>
 <li>peak throughput of the plano FPI T = (1 &minus; A/(1 &minus; R))<sup>2</sup>, R the reflectivity and A the
 losses (absorption and scatter) of each mirror, and T/2 for the confocal FPI, whose transmission splits into
@@ -383,8 +383,10 @@ std::span<const OpticsHelpSection> OpticsHelpSections() { return kSections; }
 QString OpticsSectionHtml(const OpticsHelpSection& section) {
   QString html = QStringLiteral("<h3>") + Latin1(section.heading) + QStringLiteral("</h3>") + Latin1(section.body);
   html += QStringLiteral("<p><b>Example.</b> In the window as it opens, type ") +
-          Enumeration(section.inputs, &ExampleInput::typed) + QStringLiteral(", in this order; the window shows ") +
-          Enumeration(section.results, &ExampleResult::shown) + QStringLiteral(".</p>");
+          Enumeration(section.inputs, &ExampleInput::typed) +
+          (section.inputs.size() > 1 ? QStringLiteral(", in this order") : QString()) +
+          QStringLiteral("; the window shows ") + Enumeration(section.results, &ExampleResult::shown) +
+          QStringLiteral(".</p>");
   return html;
 }
 

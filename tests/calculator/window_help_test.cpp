@@ -1,5 +1,5 @@
 // Every window's own help: F1 and the "help" item of each optics window open the help at that
-// window's section, F1 in the mini window and the lists at the calculator's part, and each
+// window's section, F1 in the calculator, the mini window and the lists at the calculator's part, and each
 // section's worked example is what the window shows.
 #include <QAction>
 #include <QComboBox>
@@ -144,13 +144,15 @@ TEST_F(WindowHelp, AnOpticsWindowWithoutCalculatorHasItsHelpItemDisabled) {
   }
 }
 
-TEST_F(WindowHelp, F1InTheMiniWindowAndTheListsOpensTheCalculatorsPart) {
+TEST_F(WindowHelp, F1InTheCalculatorTheMiniWindowAndTheListsOpensTheCalculatorsPart) {
   OpenProgram();
   const struct {
     const char* window;
     QWidget* shown;
     const char* heading;
   } cases[] = {
+      // The calculator's key is its help item's, which opens the list of what Korvalin does.
+      {"calculator", window.get(), "The special"},
       {"mini", &program->Mini(), kCalculatorHelpHeading},
       {"functions", &program->Functions(), kListsHelpHeading},
       {"variables", &program->Variables(), kListsHelpHeading},
