@@ -41,7 +41,9 @@ the medium. The widths are full widths (FWHM where a line shape is meant). The w
 difference: changing the position keeps &Delta;&nu; and recalculates &Delta;&lambda;. The region name and the
 colour swatch belong to the vacuum wavelength; the beat period, the coherence length and the lifetime carry
 the sign of &Delta;&nu;; the colour is an approximation for the screen, not a
-colorimetric value.</p>
+colorimetric value. With air chosen, its index follows the wavelength; in the far ultraviolet between the
+poles of the air formula, where it gives no index of at least 1, the index keeps its last value. A user
+defined index below 1 is refused.</p>
 <p>Sources: c<sub>0</sub> = 299792458 m/s exactly and h = 4.135667662&middot;10<sup>-15</sup> eV&middot;s
 (CODATA 2014); the index of air after the formula for standard air of B. Edl&eacute;n (1953). Korvalin computes
 the wavelength difference and its inverse in forms in which no two nearly equal numbers are subtracted, so a
@@ -139,7 +141,9 @@ the mirrors' reflectivity, and its peak transmission from their reflectivity and
 independent of each other.</p>
 <ul>
 <li>free spectral range of the plano FPI &Delta;&nu; = c/(2d) and of the confocal FPI c/(4d), d the mirror
-spacing and c = c<sub>0</sub>/n in the medium of the menu; as wavenumbers 1/(2d) and 1/(4d);</li>
+spacing and c = c<sub>0</sub>/n in the medium of the menu (its air has the fixed index n = 1.000277, standard
+air in the near infrared after Edl&eacute;n 1953, since the window has no wavelength); as wavenumbers 1/(2d)
+and 1/(4d);</li>
 <li>reflectivity finesse F = &pi;&radic;R/(1 &minus; R) for the plano FPI and half of it,
 (&pi;/2)&radic;R/(1 &minus; R), for the confocal one, whose beam closes on itself only after four reflections; the
 fields show the reflectivity each needs for the finesse typed;</li>
@@ -150,7 +154,8 @@ typed with the present losses.</li>
 </ul>
 <p>Assumptions: two equal mirrors, each of reflectivity R and losses A, perfect alignment and mode matching, a
 monochromatic input, so the finesse is the reflectivity finesse only (no flatness or aperture finesse); the
-peak throughput follows from R + T + A = 1 at each mirror. The wavenumber ranges do not follow the medium.</p>
+peak throughput follows from R + T + A = 1 at each mirror. The wavenumber ranges do not follow the medium. The formulas are those of the
+textbooks; for the confocal interferometer see M. Hercher (1968).</p>
 <p>Limits and clamps: R, A and the throughputs count only strictly between 0 and 1 (a confocal throughput
 below 0.5). Losses cannot exceed 1 &minus; R: a reflectivity typed too high for the present losses lowers them
 to 0.999999999 &minus; R, losses typed too high are set to 0.99999999 &minus; R (or 0 where R is higher). The
@@ -244,7 +249,7 @@ approximation; no nonlinear effects.</p>
 glasses' Sellmeier formulas are those of the refraction window (Schott catalogue, Malitson 1965 for fused
 silica), air follows Edl&eacute;n (1953). The derivatives of n come from a Chebyshev fit of 40 terms over
 &lambda; &plusmn; 50 nm, so the glass has a dispersion only from 50 nm above the ultraviolet pole of its formula;
-the window refuses a wavelength closer to it. The group velocity uses the group index n &minus; &lambda;
+the window refuses a wavelength closer to it, or one at which the formula gives an index below 1. The group velocity uses the group index n &minus; &lambda;
 dn/d&lambda;, not the phase index, and the chirped duration is computed as a hypotenuse, so neither a
 femtosecond duration nor a large GDD underflows or overflows.</p>
 )";
@@ -325,7 +330,8 @@ to beyond the new waist, with the new waist and &plusmn;z<sub>R</sub>&prime; mar
 <p>Assumptions: paraxial propagation of a beam whose profile is gaussian (or, with M<sup>2</sup> &gt; 1, an
 embedded gaussian of M times the radius, after the beam quality factor of A. E. Siegman, 1990), an aberration-free thin
 lens and a homogeneous medium; the waist radius and the divergence are 1/e<sup>2</sup> radii and half angles.
-The lens formula for the new waist is that of S. A. Self (1983). Near a lens so strong that the new waist is
+The propagation formulas are those of H. Kogelnik and T. Li (1966); the lens formula for the new waist is
+that of S. A. Self (1983). Near a lens so strong that the new waist is
 comparable to the wavelength the paraxial results no longer hold.</p>
 )";
 
