@@ -217,6 +217,7 @@ constexpr std::array kFocussingResults = {
     ExampleResult{kKFactor, "k", "1.1032", ""},
     ExampleResult{kSpotE2Diameter, "spot 1/e<sup>2</sup> diameter", "7975", "nm"},
 };
+constexpr std::array kFocussingTexts = {ExampleText{"regime", "(pure gaussian regime)"}};
 
 // ---- short laser pulses ----
 
@@ -354,7 +355,8 @@ constexpr std::array kSections = {
                       kRefractionResults},
     OpticsHelpSection{"fabry-perot", "Fabry-Perot interferometers", kFabryPerotBody, kFabryPerotInputs,
                       kFabryPerotResults},
-    OpticsHelpSection{"focussing", "Focussing a gaussian beam", kFocussingBody, kFocussingInputs, kFocussingResults},
+    OpticsHelpSection{"focussing", "Focussing a gaussian beam", kFocussingBody, kFocussingInputs, kFocussingResults,
+                      kFocussingTexts},
     OpticsHelpSection{"short-pulses", "Short laser pulses", kShortPulseBody, kShortPulseInputs, kShortPulseResults},
     OpticsHelpSection{"pulse-trains", "Pulse trains", kPulseTrainBody, kPulseTrainInputs, kPulseTrainResults},
     OpticsHelpSection{"gaussian-beam", "Gaussian beam propagation", kGaussianBeamBody, kGaussianBeamInputs,
@@ -391,8 +393,9 @@ QString OpticsSectionHtml(const OpticsHelpSection& section) {
   html += QStringLiteral("<p><b>Example.</b> In the window as it opens, type ") +
           Enumeration(section.inputs, &ExampleInput::typed) +
           (section.inputs.size() > 1 ? QStringLiteral(", in this order") : QString()) +
-          QStringLiteral("; the window shows ") + Enumeration(section.results, &ExampleResult::shown) +
-          QStringLiteral(".</p>");
+          QStringLiteral("; the window shows ") + Enumeration(section.results, &ExampleResult::shown);
+  for (const ExampleText& text : section.texts) html += QStringLiteral(", ") + Latin1(text.text);
+  html += QStringLiteral(".</p>");
   return html;
 }
 

@@ -25,6 +25,12 @@ struct ExampleResult {
   std::string_view unit;
 };
 
+// A text of the window besides its fields (its regime line, say), by the name scripts print it under.
+struct ExampleText {
+  std::string_view name;
+  std::string_view text;
+};
+
 struct OpticsHelpSection {
   std::string_view window;   // the window's script name, as the optics registry lists it
   std::string_view heading;  // the section's heading, which the window's help key scrolls to
@@ -32,6 +38,7 @@ struct OpticsHelpSection {
   // The worked example: typed in this order into the window as it opens, then what it shows.
   std::span<const ExampleInput> inputs;
   std::span<const ExampleResult> results;
+  std::span<const ExampleText> texts = {};
 };
 
 // In the order the help prints them.

@@ -10,7 +10,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/program_windows.hpp"
 #include "calculator/help_key.hpp"
@@ -191,6 +193,14 @@ TEST_F(WindowHelp, EveryWorkedExampleIsWhatItsWindowShows) {
       } else {
         EXPECT_TRUE(result.unit.empty()) << what << ": the field has no unit";
       }
+    }
+    for (const ExampleText& text : section.texts) {
+      const std::vector<fields::NamedText> outputs = opened.OutputTexts();
+      const auto named = std::find_if(outputs.begin(), outputs.end(), [&](const fields::NamedText& output) {
+        return output.name == Latin1(text.name);
+      });
+      ASSERT_NE(named, outputs.end()) << where << "no output " << text.name;
+      EXPECT_EQ(named->text, Latin1(text.text)) << where << text.name;
     }
     opened.close();
   }
