@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "calculator/accessible_views.hpp"
+#include "calculator/help_key.hpp"
 #include "calculator/qt_text.hpp"
 #include "calculator/rechner.hpp"
 
@@ -33,6 +34,7 @@ TDefinitionList::TDefinitionList(const DefinitionKind& kind, TRechner& rechner, 
   setObjectName(QString::fromLatin1(kind_.objectName));
   setWindowTitle(QString::fromLatin1(kind_.caption));
   createControls();
+  AddHelpKey(*this, rechner_, kListsHelpHeading);
   resize(400, 260);
   RefreshList();  // the definition files have run by now, so the list starts complete
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calculator/constants_menus.hpp"
+#include "calculator/optics_help_text.hpp"
 #include "calculator/qt_text.hpp"
 #include "calculator/settings_store.hpp"
 
@@ -210,6 +211,9 @@ and adjust the SI prefix letter: <code>4700</code>, <code>4.7k</code>, <code>0.0
 <tr><td>Ctrl+Alt+Left, Ctrl+Alt+Right</td><td>move the decimal point by one place: <code>1234</code> becomes
 <code>123.4e1</code> or <code>12340e-1</code></td></tr>
 <tr><td>Ctrl+M, Ctrl+R</td><td>as the buttons M and R (below)</td></tr>
+<tr><td>F1</td><td>opens this help (as <b>help</b> in the menu <b>windows</b> does); in the mini window and the
+functions and variables windows at the part on the calculator, in an optics window at that window's own
+section</td></tr>
 </table>
 <p>The point shifting keys work when the input line holds a single standard or engineering number without a
 sign; anything else, a hexadecimal number too, stays as it is.</p>
@@ -463,34 +467,9 @@ curves behind
 their numbers: <b>plot</b> in the window's menu bar, or F9, shows and hides them, and the window remembers the
 choice. The curves follow every field, with the window's values marked on them. The menu of a chart (right
 click, or the menu key) copies it as a picture or saves it as PNG or SVG, and saves its data as CSV.</p>
-<h3>Gaussian beam propagation</h3>
-<p>The window takes a beam of vacuum wavelength &lambda;<sub>0</sub>, beam quality M<sup>2</sup> (1 for an
-ideal TEM<sub>00</sub> beam, never less) and waist radius w<sub>0</sub>, the radius at which the intensity has
-fallen to 1/e<sup>2</sup>, in a medium of index n from its menu. Then</p>
-<ul>
-<li>Rayleigh range z<sub>R</sub> = &pi; n w<sub>0</sub><sup>2</sup> / (M<sup>2</sup> &lambda;<sub>0</sub>),
-divergence (half angle in the far field) &theta; = M<sup>2</sup> &lambda;<sub>0</sub> / (&pi; n
-w<sub>0</sub>), beam parameter product w<sub>0</sub>&middot;&theta; = M<sup>2</sup> &lambda;<sub>0</sub> /
-(&pi; n);</li>
-<li>at a distance z from the waist: beam radius w(z) = w<sub>0</sub> &radic;(1 + (z/z<sub>R</sub>)<sup>2</sup>),
-wavefront radius R(z) = z (1 + (z<sub>R</sub>/z)<sup>2</sup>), Gouy phase arctan(z/z<sub>R</sub>) and
-on-axis intensity I(z)/I(0) = (w<sub>0</sub>/w(z))<sup>2</sup>;</li>
-<li>behind a thin lens of focal length f at the distance s from the waist: with m = 1 / &radic;((1 &minus;
-s/f)<sup>2</sup> + (z<sub>R</sub>/f)<sup>2</sup>) the new waist radius is w<sub>0</sub>&prime; =
-m w<sub>0</sub>, its distance behind the lens s&prime; = f + (s &minus; f) f<sup>2</sup> / ((s &minus;
-f)<sup>2</sup> + z<sub>R</sub><sup>2</sup>), its Rayleigh range z<sub>R</sub>&prime; = m<sup>2</sup>
-z<sub>R</sub> and its divergence &theta;&prime; = &theta; / m.</li>
-</ul>
-<p>Signs: z is negative before the waist, where the wavefront radius is negative too (a converging beam); at
-z = 0 the wavefront is plane and its radius shows &infin;. s is positive when the waist lies before the lens,
-f negative for a diverging lens, and a negative s&prime; is a virtual waist before the lens. Entering
-w<sub>0</sub> or 2w<sub>0</sub>, z<sub>R</sub> or &theta; sets the waist and keeps M<sup>2</sup>; entering
-w<sub>0</sub>&middot;&theta; sets M<sup>2</sup> and keeps the waist (a product a rounding below the diffraction
-limit is taken as M<sup>2</sup> = 1). A wavelength, waist, Rayleigh range or divergence that is not positive,
-M<sup>2</sup> below 1 and a focal length of 0 are refused, as is a distance so close to the waist that its
-wavefront radius no number holds. The plot shows the beam around its waist (&plusmn;w(z) over about
-&plusmn;3 z<sub>R</sub>, with the waist, &plusmn;z<sub>R</sub> and z marked) and after the lens (from the lens
-to beyond the new waist, with the new waist and &plusmn;z<sub>R</sub>&prime; marked).</p>
+<p>Each window has a section of its own below: what it calculates and by which formulas, the conventions
+and assumptions behind its numbers, where they stop holding, the sources of its constants, and an example
+to try. F1 in a window, or <b>help</b> in its menu bar, opens the help at that section.</p>
 )";
 
 constexpr std::string_view kMaker = R"(
@@ -538,6 +517,7 @@ QString HelpHtml() {
   html += ConstantsTable(kLabConstants, kLabNotes);
   html += Html(kCalculatorEnd);
   html += Html(kOptics);
+  for (const OpticsHelpSection& section : OpticsHelpSections()) html += OpticsSectionHtml(section);
   html += Html(kMaker);
   return html + QStringLiteral("</body></html>");
 }

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "calculator/accessible_views.hpp"
+#include "calculator/help_key.hpp"
 #include "calculator/input_rules.hpp"
 #include "calculator/rechner.hpp"
 
@@ -52,6 +53,7 @@ TForm5::TForm5(TRechner& rechner, QWidget* parent)
   setObjectName(QStringLiteral("Form5"));
   setWindowTitle(QStringLiteral("Korvalin mini"));
   createControls();
+  AddHelpKey(*this, rechner_, kCalculatorHelpHeading);
   resize(320, sizeHint().height());
 }
 

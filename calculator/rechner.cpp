@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QButtonGroup>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -145,6 +146,8 @@ void TRechner::createActions() {
 
   Info1 = new QAction(QStringLiteral("&help"), this);
   Info1->setObjectName(QStringLiteral("Info1"));
+  // The same key as in every other window of the program, each opening its own part of the help.
+  Info1->setShortcut(QKeySequence(Qt::Key_F1));
   Info1->setEnabled(false);
   connect(Info1, &QAction::triggered, this, &TRechner::Info1Click);
 

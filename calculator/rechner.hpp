@@ -76,6 +76,9 @@ class TRechner final : public QMainWindow {
                   std::function<void(const QString& version)> setVersion);
   void AttachHelp(std::function<QWidget*()> make, std::function<void(const QString& heading)> scrollTo,
                   std::function<void(const QString& version)> setVersion);
+  // Shows the help window, made now if it is not yet, with the first occurrence of heading at its
+  // top: the one way every window's help key and item open the help.
+  void ShowHelpAt(const QString& heading);
   // The mini window: takeInput receives the input line's text when the calculator shrinks to it;
   // the calculator hides itself and places and shows the mini window, which keeps itself on top
   // and takes the focus.
@@ -169,7 +172,6 @@ class TRechner final : public QMainWindow {
   void RestoreInputSelection();
   void ShiftPoint(int mode);
   void InsertCurrentLine();
-  void ShowHelpAt(const QString& heading);
   void SaveDefinitions(const char* fileName, std::vector<std::string> lines);
   // Adds the definitions only the file on disk has to ours; false when the user cancels the save.
   [[nodiscard]] bool SettleChangedFile(const char* fileName, const std::optional<QByteArray>& onDisk,

@@ -23,6 +23,9 @@ class CalculatorLink {
     static_cast<void>(window);
     static_cast<void>(shown);
   }
+  // Shows the help window with that heading of the help text at its top; nothing where the
+  // calculator has no help.
+  virtual void ShowHelpAt(const QString& heading) { static_cast<void>(heading); }
 };
 
 // The link to any window that has InsertIntoInputLine(const QString&) of its own, so the
@@ -38,6 +41,9 @@ class CalculatorLinkTo final : public CalculatorLink {
   }
   void RememberPlotShown(const QString& name, bool shown) override {
     if constexpr (requires { window_.RememberPlotShown(name, shown); }) window_.RememberPlotShown(name, shown);
+  }
+  void ShowHelpAt(const QString& heading) override {
+    if constexpr (requires { window_.ShowHelpAt(heading); }) window_.ShowHelpAt(heading);
   }
 
  private:

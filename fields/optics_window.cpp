@@ -223,6 +223,18 @@ void OpticsWindow::CreatePlotPane() {
   });
 }
 
+void OpticsWindow::CreateHelpItem(const char* heading) {
+  // A top-level item of a menu bar shows no key of its own, so its caption names it.
+  helpItem_ = menuBar()->addAction(QStringLiteral("help (F1)"));
+  helpItem_->setObjectName(QStringLiteral("HelpItem"));
+  helpItem_->setShortcut(QKeySequence(Qt::Key_F1));
+  helpItem_->setToolTip(QStringLiteral("How this window calculates, with its sources and limits (F1)"));
+  helpItem_->setEnabled(link_ != nullptr);
+  connect(helpItem_, &QAction::triggered, this, [this, section = QString::fromUtf8(heading)] {
+    if (link_ != nullptr) link_->ShowHelpAt(section);
+  });
+}
+
 PlotView* OpticsWindow::EnsurePlotPane() {
   if (plotPane_ != nullptr) return plotPane_;
   QString why;

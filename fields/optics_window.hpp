@@ -129,6 +129,9 @@ class OpticsWindow : public QMainWindow {
   // bar that shows it, null for a window without plots.
   [[nodiscard]] PlotView* Pane() const { return plotPane_; }
   [[nodiscard]] QAction* PlotItem() const { return plotItem_; }
+  // The "help" item of the menu bar, on F1: the help at the window's own section; null until
+  // CreateHelpItem.
+  [[nodiscard]] QAction* HelpItem() const { return helpItem_; }
   // Draws the plots now when the pane is on screen; a hidden pane is drawn when it shows.
   void RedrawPlot();
   // Writes the window's plots, shown or not, to path as its extension says (.png, .svg, .csv).
@@ -242,6 +245,9 @@ class OpticsWindow : public QMainWindow {
   // "plot" item of the menu bar or its key, F9; whether it shows is remembered per window. Call
   // after setCentralWidget.
   void CreatePlotPane();
+  // The "help" item, last in the menu bar, and its key F1: the calculator's help window opens
+  // scrolled to heading. Disabled for a window without a calculator.
+  void CreateHelpItem(const char* heading);
   void showEvent(QShowEvent* event) override;
 
   // Keeps the window at the size of its contents and offers only minimising and closing.
@@ -290,6 +296,7 @@ class OpticsWindow : public QMainWindow {
   QBoxLayout* plotLayout_ = nullptr;
   PlotView* plotPane_ = nullptr;
   QAction* plotItem_ = nullptr;
+  QAction* helpItem_ = nullptr;
   QTimer* plotTimer_ = nullptr;
   std::unique_ptr<ModelBinding> model_;
   bool starting_ = false;

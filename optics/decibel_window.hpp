@@ -21,6 +21,8 @@ class TDecibelForm final : public fields::OpticsWindow {
 
   // The window's title, as its registry row lists it too.
   static constexpr const char* kCaption = "decibel conversion";
+  // The heading of the window's own section in the help, which its help key opens.
+  static constexpr const char* kHelpHeading = "Decibel conversion";
 
  protected:
   // The unit lists of the two levels choose their scales.

@@ -102,6 +102,7 @@ TFabryPerotForm::TFabryPerotForm(const fields::WindowContext& context, QWidget* 
   createWidgets();
   CreatePlotPane();
   FormCreate();
+  CreateHelpItem(kHelpHeading);
   FixSize();
 }
 

@@ -25,6 +25,8 @@ class TFabryPerotForm final : public fields::OpticsWindow, private fields::Mediu
 
   // The window's title, as its registry row lists it too.
   static constexpr const char* kCaption = "Fabry-Perot calculations";
+  // The heading of the window's own section in the help, which its help key opens.
+  static constexpr const char* kHelpHeading = "Fabry-Perot interferometers";
 
   // status and air (the air item's caption).
   [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;

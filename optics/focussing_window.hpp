@@ -26,6 +26,8 @@ class TFocussingForm final : public fields::OpticsWindow, private fields::Medium
 
   // The window's title, as its registry row lists it too.
   static constexpr const char* kCaption = "focussing of a gaussian beam";
+  // The heading of the window's own section in the help, which its help key opens.
+  static constexpr const char* kHelpHeading = "Focussing a gaussian beam";
 
   // status, air (the air item's caption) and regime.
   [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;

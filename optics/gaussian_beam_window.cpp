@@ -109,6 +109,7 @@ TGaussianBeamForm::TGaussianBeamForm(const fields::WindowContext& context, QWidg
   createWidgets();
   CreatePlotPane();
   FormCreate();
+  CreateHelpItem(kHelpHeading);
   FixSize();
 }
 

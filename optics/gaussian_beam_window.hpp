@@ -24,6 +24,8 @@ class TGaussianBeamForm final : public fields::OpticsWindow, private fields::Med
 
   // The window's title, as its registry row lists it too.
   static constexpr const char* kCaption = "gaussian beam propagation";
+  // The heading of the window's own section in the help, which its help key opens.
+  static constexpr const char* kHelpHeading = "Gaussian beam propagation";
 
   // status and air (the air item's caption).
   [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;

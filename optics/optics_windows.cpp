@@ -21,24 +21,32 @@ std::unique_ptr<fields::OpticsWindow> Create(const fields::WindowContext& contex
   return std::make_unique<Window>(context);
 }
 
-// name, caption, menu item (object name, caption, place), button (object name, hint, picture), factory
+// name, caption, menu item (object name, caption, place), button (object name, hint, picture), factory,
+// help heading
 constexpr std::array kRows = {
     OpticsWindowRow{"spectral", TConversionForm::kCaption, "spectralunitconversion1", "unit &conversion", 2,
-                    "SpeedButton3", "spectral unit conversion", &PaintSpectralIcon, &Create<TConversionForm>},
+                    "SpeedButton3", "spectral unit conversion", &PaintSpectralIcon, &Create<TConversionForm>,
+                    TConversionForm::kHelpHeading},
     OpticsWindowRow{"decibel", TDecibelForm::kCaption, "decibels1", "decibels", 6, "", "", nullptr,
-                    &Create<TDecibelForm>},
+                    &Create<TDecibelForm>, TDecibelForm::kHelpHeading},
     OpticsWindowRow{"refraction", TRefractionForm::kCaption, "refractioncalculations1", "&refraction", 3,
-                    "SpeedButton14", "refraction at a plane surface", &PaintRefractionIcon, &Create<TRefractionForm>},
+                    "SpeedButton14", "refraction at a plane surface", &PaintRefractionIcon, &Create<TRefractionForm>,
+                    TRefractionForm::kHelpHeading},
     OpticsWindowRow{"fabry-perot", TFabryPerotForm::kCaption, "FabryPerotcalculations1", "Fabry-&Perot", 0,
-                    "SpeedButton1", "Fabry-Perot calculations", &PaintFabryPerotIcon, &Create<TFabryPerotForm>},
+                    "SpeedButton1", "Fabry-Perot calculations", &PaintFabryPerotIcon, &Create<TFabryPerotForm>,
+                    TFabryPerotForm::kHelpHeading},
     OpticsWindowRow{"focussing", TFocussingForm::kCaption, "focussing1", "&focussing", 1, "SpeedButton2",
-                    "focussing a gaussian beam", &PaintFocussingIcon, &Create<TFocussingForm>},
+                    "focussing a gaussian beam", &PaintFocussingIcon, &Create<TFocussingForm>,
+                    TFocussingForm::kHelpHeading},
     OpticsWindowRow{"short-pulses", TPulseWidthForm::kCaption, "ultrashortpulses1", "ultrashort pulses", 4,
-                    "SpeedButton15", "short laser pulses", &PaintShortPulsesIcon, &Create<TPulseWidthForm>},
+                    "SpeedButton15", "short laser pulses", &PaintShortPulsesIcon, &Create<TPulseWidthForm>,
+                    TPulseWidthForm::kHelpHeading},
     OpticsWindowRow{"pulse-trains", TPulstrainsForm::kCaption, "pulsetrains1", "pulse trains", 5, "SpeedButton4",
-                    "pulse train calculations", &PaintPulseTrainsIcon, &Create<TPulstrainsForm>},
+                    "pulse train calculations", &PaintPulseTrainsIcon, &Create<TPulstrainsForm>,
+                    TPulstrainsForm::kHelpHeading},
     OpticsWindowRow{"gaussian-beam", TGaussianBeamForm::kCaption, "gaussianbeam1", "&gaussian beam", 7, "SpeedButton16",
-                    "gaussian beam propagation", &PaintGaussianBeamIcon, &Create<TGaussianBeamForm>},
+                    "gaussian beam propagation", &PaintGaussianBeamIcon, &Create<TGaussianBeamForm>,
+                    TGaussianBeamForm::kHelpHeading},
 };
 
 }  // namespace

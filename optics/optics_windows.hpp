@@ -31,6 +31,8 @@ struct OpticsWindowRow {
   std::string_view buttonHint;
   fields::IconPainter icon;
   OpticsWindowFactory create;
+  // The heading of the window's section in the help, which its F1 opens.
+  std::string_view helpHeading;
 };
 
 // In the order the windows are listed to users (and their buttons stand in the tool bar).

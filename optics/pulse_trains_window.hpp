@@ -25,6 +25,8 @@ class TPulstrainsForm final : public fields::OpticsWindow {
 
   // The window's title, as its registry row lists it too.
   static constexpr const char* kCaption = "pulse trains";
+  // The heading of the window's own section in the help, which its help key opens.
+  static constexpr const char* kHelpHeading = "Pulse trains";
 
  protected:
   void ModelTaken(int index) override;

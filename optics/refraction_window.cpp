@@ -114,6 +114,7 @@ TRefractionForm::TRefractionForm(const fields::WindowContext& context, QWidget* 
   createWidgets();
   CreatePlotPane();
   FormCreate();
+  CreateHelpItem(kHelpHeading);
   FixSize();
 }
 

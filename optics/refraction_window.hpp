@@ -25,6 +25,8 @@ class TRefractionForm final : public fields::OpticsWindow {
 
   // The window's title, as its registry row lists it too.
   static constexpr const char* kCaption = "refraction at plane surface";
+  // The heading of the window's own section in the help, which its help key opens.
+  static constexpr const char* kHelpHeading = "Refraction at a plane surface";
 
   // panels: "visible" while the total-reflection panels cover the window, else "hidden";
   // material: the chosen material's source and range, while one of the library or the user's

@@ -108,6 +108,7 @@ TPulseWidthForm::TPulseWidthForm(const fields::WindowContext& context, QWidget* 
   createWidgets();
   CreatePlotPane();
   FormCreate();
+  CreateHelpItem(kHelpHeading);
   FixSize();
 }
 

@@ -26,6 +26,8 @@ class TPulseWidthForm final : public fields::OpticsWindow {
 
   // The window's title, as its registry row lists it too.
   static constexpr const char* kCaption = "short laser pulses";
+  // The heading of the window's own section in the help, which its help key opens.
+  static constexpr const char* kHelpHeading = "Short laser pulses";
 
   // tbp: the time-bandwidth product shown beside the pulse shape; material: the chosen material's
   // source and range, while one of the library or the user's file is chosen.

@@ -135,6 +135,7 @@ TConversionForm::TConversionForm(const fields::WindowContext& context, QWidget* 
   CreateFields("spectral", kRows, Fields);
   createWidgets();
   FormCreate();
+  CreateHelpItem(kHelpHeading);
   FixSize();
 }
 

@@ -27,6 +27,8 @@ class TConversionForm final : public fields::OpticsWindow, private fields::Mediu
 
   // The window's title, as its registry row lists it too.
   static constexpr const char* kCaption = "spectral unit conversion";
+  // The heading of the window's own section in the help, which its help key opens.
+  static constexpr const char* kHelpHeading = "Spectral unit conversion";
 
   // status, region, colour (#rrggbb) and air (the air item's caption).
   [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;

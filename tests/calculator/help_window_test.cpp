@@ -10,7 +10,9 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 
+#include "calculator/help_key.hpp"
 #include "calculator/maker_info.hpp"
+#include "calculator/optics_help_text.hpp"
 #include "calculator/rechner_info.hpp"
 #include "calculator_fixture.hpp"
 #include "engine/scanner.hpp"
@@ -75,6 +77,27 @@ TEST_F(HelpWindow, SectionsComeInOrderEachFirstFoundWhereItHeadsItsPart) {
     previous = found.selectionStart();
   }
   EXPECT_EQ(Find("GENERAL").block().blockNumber(), 0) << "the help begins with its first section";
+}
+
+TEST_F(HelpWindow, EveryWindowsSectionIsFoundWhereItHeadsItsPartAndTheOpticsOnesInTheOpticsPart) {
+  CreateHelp();
+  for (const char* heading : {kCalculatorHelpHeading, kListsHelpHeading}) {
+    const QTextCursor found = Find(heading);
+    ASSERT_FALSE(found.isNull()) << heading;
+    EXPECT_TRUE(found.block().text().startsWith(heading))
+        << heading << " is found inside the line " << found.block().text().toStdString();
+  }
+  int previous = Find("HOW TO USE THE OPTICS CALCULATIONS").selectionStart();
+  for (const OpticsHelpSection& section : OpticsHelpSections()) {
+    const QString heading = QString::fromLatin1(section.heading.data(), static_cast<qsizetype>(section.heading.size()));
+    const QTextCursor found = Find(heading);
+    ASSERT_FALSE(found.isNull()) << section.heading;
+    EXPECT_TRUE(found.block().text() == heading)
+        << section.heading << " is found inside the line " << found.block().text().toStdString();
+    EXPECT_GT(found.selectionStart(), previous) << section.heading << " stands out of order";
+    previous = found.selectionStart();
+  }
+  EXPECT_LT(previous, Find("About Zentrik").selectionStart()) << "the last window's section is not in the optics part";
 }
 
 TEST_F(HelpWindow, ScrollToBringsTheTextToTheTopAndFocusesIt) {
