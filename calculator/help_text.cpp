@@ -423,7 +423,7 @@ coherence length and lifetime; with the colour and the name of the spectral regi
 <tr><td>decibel conversion</td><td>power, power ratio and level in dB; rms voltage, voltage ratio and level,
 linked by the termination resistance; the absolute scales dBW, dBm, dBK, dBf, dBV, dBmV and dBv</td></tr>
 <tr><td>refraction at plane surface</td><td>the index of a glass, typed or calculated from the wavelength (BK7,
-fused silica, F2, SF10, SF11), the Brewster angle, the angles of a ray on both sides of the surface, total
+fused silica, F2, SF10, SF11 and the materials library), the Brewster angle, the angles of a ray on both sides of the surface, total
 internal reflection, and the Fresnel reflectivity and transmission for p and s polarisation</td></tr>
 <tr><td>Fabry-Perot calculations</td><td>mirror spacing and free spectral range of a plano and a confocal
 interferometer; finesse and mirror reflectivity; peak throughput from reflectivity and mirror losses</td></tr>

@@ -114,8 +114,9 @@ surface, a non-absorbing glass and a vacuum outside (air changes the angles by a
 of their sines). An index below 1 is refused.</p>
 <p>Sources: the glasses' indices from their Sellmeier formulas n<sup>2</sup> = 1 + &Sigma; B<sub>i</sub>
 &lambda;<sup>2</sup>/(&lambda;<sup>2</sup> &minus; C<sub>i</sub>), with the coefficients of the Schott
-catalogue for BK7, F2, SF10 and SF11 and of I. H. Malitson (1965) for fused silica. A formula holds in the
-glass's transparent range; below its ultraviolet pole Korvalin gives the glass no index and keeps the
+catalogue for BK7, F2, SF10 and SF11 and of I. H. Malitson (1965) for fused silica; the library's materials
+and your own glasses with the formulas, sources and ranges named in "Materials and your own glasses". A formula
+holds in the glass's transparent range; below its ultraviolet pole Korvalin gives the glass no index and keeps the
 previous wavelength. The Fresnel formulas are evaluated in forms without the difference of nearly equal
 numbers (1 &minus; R as 4 n cos &alpha; cos &beta;/(n cos &alpha; + cos &beta;)<sup>2</sup> and its s
 counterpart), so reflectivities near grazing incidence or near Brewster's angle keep their digits.</p>
@@ -248,7 +249,7 @@ approximation; no nonlinear effects.</p>
 <p>Sources: the shape factors are computed from the pulse shapes (2 ln 2/&pi; and
 (2 acosh &radic;2)<sup>2</sup>/&pi;<sup>2</sup>, the sech<sup>2</sup> autocorrelation ratio numerically); the
 glasses' Sellmeier formulas are those of the refraction window (Schott catalogue, Malitson 1965 for fused
-silica), air follows Edl&eacute;n (1953). The derivatives of n come from a Chebyshev fit of 40 terms over
+silica) and the library's as named in "Materials and your own glasses"; air follows Edl&eacute;n (1953). The derivatives of n come from a Chebyshev fit of 40 terms over
 &lambda; &plusmn; 50 nm, so the glass has a dispersion only from 50 nm above the ultraviolet pole of its formula;
 the window refuses a wavelength closer to it, or one at which the formula gives an index below 1. The group velocity uses the group index n &minus; &lambda;
 dn/d&lambda;, not the phase index, and the chirped duration is computed as a hypotenuse, so neither a
