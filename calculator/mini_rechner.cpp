@@ -3,7 +3,6 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "calculator/accessible_views.hpp"
 #include "calculator/input_rules.hpp"
@@ -90,7 +90,8 @@ void TForm5::createControls() {
   layout->addWidget(BitBtn4);
   column->addLayout(layout);
   // The same preview as under the calculator's line, turned on and off with it.
-  column->addWidget(new ResultPreview(*Edit1, [this] { return rechner_.PreviewFormat(); }, this));
+  column->addWidget(new ResultPreview(
+      *Edit1, [this] { return rechner_.PreviewFormat(); }, this));
 
   connect(Edit1, &QLineEdit::textChanged, this, &TForm5::Edit1Change);
   connect(BitBtn1, &QPushButton::clicked, this, &TForm5::BitBtn1Click);

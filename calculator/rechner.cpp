@@ -108,7 +108,8 @@ void TRechner::createCentralWidgets() {
   Edit1->setText(QStringLiteral("enter calculations here..."));
   CurrentExpression = Edit1->text();
   layout->addWidget(Edit1);
-  preview_ = new ResultPreview(*Edit1, [this] { return PreviewFormat(); }, central);
+  preview_ = new ResultPreview(
+      *Edit1, [this] { return PreviewFormat(); }, central);
   layout->addWidget(preview_);
   setCentralWidget(central);
 

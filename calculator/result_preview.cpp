@@ -1,6 +1,7 @@
 // The preview line: the engine's preview of the input, shown at once and announced after a pause.
 #include "calculator/result_preview.hpp"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -34,6 +35,11 @@ void ResultPreview::Refresh() {
   pause_->start();
 }
 
-void ResultPreview::Announce() { setAccessibleDescription(text()); }
+void ResultPreview::Announce() {
+  setAccessibleDescription(text());
+  // Setting the description tells no one by itself.
+  QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
+}
 
 }  // namespace korvalin::calculator
