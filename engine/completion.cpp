@@ -28,16 +28,30 @@ bool IsNumberToken(TokenCode code) {
          code == TokenCode::OctNumber || code == TokenCode::EngNumber;
 }
 
-// Alphabetical, letter case aside, and on a tie the small letters first.
-bool NameBefore(const Completion& a, const Completion& b) {
-  const auto lower = [](std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), Lower);
-    return out;
+std::string Lowered(std::string_view name) {
+  std::string lowered(name);
+  std::transform(lowered.begin(), lowered.end(), lowered.begin(), Lower);
+  return lowered;
+}
+
+// A name with its sorting key, made once rather than at every comparison.
+struct Keyed {
+  std::string key;
+  Completion completion;
+};
+
+// Alphabetical, letter case aside, and on a tie the small letters first; only the first limit
+// entries are put in order, the rest dropped.
+std::vector<Completion> FirstInOrder(std::vector<Keyed> entries, std::size_t limit) {
+  const auto before = [](const Keyed& a, const Keyed& b) {
+    return a.key != b.key ? a.key < b.key : a.completion.name > b.completion.name;
   };
-  const std::string la = lower(a.name);
-  const std::string lb = lower(b.name);
-  return la != lb ? la < lb : a.name > b.name;
+  const auto end = entries.begin() + static_cast<std::ptrdiff_t>(std::min(limit, entries.size()));
+  std::partial_sort(entries.begin(), end, entries.end(), before);
+  std::vector<Completion> sorted;
+  sorted.reserve(static_cast<std::size_t>(end - entries.begin()));
+  for (auto it = entries.begin(); it != end; ++it) sorted.push_back(std::move(it->completion));
+  return sorted;
 }
 
 std::string ParameterText(const FunctionNode& function) {
@@ -88,39 +102,37 @@ std::string Completion::Inserted() const {
 
 std::vector<Completion> Completions(std::string_view prefix, const VariableTable& variables,
                                     const FunctionTable& functions) {
-  std::vector<const VariableRecord*> matchingVariables;
-  for (const VariableRecord* record : variables.Records()) {
-    if (StartsWithIgnoringCase(record->Name(), prefix)) matchingVariables.push_back(record);
-  }
-  std::vector<Completion> own;
+  std::vector<Keyed> matching;
   for (const FunctionNode* function : functions.Functions()) {
     if (StartsWithIgnoringCase(function->Name(), prefix)) {
-      own.push_back({function->Name(), ParameterText(*function), CompletionKind::Function});
+      matching.push_back(
+          {Lowered(function->Name()), {function->Name(), ParameterText(*function), CompletionKind::Function}});
     }
   }
-  // Values are written only for the names that make it into the list.
-  for (const VariableRecord* record : matchingVariables) own.push_back({record->Name(), {}, CompletionKind::Variable});
-  std::sort(own.begin(), own.end(), NameBefore);
-  if (own.size() > kMaxCompletions) own.resize(kMaxCompletions);
-  for (Completion& completion : own) {
+  for (const VariableRecord* record : variables.Records()) {
+    if (StartsWithIgnoringCase(record->Name(), prefix)) {
+      matching.push_back({Lowered(record->Name()), {record->Name(), {}, CompletionKind::Variable}});
+    }
+  }
+  std::vector<Completion> listed = FirstInOrder(std::move(matching), kMaxCompletions);
+  // Values are written only for the names that made it into the list.
+  for (Completion& completion : listed) {
     if (completion.kind == CompletionKind::Variable) {
       completion.detail = "= " + FormatStandard(variables.Find(completion.name)->Value());
     }
   }
 
-  std::vector<Completion> builtins;
+  std::vector<Keyed> builtins;
   for (const BuiltinName& row : kBuiltinNames) {
     if (StartsWithIgnoringCase(row.name, prefix)) {
       const CompletionKind kind = row.code == TokenCode::PiWord ? CompletionKind::Constant : CompletionKind::Builtin;
-      builtins.push_back({std::string(row.name), std::string(row.description), kind});
+      builtins.push_back({std::string(row.name), {std::string(row.name), std::string(row.description), kind}});
     }
   }
-  std::sort(builtins.begin(), builtins.end(), NameBefore);
-  for (Completion& builtin : builtins) {
-    if (own.size() >= kMaxCompletions) break;
-    own.push_back(std::move(builtin));
+  for (Completion& builtin : FirstInOrder(std::move(builtins), kMaxCompletions - listed.size())) {
+    listed.push_back(std::move(builtin));
   }
-  return own;
+  return listed;
 }
 
 std::vector<Completion> Completions(std::string_view prefix) { return Completions(prefix, Variables(), Functions()); }
