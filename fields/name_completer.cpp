@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <string>
 
