@@ -44,6 +44,8 @@ void TRechner::ReadSettings() {
     const QSignalBlocker quiet(Preview1);
     Preview1->setChecked(LoadPreviewShown(*settings));
   }
+  // Empty until the line changes: the start text is no calculation.
+  preview_->setVisible(Preview1->isChecked());
   if (ResultFormat >= 0 && ResultFormat < static_cast<std::int32_t>(formatItems_.size())) {
     formatItems_[static_cast<std::size_t>(ResultFormat)]->setChecked(true);
   }

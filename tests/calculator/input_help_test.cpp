@@ -102,6 +102,7 @@ TEST_F(InputHelp, TheOptionTurnsThePreviewOffAndIsRemembered) {
   Create();
   ShowActive();
   EXPECT_FALSE(Action("preview1").isChecked()) << "after a restart";
+  EXPECT_FALSE(Preview().isVisible()) << "from the start";
   Action("preview1").trigger();
   Type("1+1");
   EXPECT_TRUE(Preview().isVisible());
