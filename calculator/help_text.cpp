@@ -101,6 +101,13 @@ independent way.</p>
 <li><b>Free expression syntax.</b> Type <code>2/sqrt(4+3.6^2)</code> or <code>sin 30</code>: the predefined
 functions need no brackets around a plain argument, blanks are allowed anywhere between the parts of an
 expression, and the function names may be written in small letters, capitalised or in capitals.</li>
+<li><b>Help while typing.</b> After two letters of a name a list offers the names that begin with them:
+your variables with their values and your functions with their parameters first, then the predefined
+functions with what they do. Ctrl+Space opens it at any time; Up and Down choose, Tab or Enter take the name,
+Escape closes the list. Inside a function's brackets a tip shows its parameters, the one being typed in bold.
+Under the input line, the result shows before you press Enter, or what is still wrong; a <code>set</code> or
+<code>function</code> line is not run ahead, the line tells what it would define. Turn this line off with
+<b>result preview</b> in the <b>options</b> menu. The fields of the optics windows complete names too.</li>
 <li><b>Dots and commas</b> both work as the decimal separator: <code>1.5</code> and <code>1,5</code> are the
 same number. Results are always written with a dot.</li>
 <li><b>Five number formats</b> for input and results: standard, engineering with SI prefix letters such as

@@ -10,11 +10,14 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "calculator/accessible_views.hpp"
 #include "calculator/help_key.hpp"
 #include "calculator/input_rules.hpp"
 #include "calculator/rechner.hpp"
+#include "calculator/result_preview.hpp"
+#include "fields/name_completer.hpp"
 
 namespace korvalin::calculator {
 namespace {
@@ -68,6 +71,8 @@ void TForm5::createControls() {
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setAccessibleName(windowTitle());
   Edit1->installEventFilter(this);
+  // After the window's filter: the open completion list sees the keys first.
+  new fields::NameCompleter(*Edit1);
 
   BitBtn4 = new QPushButton(QStringLiteral("C"), this);
   BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
@@ -77,12 +82,18 @@ void TForm5::createControls() {
   BitBtn4->setFixedWidth(BitBtn4->sizeHint().height() + 4);
   BitBtn1->setFixedWidth(BitBtn4->width());
 
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(3, 3, 3, 3);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(3, 3, 3, 3);
+  column->setSpacing(1);
+  auto* layout = new QHBoxLayout;
   layout->setSpacing(3);
   layout->addWidget(BitBtn1);
   layout->addWidget(Edit1, 1);
   layout->addWidget(BitBtn4);
+  column->addLayout(layout);
+  // The same preview as under the calculator's line, turned on and off with it.
+  column->addWidget(new ResultPreview(
+      *Edit1, [this] { return rechner_.PreviewFormat(); }, this));
 
   connect(Edit1, &QLineEdit::textChanged, this, &TForm5::Edit1Change);
   connect(BitBtn1, &QPushButton::clicked, this, &TForm5::BitBtn1Click);

@@ -19,8 +19,10 @@
 #include "calculator/constants_menus.hpp"
 #include "calculator/input_rules.hpp"
 #include "calculator/qt_text.hpp"
+#include "calculator/result_preview.hpp"
 #include "calculator/settings_store.hpp"
 #include "calculator/tool_icons.hpp"
+#include "fields/name_completer.hpp"
 
 namespace korvalin::calculator {
 namespace {
@@ -107,11 +109,15 @@ void TRechner::createCentralWidgets() {
   Edit1->setText(QStringLiteral("enter calculations here..."));
   CurrentExpression = Edit1->text();
   layout->addWidget(Edit1);
+  preview_ = new ResultPreview(
+      *Edit1, [this] { return PreviewFormat(); }, central);
+  layout->addWidget(preview_);
   setCentralWidget(central);
 
-  // The window sees the keys of its controls before they do.
+  // The window sees the keys of its controls before they do, and the open completion list before the window.
   Edit1->installEventFilter(this);
   ListBox1->installEventFilter(this);
+  new fields::NameCompleter(*Edit1);
   connect(Edit1, &QLineEdit::textChanged, this, &TRechner::Edit1Change);
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TRechner::ListBox1Click);
 }
@@ -143,6 +149,12 @@ void TRechner::createActions() {
   Mini1->setObjectName(QStringLiteral("Mini1"));
   Mini1->setEnabled(false);
   connect(Mini1, &QAction::triggered, this, &TRechner::Mini1Click);
+
+  Preview1 = new QAction(QStringLiteral("result preview"), this);
+  Preview1->setObjectName(QStringLiteral("preview1"));
+  Preview1->setCheckable(true);
+  Preview1->setChecked(true);
+  connect(Preview1, &QAction::toggled, this, &TRechner::PreviewToggled);
 
   Info1 = new QAction(QStringLiteral("&help"), this);
   Info1->setObjectName(QStringLiteral("Info1"));
@@ -209,6 +221,7 @@ void TRechner::createMenus() {
   options->setObjectName(QStringLiteral("options1"));
   options->addAction(AutoMarker1);
   options->addAction(Mini1);
+  options->addAction(Preview1);
 
   windowsMenu_ = bar->addMenu(QStringLiteral("windows"));
   windowsMenu_->setObjectName(QStringLiteral("windows1"));

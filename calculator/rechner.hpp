@@ -20,6 +20,7 @@
 #include "calculator/file_stamp.hpp"
 #include "calculator/settings_store.hpp"
 #include "calculator/tool_icons.hpp"
+#include "engine/number_format.hpp"
 
 class QAction;
 class QActionGroup;
@@ -33,6 +34,8 @@ class QToolBar;
 class QToolButton;
 
 namespace korvalin::calculator {
+
+class ResultPreview;
 
 class TRechner final : public QMainWindow {
   Q_OBJECT
@@ -90,6 +93,9 @@ class TRechner final : public QMainWindow {
 
   // Deletes the stored settings; closing with the maintenance number in RegClean calls it.
   void CleanRegistry();
+
+  // The result format the preview of an input line uses; nothing while the preview is turned off.
+  [[nodiscard]] std::optional<NumberFormat> PreviewFormat() const;
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -154,6 +160,7 @@ class TRechner final : public QMainWindow {
   void FormatToggled(QAction* item, bool checked);
   void Mini1Click();
   void Info1Click();
+  void PreviewToggled(bool shown);
 
   // History list.
   void copyalltoclipboard1Click();
@@ -200,6 +207,8 @@ class TRechner final : public QMainWindow {
   QAction* AutoMarker1 = nullptr;
   QAction* Mini1 = nullptr;
   QAction* Info1 = nullptr;
+  QAction* Preview1 = nullptr;
+  ResultPreview* preview_ = nullptr;
   QAction* copyalltoclipboard1 = nullptr;
   QAction* copyselectedtoclipboard1 = nullptr;
   QAction* defineasvariableCTRLX1 = nullptr;

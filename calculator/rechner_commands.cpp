@@ -12,6 +12,7 @@
 #include "calculator/input_rules.hpp"
 #include "calculator/qt_text.hpp"
 #include "calculator/rechner.hpp"
+#include "calculator/result_preview.hpp"
 #include "engine/decimal_shift.hpp"
 #include "engine/service.hpp"
 
@@ -213,9 +214,15 @@ void TRechner::C1Click() {
 
 void TRechner::BitBtn3Click() { ListBox1->clear(); }
 
-void TRechner::RadioButton1Click() { SetAngleMode(AngleMode::Degree); }
+void TRechner::RadioButton1Click() {
+  SetAngleMode(AngleMode::Degree);
+  preview_->Refresh();
+}
 
-void TRechner::RadioButton2Click() { SetAngleMode(AngleMode::Radian); }
+void TRechner::RadioButton2Click() {
+  SetAngleMode(AngleMode::Radian);
+  preview_->Refresh();
+}
 
 void TRechner::convClick(QAction* item) {
   ApplyStep(Convert(item->objectName().toStdString(), Edit1->text().toStdString(), ResultFormat));
@@ -225,6 +232,7 @@ void TRechner::FormatClick(QAction* item) {
   ResultFormat = item->data().toInt();
   item->setChecked(true);
   ApplyStep(Reformat(Edit1->text().toStdString(), ResultFormat));
+  preview_->Refresh();
 }
 
 void TRechner::SIconstClick(QAction* item) {

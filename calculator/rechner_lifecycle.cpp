@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "calculator/definition_merge.hpp"
 #include "calculator/definition_writer.hpp"
 #include "calculator/rechner.hpp"
+#include "calculator/result_preview.hpp"
 #include "calculator/tool_icons.hpp"
 #include "engine/definition_files.hpp"
 #include "engine/service.hpp"
@@ -37,6 +39,13 @@ void TRechner::ReadSettings() {
   ShowHelpOnActivate = start.showHelp;
   ResultFormat = start.resultFormat;
   AutoMarker1->setChecked(start.autoselect);
+  {
+    // As stored, without storing it again.
+    const QSignalBlocker quiet(Preview1);
+    Preview1->setChecked(LoadPreviewShown(*settings));
+  }
+  // Empty until the line changes: the start text is no calculation.
+  preview_->setVisible(Preview1->isChecked());
   if (ResultFormat >= 0 && ResultFormat < static_cast<std::int32_t>(formatItems_.size())) {
     formatItems_[static_cast<std::size_t>(ResultFormat)]->setChecked(true);
   }
@@ -60,6 +69,17 @@ bool TRechner::PlotShown(const QString& window) const {
 void TRechner::RememberPlotShown(const QString& window, bool shown) {
   const std::unique_ptr<QSettings> settings = openSettings_();
   SavePlotShown(*settings, window, shown);
+}
+
+std::optional<NumberFormat> TRechner::PreviewFormat() const {
+  if (!Preview1->isChecked()) return std::nullopt;
+  return static_cast<NumberFormat>(ResultFormat);
+}
+
+void TRechner::PreviewToggled(bool shown) {
+  const std::unique_ptr<QSettings> settings = openSettings_();
+  SavePreviewShown(*settings, shown);
+  preview_->Refresh();
 }
 
 void TRechner::CleanRegistry() {

@@ -14,6 +14,7 @@ const QString kVersionKey = QStringLiteral("Version");
 const QString kFormatKey = QStringLiteral("format");
 const QString kAutoselectKey = QStringLiteral("autoselect");
 const QString kPlotGroup = QStringLiteral("plot/");
+const QString kPreviewKey = QStringLiteral("preview");
 
 std::optional<QString> ReadText(const QSettings& settings, const QString& key) {
   const QVariant value = settings.value(key);
@@ -96,6 +97,17 @@ bool LoadPlotShown(const QSettings& settings, const QString& window) {
 void SavePlotShown(QSettings& settings, const QString& window, bool shown) {
   if (settings.status() != QSettings::NoError || !settings.isWritable()) return;
   settings.setValue(kPlotGroup + window, shown ? 1 : 0);
+  settings.sync();
+}
+
+bool LoadPreviewShown(const QSettings& settings) {
+  const std::optional<std::int32_t> stored = ReadInteger(settings, kPreviewKey);
+  return !stored || *stored != 0;
+}
+
+void SavePreviewShown(QSettings& settings, bool shown) {
+  if (settings.status() != QSettings::NoError || !settings.isWritable()) return;
+  settings.setValue(kPreviewKey, shown ? 1 : 0);
   settings.sync();
 }
 

@@ -40,6 +40,11 @@ void SaveSettings(QSettings& settings, std::int32_t resultFormat, bool autoselec
 // Written when the user shows or hides a plot, so it is kept however the program ends.
 void SavePlotShown(QSettings& settings, const QString& window, bool shown);
 
+// Whether the input line shows the result before Enter; on unless the user turned it off. Written
+// when the user switches it, like the plots.
+[[nodiscard]] bool LoadPreviewShown(const QSettings& settings);
+void SavePreviewShown(QSettings& settings, bool shown);
+
 // Removes every value, so the next start behaves as the first.
 void EraseSettings(QSettings& settings);
 

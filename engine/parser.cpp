@@ -1,9 +1,13 @@
 // Recursive descent over the scanner's tokens: one function per grammar rule, one token of look-ahead.
 #include "parser.hpp"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <optional>
 #include <vector>
 
+#include "builtin_names.hpp"
 #include "scanner.hpp"
 #include "symbols.hpp"
 
@@ -40,6 +44,10 @@ constexpr auto kMakerByCode = [] {
   return makers;
 }();
 
+static_assert(std::all_of(std::begin(kBuiltinWords), std::end(kBuiltinWords),
+                          [](const BuiltinWord& word) { return FindBuiltinName(word.code) != nullptr; }),
+              "every function word has its name and description");
+
 constexpr bool IsNumber(TokenCode code) {
   return code == TokenCode::DecimalNumber || code == TokenCode::HexNumber || code == TokenCode::BinNumber ||
          code == TokenCode::OctNumber || code == TokenCode::EngNumber;
@@ -47,7 +55,7 @@ constexpr bool IsNumber(TokenCode code) {
 
 class Parser {
  public:
-  explicit Parser(std::string_view text) : text_(text.substr(0, text.find('\0'))) {}
+  Parser(std::string_view text, ParseMode mode) : text_(text.substr(0, text.find('\0'))), mode_(mode) {}
 
   ParseResult Run() {
     ClearEvalStatus();
@@ -115,9 +123,9 @@ class Parser {
   NodePtr Statement() {
     if (Check(TokenCode::SetWord)) {
       Take(TokenCode::SetWord);
-      const VariableRecord* variable = SetStatement();
-      if (Failed() || variable == nullptr) return nullptr;
-      return MakeNode<NumberNode>(variable->Value());
+      const std::optional<double> value = SetStatement();
+      if (Failed() || !value) return nullptr;
+      return MakeNode<NumberNode>(*value);
     }
     if (Check(TokenCode::FunctionWord)) {
       Take(TokenCode::FunctionWord);
@@ -129,28 +137,29 @@ class Parser {
   }
 
   // set NAME := EXPRESSION; the variable changes only if the expression parses and evaluates.
-  const VariableRecord* SetStatement() {
+  // Returns the value stored (or, checking, the value that would be).
+  std::optional<double> SetStatement() {
     if (!Check(TokenCode::Identifier)) {
       Record(IdentifierExpected);
-      return nullptr;
+      return std::nullopt;
     }
     Take(TokenCode::Identifier);
     const std::string name = CutName(consumedText_);
     if (Failed() || !Check(TokenCode::Assign)) {
       Replace(AssignExpected);
-      return nullptr;
+      return std::nullopt;
     }
-    const bool existed = FindVariable(name) != nullptr;
     Take(TokenCode::Assign);
     const NodePtr expression = Expression();
-    if (Failed()) return nullptr;
+    if (Failed()) return std::nullopt;
     const double value = expression ? expression->Evaluate() : 0;
     if (EvalStatus().code != Ok) status_ = EvalStatus();
-    if (Failed()) return nullptr;
-    if (!existed) AddVariable(name);
-    VariableRecord* variable = FindVariable(name);
-    variable->SetValue(value);
-    return variable;
+    if (Failed()) return std::nullopt;
+    if (mode_ == ParseMode::Run) {
+      AddVariable(name);  // only if it is new
+      FindVariable(name)->SetValue(value);
+    }
+    return value;
   }
 
   // function NAME [(] PARAM {; PARAM} [)] := BODY; a failed definition leaves the table as it was.
@@ -176,7 +185,7 @@ class Parser {
     currentParameters_ = function->Parameters();
     if (!Failed()) function->SetBody(Expression());
     currentParameters_ = nullptr;
-    if (Failed()) return;
+    if (Failed() || mode_ == ParseMode::Check) return;
     if (existed) DeleteFunction(name);
     AddFunction(std::move(function));
   }
@@ -338,6 +347,7 @@ class Parser {
   }
 
   std::string_view text_;
+  const ParseMode mode_;
   std::size_t cursor_ = 0;
   std::int32_t position_ = 0;
   Token lookahead_;
@@ -350,6 +360,6 @@ class Parser {
 
 }  // namespace
 
-ParseResult ParseText(std::string_view text) { return Parser(text).Run(); }
+ParseResult ParseText(std::string_view text, ParseMode mode) { return Parser(text, mode).Run(); }
 
 }  // namespace korvalin

@@ -17,8 +17,13 @@ struct ParseResult {
 inline constexpr int kMaxNesting = 256;
 inline constexpr int kMaxTreeHeight = 2000;
 
+// Run stores what set statements and definitions define; Check parses and evaluates them alike
+// but leaves every table as it was, so a line can be tried while it is being typed.
+enum class ParseMode { Run, Check };
+
 // Parses one statement or expression. Variables and user-function calls are resolved to
-// numbers while parsing; set statements and definitions change the symbol tables.
-[[nodiscard]] ParseResult ParseText(std::string_view text);
+// numbers while parsing; set statements and definitions change the symbol tables (in Run mode).
+// A set statement's tree is its value, so a checked one still shows what it would store.
+[[nodiscard]] ParseResult ParseText(std::string_view text, ParseMode mode = ParseMode::Run);
 
 }  // namespace korvalin

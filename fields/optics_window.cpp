@@ -32,6 +32,7 @@
 #include "fields/core/number_text.hpp"
 #include "fields/core/typed_unit.hpp"
 #include "fields/medium_menu.hpp"
+#include "fields/name_completer.hpp"
 #include "fields/plot_view.hpp"
 
 namespace korvalin::fields {
@@ -147,6 +148,9 @@ QLineEdit* OpticsWindow::CreateFieldEdit(const FieldRow& row) {
   connect(edit, &QWidget::customContextMenuRequested, this,
           [this, edit](const QPoint& at) { PopupFieldMenu(edit, edit->mapToGlobal(at)); });
   edit->installEventFilter(this);
+  // Fields take expressions, so names complete as in the calculator's line; attached after the
+  // window's filter, it sees the keys first.
+  if (!style.readOnly) new NameCompleter(*edit);
   return edit;
 }
 

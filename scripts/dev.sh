@@ -112,6 +112,7 @@ case "${1:-}" in
     cmake --build --preset bench -j "$jobs"
     build/bench/bin/engine_bench
     build/bench/bin/definition_load_bench
+    build/bench/bin/input_help_bench
     build/bench/bin/plot_bench
     bash bench/compare_processes.sh build/bench/bin/korvalin
     # Side by side with the floor: a bare Qt window of the calculator's shape.

@@ -153,6 +153,21 @@ TEST_F(SharedHandlers, EnterEvaluatesTheTextCommitsAndKeepsTheFocus) {
   EXPECT_EQ(QApplication::focusWidget(), Edit(0));
 }
 
+TEST_F(SharedHandlers, NamesCompleteInAFieldAndEnterTakesTheNameBeforeItCommits) {
+  ASSERT_EQ(EvaluateToValue("set rodlength:=3").code, ErrorCode::Ok);
+  Open();
+  Edit(0)->setFocus();
+  KeyIn(0, QStringLiteral("2*rodl"));
+  const auto* list = Edit(0)->findChild<QWidget*>(QStringLiteral("completions"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->isVisible());
+  QTest::keyClick(Edit(0), Qt::Key_Return);
+  EXPECT_EQ(Edit(0)->text(), "2*rodlength");
+  EXPECT_EQ(Text(1), "10") << "taking a name commits nothing";
+  QTest::keyClick(Edit(0), Qt::Key_Return);
+  EXPECT_EQ(Text(1), "12");
+}
+
 TEST_F(SharedHandlers, LeavingTheEditCommitsButAPopupTakingTheFocusDoesNot) {
   Open();
   Edit(0)->setFocus();
