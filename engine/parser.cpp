@@ -44,8 +44,13 @@ constexpr auto kMakerByCode = [] {
   return makers;
 }();
 
+// Compares codes rather than the pointer FindBuiltinName returns: a sanitizing build refuses a
+// comparison of an array element's address in a constant expression.
 static_assert(std::all_of(std::begin(kBuiltinWords), std::end(kBuiltinWords),
-                          [](const BuiltinWord& word) { return FindBuiltinName(word.code) != nullptr; }),
+                          [](const BuiltinWord& word) {
+                            return std::any_of(kBuiltinNames.begin(), kBuiltinNames.end(),
+                                               [&](const BuiltinName& row) { return row.code == word.code; });
+                          }),
               "every function word has its name and description");
 
 constexpr bool IsNumber(TokenCode code) {
