@@ -33,6 +33,7 @@
 #include "fields/core/typed_unit.hpp"
 #include "fields/medium_menu.hpp"
 #include "fields/plot_view.hpp"
+#include "fields/window_table.hpp"
 
 namespace korvalin::fields {
 namespace {
@@ -105,6 +106,12 @@ void OpticsWindow::createActions() {
           &OpticsWindow::MenuItem1Click);
   connect(AddItem(PopupMenu2, QStringLiteral("MenuItem3"), QStringLiteral("copy to calculator")), &QAction::triggered,
           this, &OpticsWindow::MenuItem3Click);
+
+  copyTableItem_ = menuBar()->addAction(QStringLiteral("copy table"));
+  copyTableItem_->setObjectName(QStringLiteral("CopyTableItem"));
+  copyTableItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  copyTableItem_->setToolTip(QStringLiteral("Copy every field as a table for a spreadsheet (Ctrl+Shift+C)"));
+  connect(copyTableItem_, &QAction::triggered, this, &OpticsWindow::CopyTable);
 }
 
 QMenu* OpticsWindow::CreateFieldPopup(const char* menuName, int sharedNumber, const std::vector<PopupItem>& ownItems) {
@@ -537,6 +544,10 @@ void OpticsWindow::copytocalculator1Click() {
 void OpticsWindow::MenuItem1Click() { copy1Click(); }
 
 void OpticsWindow::MenuItem3Click() { copytocalculator1Click(); }
+
+void OpticsWindow::CopyTable() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(TableTsv(WindowTable(*this))));
+}
 
 bool OpticsWindow::eventFilter(QObject* watched, QEvent* event) {
   auto* edit = qobject_cast<QLineEdit*>(watched);

@@ -169,6 +169,10 @@ class OpticsWindow : public QMainWindow {
   void copytocalculator1Click();
   void MenuItem1Click();
   void MenuItem3Click();
+  // Puts every field on the clipboard as a tab-separated table: caption, value, unit per row.
+  void CopyTable();
+  // The menu bar's "copy table" item (Ctrl+Shift+C).
+  [[nodiscard]] QAction* CopyTableItem() const { return copyTableItem_; }
 
  protected:
   OpticsWindow(EvaluationFallback fallback, CalculatorLink* link, QWidget* parent);
@@ -284,6 +288,7 @@ class OpticsWindow : public QMainWindow {
   QBoxLayout* plotLayout_ = nullptr;
   PlotView* plotPane_ = nullptr;
   QAction* plotItem_ = nullptr;
+  QAction* copyTableItem_ = nullptr;
   QTimer* plotTimer_ = nullptr;
   std::unique_ptr<ModelBinding> model_;
   bool starting_ = false;
