@@ -407,6 +407,7 @@ QWidget* TRechner::HelpWindow() {
     helpWindow_ = makeHelp_();
     if (helpWindow_) {
       helpWindow_->setAttribute(Qt::WA_QuitOnClose, false);
+      helpWindow_->installEventFilter(this);
       if (setHelpVersion_) setHelpVersion_(QString::fromLatin1(kVersionText));
     }
   }
@@ -417,7 +418,10 @@ void TRechner::AttachMini(QWidget* window, std::function<void(const QString&)> t
   miniWindow_ = window;
   miniTakeInput_ = std::move(takeInput);
   Mini1->setEnabled(window != nullptr);
-  if (window != nullptr) window->setAttribute(Qt::WA_QuitOnClose, false);
+  if (window != nullptr) {
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    window->installEventFilter(this);
+  }
 }
 
 }  // namespace korvalin::calculator

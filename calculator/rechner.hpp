@@ -116,6 +116,11 @@ class TRechner final : public QMainWindow {
   void Adopt(CompanionSlot& slot, QWidget* window);
   // The help window, made now if it is not yet.
   [[nodiscard]] QWidget* HelpWindow();
+  // Puts a window about to show where it was last left, kept on a screen; at fallback when it
+  // was never left anywhere.
+  void PlaceWindow(QWidget& window, QPoint fallback);
+  // Keeps where the window is now, for its next opening.
+  void KeepPlace(const QWidget& window);
 
   // Start and close.
   void ReloadFunctions();
@@ -124,6 +129,9 @@ class TRechner final : public QMainWindow {
   void FormActivate();
   void FitWidthToToolBar();
   [[nodiscard]] bool FormCloseQuery();
+  // The other windows of the program now on screen: the lists and windows handed over, the help
+  // and the mini window.
+  [[nodiscard]] std::vector<QWidget*> OpenWindows() const;
 
   // Input line and window keys; each returns true when it consumed the key.
   void Edit1Change();
@@ -184,6 +192,9 @@ class TRechner final : public QMainWindow {
 
   std::int32_t ResultFormat = 0;
   bool ShowHelpOnActivate = false;
+  // Set by the close: the windows that go with the program keep the places they had when it
+  // closed (or none, after RegClean), not what their destruction leaves.
+  bool closed_ = false;
 
   QLineEdit* Edit1 = nullptr;
   QListWidget* ListBox1 = nullptr;

@@ -151,6 +151,10 @@ bool TRechner::eventFilter(QObject* watched, QEvent* event) {
     }
     return QMainWindow::eventFilter(watched, event);
   }
+  // Every window watched keeps the place it is hidden or closed at.
+  if (event->type() == QEvent::Hide && !event->spontaneous()) {
+    if (const auto* window = qobject_cast<const QWidget*>(watched)) KeepPlace(*window);
+  }
   // A companion that shows or hides by any means, its own close box included, is mirrored by
   // its menu item and button. Minimising is a spontaneous hide and leaves them alone.
   if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && !event->spontaneous()) {
@@ -245,7 +249,7 @@ void TRechner::CompanionClick(std::size_t index) {
     if (slot.window->isVisible()) {
       slot.window->close();
     } else {
-      slot.window->move(pos() + kCompanionOffset);
+      PlaceWindow(*slot.window, pos() + kCompanionOffset);
       slot.window->show();
       slot.window->raise();
     }
@@ -279,7 +283,7 @@ void TRechner::Mini1Click() {
   if (!miniWindow_) return;
   hide();
   if (miniTakeInput_) miniTakeInput_(Edit1->text());
-  miniWindow_->move(pos() + kMiniOffset);
+  PlaceWindow(*miniWindow_, pos() + kMiniOffset);
   miniWindow_->show();
   miniWindow_->raise();
   miniWindow_->activateWindow();
@@ -290,6 +294,7 @@ void TRechner::Info1Click() { ShowHelpAt(QStringLiteral("The special")); }
 void TRechner::ShowHelpAt(const QString& heading) {
   QWidget* help = HelpWindow();
   if (help == nullptr) return;
+  if (!help->isVisible()) PlaceWindow(*help, help->pos());
   help->show();
   help->raise();
   help->activateWindow();

@@ -12,6 +12,7 @@
 #include "calculator/definition_writer.hpp"
 #include "calculator/rechner.hpp"
 #include "calculator/tool_icons.hpp"
+#include "calculator/window_place.hpp"
 #include "engine/definition_files.hpp"
 #include "engine/service.hpp"
 
@@ -40,6 +41,9 @@ void TRechner::ReadSettings() {
   if (ResultFormat >= 0 && ResultFormat < static_cast<std::int32_t>(formatItems_.size())) {
     formatItems_[static_cast<std::size_t>(ResultFormat)]->setChecked(true);
   }
+  if (const std::optional<QRect> place = LoadWindowPlace(*settings, objectName())) {
+    setGeometry(OntoAScreen(*place, ScreenAreas()));
+  }
 }
 
 void TRechner::WriteSettings() {
@@ -50,6 +54,23 @@ void TRechner::WriteSettings() {
   }
   const std::unique_ptr<QSettings> settings = openSettings_();
   SaveSettings(*settings, ResultFormat, AutoMarker1->isChecked());
+  SaveWindowPlace(*settings, objectName(), geometry());
+  for (const QWidget* window : OpenWindows()) SaveWindowPlace(*settings, window->objectName(), window->geometry());
+}
+
+void TRechner::PlaceWindow(QWidget& window, QPoint fallback) {
+  const std::unique_ptr<QSettings> settings = openSettings_();
+  if (const std::optional<QRect> place = LoadWindowPlace(*settings, window.objectName())) {
+    window.setGeometry(OntoAScreen(*place, ScreenAreas()));
+  } else {
+    window.move(fallback);
+  }
+}
+
+void TRechner::KeepPlace(const QWidget& window) {
+  if (closed_) return;
+  const std::unique_ptr<QSettings> settings = openSettings_();
+  SaveWindowPlace(*settings, window.objectName(), window.geometry());
 }
 
 bool TRechner::PlotShown(const QString& window) const {
@@ -84,6 +105,7 @@ void TRechner::FormActivate() {
 
 void TRechner::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  closed_ = false;
   // Also on showing: a desktop without a window manager never activates the window.
   if (!event->spontaneous()) FitWidthToToolBar();
 }
@@ -98,11 +120,19 @@ void TRechner::FitWidthToToolBar() {
   resize(width, height());
 }
 
+std::vector<QWidget*> TRechner::OpenWindows() const {
+  std::vector<QWidget*> open;
+  for (const CompanionSlot& slot : companions_) {
+    if (slot.window && slot.window->isVisible()) open.push_back(slot.window);
+  }
+  for (const QPointer<QWidget>& window : {helpWindow_, miniWindow_}) {
+    if (window && window->isVisible()) open.push_back(window);
+  }
+  return open;
+}
+
 bool TRechner::FormCloseQuery() {
-  bool othersOpen = std::any_of(companions_.begin(), companions_.end(),
-                                [](const CompanionSlot& slot) { return slot.window && slot.window->isVisible(); });
-  othersOpen = othersOpen || (helpWindow_ && helpWindow_->isVisible()) || (miniWindow_ && miniWindow_->isVisible());
-  if (!othersOpen) return true;
+  if (OpenWindows().empty()) return true;
   return dialogs_.confirm(this, QStringLiteral("There are other Korvalin windows open. Do you really want to quit?"));
 }
 
@@ -112,6 +142,7 @@ void TRechner::closeEvent(QCloseEvent* event) {
     return;
   }
   WriteSettings();
+  closed_ = true;
   event->accept();
 }
 

@@ -14,6 +14,7 @@ const QString kVersionKey = QStringLiteral("Version");
 const QString kFormatKey = QStringLiteral("format");
 const QString kAutoselectKey = QStringLiteral("autoselect");
 const QString kPlotGroup = QStringLiteral("plot/");
+const QString kPlaceGroup = QStringLiteral("place/");
 
 std::optional<QString> ReadText(const QSettings& settings, const QString& key) {
   const QVariant value = settings.value(key);
@@ -96,6 +97,20 @@ bool LoadPlotShown(const QSettings& settings, const QString& window) {
 void SavePlotShown(QSettings& settings, const QString& window, bool shown) {
   if (settings.status() != QSettings::NoError || !settings.isWritable()) return;
   settings.setValue(kPlotGroup + window, shown ? 1 : 0);
+  settings.sync();
+}
+
+std::optional<QRect> LoadWindowPlace(const QSettings& settings, const QString& window) {
+  const QVariant value = settings.value(kPlaceGroup + window);
+  if (value.typeId() != QMetaType::QRect) return std::nullopt;
+  const QRect place = value.toRect();
+  if (!place.isValid()) return std::nullopt;
+  return place;
+}
+
+void SaveWindowPlace(QSettings& settings, const QString& window, const QRect& place) {
+  if (settings.status() != QSettings::NoError || !settings.isWritable() || window.isEmpty()) return;
+  settings.setValue(kPlaceGroup + window, place);
   settings.sync();
 }
 

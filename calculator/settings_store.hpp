@@ -1,11 +1,13 @@
 // The values the calculator keeps between runs under Software\Korvalin: version, format, autoselect,
-// and which optics windows show their plot.
+// which optics windows show their plot, and where each window was left.
 #pragma once
 
+#include <QRect>
 #include <QSettings>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace korvalin::calculator {
 
@@ -39,6 +41,12 @@ void SaveSettings(QSettings& settings, std::int32_t resultFormat, bool autoselec
 [[nodiscard]] bool LoadPlotShown(const QSettings& settings, const QString& window);
 // Written when the user shows or hides a plot, so it is kept however the program ends.
 void SavePlotShown(QSettings& settings, const QString& window, bool shown);
+
+// Where the window of that object name was last left (its frame's inside, as QWidget::geometry
+// gives it); nothing when the settings hold no such place or one that is no rectangle.
+[[nodiscard]] std::optional<QRect> LoadWindowPlace(const QSettings& settings, const QString& window);
+// Written whenever a window is hidden or closed, so its place survives however the program ends.
+void SaveWindowPlace(QSettings& settings, const QString& window, const QRect& place);
 
 // Removes every value, so the next start behaves as the first.
 void EraseSettings(QSettings& settings);
