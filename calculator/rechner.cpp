@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyleOptionToolButton>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -138,6 +139,17 @@ void TRechner::createActions() {
   AutoMarker1->setObjectName(QStringLiteral("AutoMarker1"));
   AutoMarker1->setCheckable(true);
 
+  RememberWork1 = new QAction(QStringLiteral("remember my work"), this);
+  RememberWork1->setObjectName(QStringLiteral("RememberWork1"));
+  RememberWork1->setCheckable(true);
+  RememberWork1->setToolTip(QStringLiteral("Keep the history, the open windows and their fields for the next start"));
+  connect(RememberWork1, &QAction::triggered, this, &TRechner::RememberWork1Click);
+  // The save waits for the handler that changed something to finish, and no longer.
+  workTimer_ = new QTimer(this);
+  workTimer_->setSingleShot(true);
+  workTimer_->setInterval(0);
+  connect(workTimer_, &QTimer::timeout, this, &TRechner::SaveWork);
+
   Mini1 = new QAction(QStringLiteral("mini"), this);
   Mini1->setObjectName(QStringLiteral("Mini1"));
   Mini1->setEnabled(false);
@@ -205,6 +217,7 @@ void TRechner::createMenus() {
   QMenu* options = bar->addMenu(QStringLiteral("options"));
   options->setObjectName(QStringLiteral("options1"));
   options->addAction(AutoMarker1);
+  options->addAction(RememberWork1);
   options->addAction(Mini1);
 
   windowsMenu_ = bar->addMenu(QStringLiteral("windows"));

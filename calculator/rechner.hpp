@@ -1,6 +1,7 @@
 // TRechner: the main calculator window, its calculation loop, and the hooks its companion windows use.
 #pragma once
 
+#include <QJsonObject>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -22,6 +23,7 @@
 #include "calculator/tool_icons.hpp"
 
 class QAction;
+class QTimer;
 class QActionGroup;
 class QButtonGroup;
 class QKeyEvent;
@@ -33,6 +35,16 @@ class QToolBar;
 class QToolButton;
 
 namespace korvalin::calculator {
+
+struct RememberedWork;
+
+// The windows' own parts of the remembered work, which the calculator keeps without reading them:
+// collect gives the part of each window made so far by its name; restore takes them back at the
+// start, making the windows it names.
+struct WorkHooks {
+  std::function<QJsonObject()> collect;
+  std::function<void(const QJsonObject&)> restore;
+};
 
 class TRechner final : public QMainWindow {
   Q_OBJECT
@@ -80,6 +92,13 @@ class TRechner final : public QMainWindow {
   // the calculator hides itself and places and shows the mini window, which keeps itself on top
   // and takes the focus.
   void AttachMini(QWidget* window, std::function<void(const QString& text)> takeInput);
+
+  // With "remember my work" on, restores the work remembered at the last close (or crash) now,
+  // and from then on keeps the windows' parts with the calculator's at every change.
+  void AttachWork(WorkHooks hooks);
+  // Something worth keeping changed (a calculation, a commit in a window, a window opened or
+  // closed): with "remember my work" on, it is written as soon as the current event is handled.
+  void WorkChanged();
 
   // The save buttons of the list windows.
   void SaveFunctionFile();
@@ -129,6 +148,11 @@ class TRechner final : public QMainWindow {
   void FormActivate();
   void FitWidthToToolBar();
   [[nodiscard]] bool FormCloseQuery();
+  // The remembered work: the file written now, or read and taken at the start.
+  void SaveWork();
+  void RestoreWork();
+  void TakeWork(const RememberedWork& work);
+  void RememberWork1Click(bool on);
   // The other windows of the program now on screen: the lists and windows handed over, the help
   // and the mini window.
   [[nodiscard]] std::vector<QWidget*> OpenWindows() const;
@@ -208,6 +232,12 @@ class TRechner final : public QMainWindow {
   std::array<QAction*, 4> convItems_{};
   QAction* AutoMarker1 = nullptr;
   QAction* Mini1 = nullptr;
+  QAction* RememberWork1 = nullptr;
+  QTimer* workTimer_ = nullptr;
+  WorkHooks workHooks_;
+  bool restoringWork_ = false;
+  // A failed save is reported once, until a save succeeds again.
+  bool workSaveFailed_ = false;
   QAction* Info1 = nullptr;
   QAction* copyalltoclipboard1 = nullptr;
   QAction* copyselectedtoclipboard1 = nullptr;

@@ -48,6 +48,7 @@ void TRechner::DoCalculation() {
   } else {
     Edit1->end(false);
   }
+  WorkChanged();
 }
 
 void TRechner::ApplyStep(const CalculationStep& step) {
@@ -55,6 +56,7 @@ void TRechner::ApplyStep(const CalculationStep& step) {
   if (step.input) Edit1->setText(FromEngine(*step.input));
   if (step.refresh == Refresh::Variables) RefreshList(Companion::Variables);
   ScrollHistoryToEnd();
+  WorkChanged();
 }
 
 void TRechner::RefreshList(Companion list) {
@@ -163,6 +165,7 @@ bool TRechner::eventFilter(QObject* watched, QEvent* event) {
       const bool open = event->type() == QEvent::Show;
       slot.item->setChecked(open);
       if (slot.button != nullptr) slot.button->setChecked(open);
+      WorkChanged();
     }
   }
   return QMainWindow::eventFilter(watched, event);
@@ -215,11 +218,20 @@ void TRechner::C1Click() {
   Edit1->setFocus();
 }
 
-void TRechner::BitBtn3Click() { ListBox1->clear(); }
+void TRechner::BitBtn3Click() {
+  ListBox1->clear();
+  WorkChanged();
+}
 
-void TRechner::RadioButton1Click() { SetAngleMode(AngleMode::Degree); }
+void TRechner::RadioButton1Click() {
+  SetAngleMode(AngleMode::Degree);
+  WorkChanged();
+}
 
-void TRechner::RadioButton2Click() { SetAngleMode(AngleMode::Radian); }
+void TRechner::RadioButton2Click() {
+  SetAngleMode(AngleMode::Radian);
+  WorkChanged();
+}
 
 void TRechner::convClick(QAction* item) {
   ApplyStep(Convert(item->objectName().toStdString(), Edit1->text().toStdString(), ResultFormat));

@@ -1,18 +1,24 @@
 // The calculator window's start, activation and close, and the definition files it reads and writes.
 #include <QAction>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QShowEvent>
+#include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
+#include <variant>
 
 #include "calculator/definition_merge.hpp"
 #include "calculator/definition_writer.hpp"
 #include "calculator/rechner.hpp"
 #include "calculator/tool_icons.hpp"
 #include "calculator/window_place.hpp"
+#include "calculator/work_file.hpp"
 #include "engine/definition_files.hpp"
 #include "engine/service.hpp"
 
@@ -38,6 +44,7 @@ void TRechner::ReadSettings() {
   ShowHelpOnActivate = start.showHelp;
   ResultFormat = start.resultFormat;
   AutoMarker1->setChecked(start.autoselect);
+  RememberWork1->setChecked(LoadRememberWork(*settings));
   if (ResultFormat >= 0 && ResultFormat < static_cast<std::int32_t>(formatItems_.size())) {
     formatItems_[static_cast<std::size_t>(ResultFormat)]->setChecked(true);
   }
@@ -141,9 +148,113 @@ void TRechner::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  if (RememberWork1->isChecked()) {
+    workTimer_->stop();
+    SaveWork();
+  }
   WriteSettings();
   closed_ = true;
   event->accept();
+}
+
+// ---- Remembered work ----
+
+void TRechner::AttachWork(WorkHooks hooks) {
+  workHooks_ = std::move(hooks);
+  if (RememberWork1->isChecked()) RestoreWork();
+}
+
+void TRechner::WorkChanged() {
+  if (RememberWork1->isChecked() && !restoringWork_ && !closed_) workTimer_->start();
+}
+
+void TRechner::RememberWork1Click(bool on) {
+  {
+    const std::unique_ptr<QSettings> settings = openSettings_();
+    SaveRememberWork(*settings, on);
+  }
+  if (on) {
+    SaveWork();
+  } else {
+    // Off means nothing is kept: what was remembered goes too.
+    std::error_code ignored;
+    std::filesystem::remove(DataFolder() / kWorkFile, ignored);
+  }
+}
+
+void TRechner::SaveWork() {
+  if (!RememberWork1->isChecked()) return;
+  RememberedWork work;
+  const int first = std::max(0, ListBox1->count() - kRememberedHistoryLines);
+  for (int row = first; row < ListBox1->count(); ++row) work.history << ListBox1->item(row)->text();
+  work.input = Edit1->text();
+  work.degree = SpeedButton7->isChecked();
+  work.resultFormat = ResultFormat;
+  for (const CompanionSlot& slot : companions_) {
+    if (slot.window && slot.window->isVisible()) work.openWindows << slot.item->objectName();
+  }
+  if (helpWindow_ && helpWindow_->isVisible()) work.openWindows << Info1->objectName();
+  if (workHooks_.collect) work.windows = workHooks_.collect();
+
+  const std::filesystem::path file = DataFolder() / kWorkFile;
+  if (const std::optional<SaveFailure> failure = SaveDefinitionFile(file, WorkFileBytes(work))) {
+    if (!workSaveFailed_) {
+      statusBar()->showMessage(QStringLiteral("Your work is not remembered: ") + SaveFailedMessage(file, *failure));
+    }
+    workSaveFailed_ = true;
+    return;
+  }
+  workSaveFailed_ = false;
+}
+
+void TRechner::RestoreWork() {
+  const std::filesystem::path file = DataFolder() / kWorkFile;
+  RemoveLeftoverTemporaries(file);
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return;
+  const std::optional<QByteArray> bytes = ReadWholeFile(file);
+  const std::variant<RememberedWork, WorkFault> read = bytes ? ReadWorkFile(*bytes) : WorkFault::Unreadable;
+  if (const auto* work = std::get_if<RememberedWork>(&read)) {
+    TakeWork(*work);
+    return;
+  }
+  // Moved aside, not removed: the user or a newer Korvalin may still want it. An earlier file of
+  // the same fault keeps its name; this one gets the time in its own.
+  const WorkFault fault = std::get<WorkFault>(read);
+  std::filesystem::path aside = file;
+  aside += "." + WorkFaultWord(fault).toStdString();
+  if (std::filesystem::exists(aside, error)) {
+    aside += "-" + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
+  }
+  std::filesystem::rename(file, aside, error);
+  const QString movedTo = error
+                              ? QStringLiteral("nowhere (it stays %1)").arg(QString::fromStdU16String(file.u16string()))
+                              : QString::fromStdU16String(aside.u16string());
+  statusBar()->showMessage(WorkFaultMessage(fault, movedTo));
+}
+
+void TRechner::TakeWork(const RememberedWork& work) {
+  restoringWork_ = true;
+  ListBox1->clear();
+  ListBox1->addItems(work.history);
+  Edit1->setText(work.input);
+  CurrentExpression = work.input;
+  (work.degree ? SpeedButton7 : SpeedButton8)->setChecked(true);
+  if (work.resultFormat >= 0 && work.resultFormat < static_cast<std::int32_t>(formatItems_.size())) {
+    // Taken before the item is checked, so checking it reformats nothing.
+    ResultFormat = work.resultFormat;
+    formatItems_[static_cast<std::size_t>(ResultFormat)]->setChecked(true);
+  }
+  if (workHooks_.restore) workHooks_.restore(work.windows);
+  for (std::size_t index = 0; index < companions_.size(); ++index) {
+    const CompanionSlot& slot = companions_[index];
+    if (work.openWindows.contains(slot.item->objectName()) && !(slot.window && slot.window->isVisible())) {
+      CompanionClick(index);
+    }
+  }
+  if (work.openWindows.contains(Info1->objectName()) && makeHelp_) Info1Click();
+  ScrollHistoryToEnd();
+  restoringWork_ = false;
 }
 
 // ---- Definition files ----

@@ -15,6 +15,7 @@ const QString kFormatKey = QStringLiteral("format");
 const QString kAutoselectKey = QStringLiteral("autoselect");
 const QString kPlotGroup = QStringLiteral("plot/");
 const QString kPlaceGroup = QStringLiteral("place/");
+const QString kRememberKey = QStringLiteral("rememberwork");
 
 std::optional<QString> ReadText(const QSettings& settings, const QString& key) {
   const QVariant value = settings.value(key);
@@ -111,6 +112,14 @@ std::optional<QRect> LoadWindowPlace(const QSettings& settings, const QString& w
 void SaveWindowPlace(QSettings& settings, const QString& window, const QRect& place) {
   if (settings.status() != QSettings::NoError || !settings.isWritable() || window.isEmpty()) return;
   settings.setValue(kPlaceGroup + window, place);
+  settings.sync();
+}
+
+bool LoadRememberWork(const QSettings& settings) { return ReadInteger(settings, kRememberKey) == 1; }
+
+void SaveRememberWork(QSettings& settings, bool remember) {
+  if (settings.status() != QSettings::NoError || !settings.isWritable()) return;
+  settings.setValue(kRememberKey, remember ? 1 : 0);
   settings.sync();
 }
 

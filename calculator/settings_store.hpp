@@ -48,6 +48,10 @@ void SavePlotShown(QSettings& settings, const QString& window, bool shown);
 // Written whenever a window is hidden or closed, so its place survives however the program ends.
 void SaveWindowPlace(QSettings& settings, const QString& window, const QRect& place);
 
+// Whether the user asked to have the work remembered across restarts; off unless stored as 1.
+[[nodiscard]] bool LoadRememberWork(const QSettings& settings);
+void SaveRememberWork(QSettings& settings, bool remember);
+
 // Removes every value, so the next start behaves as the first.
 void EraseSettings(QSettings& settings);
 

@@ -23,6 +23,8 @@ class CalculatorLink {
     static_cast<void>(window);
     static_cast<void>(shown);
   }
+  // The user committed something in an optics window: work the calculator may keep.
+  virtual void WorkChanged() {}
 };
 
 // The link to any window that has InsertIntoInputLine(const QString&) of its own, so the
@@ -38,6 +40,9 @@ class CalculatorLinkTo final : public CalculatorLink {
   }
   void RememberPlotShown(const QString& name, bool shown) override {
     if constexpr (requires { window_.RememberPlotShown(name, shown); }) window_.RememberPlotShown(name, shown);
+  }
+  void WorkChanged() override {
+    if constexpr (requires { window_.WorkChanged(); }) window_.WorkChanged();
   }
 
  private:
