@@ -584,9 +584,11 @@ void OpticsWindow::ReplayWork(std::span<const WorkStep> steps) {
       if (typed->unit != 0 && !hasUnit) continue;
       // A value the field would refuse leaves it, and its unit, as they are.
       if (!field.Accepts(typed->value * (hasUnit ? field.UnitFactorAt(typed->unit) : 1.0))) continue;
-      if (hasUnit) {
-        field.SelectUnit(typed->unit);
+      // The unit it was typed in is picked as the user picked it: a window whose unit lists mean
+      // more than a factor (decibel scales) does what it did then.
+      if (hasUnit && field.SelectedUnit() != typed->unit) {
         if (QComboBox* box = FieldUnitBox(*index)) box->setCurrentIndex(typed->unit);
+        UnitChanged(*index, typed->unit);
       }
       static_cast<void>(field.SetValue(typed->value));
       field.Changed();

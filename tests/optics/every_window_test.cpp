@@ -300,6 +300,45 @@ TEST_P(EveryWindow, TheTableHasARowPerFieldWithItsTextAndUnitOnTheClipboardAndIn
   }
 }
 
+TEST_P(EveryWindow, ItsWorkDoneAgainOnAFreshWindowShowsEveryFieldExactlyAsBefore) {
+  const std::string name(GetParam()->name);
+  // Every editable field takes a value a little off its start in its last unit, then the units go
+  // back to the first item: replaying must repeat each step in its own unit, bit for bit.
+  for (int index = 0; index < window->FieldCount(); ++index) {
+    const QLineEdit* edit = window->FieldEdit(index);
+    if (edit->isReadOnly() || !edit->isEnabled()) continue;
+    const QComboBox* units = window->FieldUnitBox(index);
+    if (units != nullptr && units->isEnabled() && units->count() > 1) {
+      PickUnit(index, QStringLiteral("#%1").arg(units->count() - 1));
+    }
+    const fields::TLinkedField& field = window->FieldAt(index);
+    const double target = field.Value() * 1.0123456789;
+    if (field.InRange(target) && target != 0) {
+      Commit(index, QString::fromStdString(fields::FormatGeneral(target / field.UnitFactor(), 17)));
+    }
+  }
+  for (int index = 0; index < window->FieldCount(); ++index) {
+    const QComboBox* units = window->FieldUnitBox(index);
+    if (units != nullptr && units->isEnabled() && units->count() > 1) PickUnit(index, QStringLiteral("#0"));
+  }
+  for (const std::string& list : window->ChoiceListNames()) {
+    const QComboBox* box = window->ChoiceList(list);
+    if (box->isEnabled() && box->count() > 1) Choose(list.c_str(), QStringLiteral("#%1").arg(box->count() - 1));
+  }
+  ASSERT_FALSE(window->Work().Steps().empty()) << name;
+
+  const std::unique_ptr<fields::OpticsWindow> fresh =
+      GetParam()->create(fields::WindowContext{.link = &link, .indexDialog = &dialog});
+  fresh->ReplayWork(window->Work().Steps());
+  for (int index = 0; index < window->FieldCount(); ++index) {
+    EXPECT_EQ(fresh->FieldEdit(index)->text(), Text(index)) << name << " field " << index;
+    EXPECT_EQ(fresh->FieldAt(index).Value(), window->FieldAt(index).Value()) << name << " field " << index;
+    const QComboBox* unit = fresh->FieldUnitBox(index);
+    EXPECT_EQ(unit != nullptr ? unit->currentText() : QString(), Unit(index)) << name << " field " << index;
+  }
+  EXPECT_EQ(fresh->StatusText(), window->StatusText()) << name;
+}
+
 TEST_P(EveryWindow, TheWindowHasTheCaptionItsRowLists) {
   EXPECT_EQ(window->windowTitle().toStdString(), GetParam()->caption) << GetParam()->name;
 }
