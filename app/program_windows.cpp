@@ -6,6 +6,7 @@
 
 #include "fields/drawn_icon.hpp"
 #include "fields/optics_window.hpp"
+#include "fields/window_worksheet.hpp"
 
 namespace korvalin::app {
 namespace {
@@ -38,8 +39,21 @@ ProgramWindows::ProgramWindows(calculator::TRechner& rechner)
       Companion::Variables, [this]() -> QWidget* { return &Variables(); }, [this] { variables_->RefreshList(); });
   rechner.AttachMini(&mini_, [this](const QString& text) { mini_.TakeInput(text); });
   // Last: restoring remembered work may open any of the windows above.
-  rechner.AttachWork({.collect = [this] { return CollectWork(); },
-                      .restore = [this](const QJsonObject& parts) { RestoreWork(parts); }});
+  rechner.AttachWork(
+      {.collect = [this] { return CollectWork(); },
+       .restore = [this](const QJsonObject& parts) { RestoreWork(parts); },
+       .worksheet = [this](const QString& stem, QStringList& failures) { return WorksheetSections(stem, failures); }});
+}
+
+QString ProgramWindows::WorksheetSections(const QString& stem, QStringList& failures) {
+  QString sections;
+  const auto rows = optics::OpticsWindowRows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (optics_[i] && optics_[i]->isVisible()) {
+      sections += fields::WindowWorksheetSection(*optics_[i], Latin1(rows[i].name), stem, failures);
+    }
+  }
+  return sections;
 }
 
 QJsonObject ProgramWindows::CollectWork() const {

@@ -46,6 +46,12 @@ constexpr std::array<FormatItem, 4> kConvItems = {{
     {"eng", "engineering"},
 }};
 
+// What a history line is, for the worksheet: the start's greeting, the result of the line before
+// it, or anything else (an input, a single-line step).
+constexpr int kHistoryRole = Qt::UserRole;
+constexpr int kStartLine = 1;
+constexpr int kResultLine = 2;
+
 const QStringList kStartLines = {QStringLiteral("Welcome to Korvalin !"), QString(),
                                  QStringLiteral("press the Korvalin button for help and more info..."), QString()};
 
@@ -65,6 +71,29 @@ class SpeedButton final : public QToolButton {
 };
 
 }  // namespace
+
+std::vector<HistoryRow> TRechner::HistoryRows() const {
+  std::vector<HistoryRow> rows;
+  for (int row = 0; row < ListBox1->count(); ++row) {
+    const QListWidgetItem* item = ListBox1->item(row);
+    const int role = item->data(kHistoryRole).toInt();
+    if (role == kStartLine) continue;
+    if (role == kResultLine && !rows.empty() && rows.back().result.isEmpty()) {
+      rows.back().result = item->text();
+    } else {
+      rows.push_back({item->text(), QString()});
+    }
+  }
+  return rows;
+}
+
+void TRechner::AppendHistory(const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    auto* item = new QListWidgetItem(FromEngine(lines[i]), ListBox1);
+    // A step of two lines is an input and its result; one of one line has no result.
+    if (lines.size() == 2 && i == 1) item->setData(kHistoryRole, kResultLine);
+  }
+}
 
 TRechner::TRechner(SettingsOpener openSettings, Dialogs dialogs, QWidget* parent)
     : QMainWindow(parent), openSettings_(std::move(openSettings)), dialogs_(std::move(dialogs)) {
@@ -99,6 +128,7 @@ void TRechner::createCentralWidgets() {
   ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
   ListBox1->addItems(kStartLines);
+  for (int row = 0; row < ListBox1->count(); ++row) ListBox1->item(row)->setData(kHistoryRole, kStartLine);
   layout->addWidget(ListBox1, 1);
 
   Edit1 = new QLineEdit(central);
@@ -149,6 +179,13 @@ void TRechner::createActions() {
   workTimer_->setSingleShot(true);
   workTimer_->setInterval(0);
   connect(workTimer_, &QTimer::timeout, this, &TRechner::SaveWork);
+
+  ExportWorksheet1 = new QAction(QStringLiteral("export worksheet…"), this);
+  ExportWorksheet1->setObjectName(QStringLiteral("ExportWorksheet1"));
+  ExportWorksheet1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  ExportWorksheet1->setToolTip(
+      QStringLiteral("Write the history, the definitions and the open windows to a Markdown file (Ctrl+Shift+S)"));
+  connect(ExportWorksheet1, &QAction::triggered, this, &TRechner::ExportWorksheet1Click);
 
   Mini1 = new QAction(QStringLiteral("mini"), this);
   Mini1->setObjectName(QStringLiteral("Mini1"));
@@ -218,6 +255,7 @@ void TRechner::createMenus() {
   options->setObjectName(QStringLiteral("options1"));
   options->addAction(AutoMarker1);
   options->addAction(RememberWork1);
+  options->addAction(ExportWorksheet1);
   options->addAction(Mini1);
 
   windowsMenu_ = bar->addMenu(QStringLiteral("windows"));

@@ -21,6 +21,7 @@
 #include "calculator/file_stamp.hpp"
 #include "calculator/settings_store.hpp"
 #include "calculator/tool_icons.hpp"
+#include "calculator/worksheet.hpp"
 
 class QAction;
 class QTimer;
@@ -41,9 +42,12 @@ struct RememberedWork;
 // The windows' own parts of the remembered work, which the calculator keeps without reading them:
 // collect gives the part of each window made so far by its name; restore takes them back at the
 // start, making the windows it names.
+// worksheet gives the open windows' sections of a worksheet whose path without ".md" is stem,
+// adding every file it could not write to failures.
 struct WorkHooks {
   std::function<QJsonObject()> collect;
   std::function<void(const QJsonObject&)> restore;
+  std::function<QString(const QString& stem, QStringList& failures)> worksheet;
 };
 
 class TRechner final : public QMainWindow {
@@ -100,6 +104,10 @@ class TRechner final : public QMainWindow {
   // closed): with "remember my work" on, it is written as soon as the current event is handled.
   void WorkChanged();
 
+  // Writes the worksheet of the work now on screen to path (Markdown, the plots beside it); empty
+  // on success, else what was not written and why.
+  [[nodiscard]] QString WriteWorksheet(const QString& path);
+
   // The save buttons of the list windows.
   void SaveFunctionFile();
   void SaveVariableFile();
@@ -153,6 +161,7 @@ class TRechner final : public QMainWindow {
   void RestoreWork();
   void TakeWork(const RememberedWork& work);
   void RememberWork1Click(bool on);
+  void ExportWorksheet1Click();
   // The other windows of the program now on screen: the lists and windows handed over, the help
   // and the mini window.
   [[nodiscard]] std::vector<QWidget*> OpenWindows() const;
@@ -193,6 +202,7 @@ class TRechner final : public QMainWindow {
   void ApplyStep(const CalculationStep& step);
   void RefreshList(Companion list);
   void AppendHistory(const std::vector<std::string>& lines);
+  [[nodiscard]] std::vector<HistoryRow> HistoryRows() const;
   void ScrollHistoryToEnd();
   void BrowseHistory(bool up);
   // The input line forgets its selection when it loses the focus; commands from the history list
@@ -233,6 +243,7 @@ class TRechner final : public QMainWindow {
   QAction* AutoMarker1 = nullptr;
   QAction* Mini1 = nullptr;
   QAction* RememberWork1 = nullptr;
+  QAction* ExportWorksheet1 = nullptr;
   QTimer* workTimer_ = nullptr;
   WorkHooks workHooks_;
   bool restoringWork_ = false;

@@ -65,10 +65,6 @@ void TRechner::RefreshList(Companion list) {
   if (slot.window && slot.refreshList) slot.refreshList();
 }
 
-void TRechner::AppendHistory(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) ListBox1->addItem(FromEngine(line));
-}
-
 void TRechner::ScrollHistoryToEnd() { ListBox1->scrollToBottom(); }
 
 bool TRechner::Edit1Complete(const QKeyEvent& key) {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QSaveFile>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include "calculator/tool_icons.hpp"
 #include "calculator/window_place.hpp"
 #include "calculator/work_file.hpp"
+#include "calculator/worksheet.hpp"
 #include "engine/definition_files.hpp"
 #include "engine/service.hpp"
 
@@ -255,6 +257,38 @@ void TRechner::TakeWork(const RememberedWork& work) {
   if (work.openWindows.contains(Info1->objectName()) && makeHelp_) Info1Click();
   ScrollHistoryToEnd();
   restoringWork_ = false;
+}
+
+// ---- Worksheet ----
+
+void TRechner::ExportWorksheet1Click() {
+  if (!dialogs_.askSaveFile) return;
+  const QString path = dialogs_.askSaveFile(this, SuggestedWorksheetPath(QDate::currentDate()));
+  if (path.isEmpty()) return;
+  if (const QString failure = WriteWorksheet(path); !failure.isEmpty()) dialogs_.reportError(this, failure);
+}
+
+QString TRechner::WriteWorksheet(const QString& path) {
+  const auto texts = [](const std::vector<std::string>& lines) {
+    QStringList list;
+    for (const std::string& line : lines) list << QString::fromStdString(line);
+    return list;
+  };
+  QStringList failures;
+  QString stem = path;
+  if (stem.endsWith(QLatin1String(".md"), Qt::CaseInsensitive)) stem.chop(3);
+  WorksheetContent content{.at = QDateTime::currentDateTime(),
+                           .version = QString::fromLatin1(kVersionText),
+                           .history = HistoryRows(),
+                           .variables = texts(VariableFileLines()),
+                           .functions = texts(FunctionFileLines()),
+                           .windows = workHooks_.worksheet ? workHooks_.worksheet(stem, failures) : QString()};
+  const QByteArray bytes = WorksheetMarkdown(content).toUtf8();
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    failures.prepend(QStringLiteral("The worksheet %1 was not written: %2.").arg(path, file.errorString()));
+  }
+  return failures.join(QLatin1Char('\n'));
 }
 
 // ---- Definition files ----
