@@ -64,8 +64,8 @@ const QTemporaryDir& RememberedDay() {
       korvalin::fields::OpticsWindow* window = day.windows.OpticsIfMade(name);
       static_cast<void>(korvalin::fields::TypeIntoField(*window, 0, QStringLiteral("3"), true));
     }
+    // Kept by the save after the last commit, as after a crash: a close would ask about the open windows.
     QApplication::processEvents();
-    day.rechner.close();
     return true;
   }();
   static_cast<void>(made);
