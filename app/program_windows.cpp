@@ -1,8 +1,12 @@
 // Wiring of the calculator's companion windows, each made when it is first needed.
 #include "app/program_windows.hpp"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include "fields/drawn_icon.hpp"
 #include "fields/optics_window.hpp"
+#include "fields/window_worksheet.hpp"
 
 namespace korvalin::app {
 namespace {
@@ -34,6 +38,50 @@ ProgramWindows::ProgramWindows(calculator::TRechner& rechner)
   rechner.AttachWindow(
       Companion::Variables, [this]() -> QWidget* { return &Variables(); }, [this] { variables_->RefreshList(); });
   rechner.AttachMini(&mini_, [this](const QString& text) { mini_.TakeInput(text); });
+  // Last: restoring remembered work may open any of the windows above.
+  rechner.AttachWork(
+      {.collect = [this] { return CollectWork(); },
+       .restore = [this](const QJsonObject& parts) { RestoreWork(parts); },
+       .worksheet = [this](const QString& stem, QStringList& failures) { return WorksheetSections(stem, failures); }});
+}
+
+QString ProgramWindows::WorksheetSections(const QString& stem, QStringList& failures) {
+  QString sections;
+  const auto rows = optics::OpticsWindowRows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (optics_[i] && optics_[i]->isVisible()) {
+      sections += fields::WindowWorksheetSection(*optics_[i], Latin1(rows[i].name), stem, failures);
+    }
+  }
+  return sections;
+}
+
+QJsonObject ProgramWindows::CollectWork() const {
+  QJsonObject parts;
+  const auto rows = optics::OpticsWindowRows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (!optics_[i]) continue;
+    QJsonArray steps;
+    for (const fields::WorkStep& step : optics_[i]->Work().Steps()) {
+      steps.append(QJsonArray{QString::fromStdString(step.target), QString::fromStdString(step.value)});
+    }
+    parts.insert(Latin1(rows[i].name), steps);
+  }
+  return parts;
+}
+
+void ProgramWindows::RestoreWork(const QJsonObject& parts) {
+  for (auto part = parts.begin(); part != parts.end(); ++part) {
+    const optics::OpticsWindowRow* row = optics::FindOpticsWindow(part.key().toStdString());
+    if (row == nullptr || !part.value().isArray()) continue;
+    std::vector<fields::WorkStep> steps;
+    for (const QJsonValue& step : part.value().toArray()) {
+      const QJsonArray pair = step.toArray();
+      if (pair.size() != 2 || !pair[0].isString() || !pair[1].isString()) continue;
+      steps.push_back({pair[0].toString().toStdString(), pair[1].toString().toStdString()});
+    }
+    Optics(*row).ReplayWork(steps);
+  }
 }
 
 ProgramWindows::~ProgramWindows() = default;

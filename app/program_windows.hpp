@@ -3,6 +3,7 @@
 // dialog the first time they are needed.
 #pragma once
 
+#include <QJsonObject>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,12 @@ class ProgramWindows {
   [[nodiscard]] fields::SharedIndexDialog& IndexDialog() { return indexDialog_; }
 
  private:
+  // The optics windows' parts of the remembered work: each made window's steps by its name.
+  [[nodiscard]] QJsonObject CollectWork() const;
+  void RestoreWork(const QJsonObject& parts);
+  // The worksheet's sections of the optics windows on screen, in registry order.
+  [[nodiscard]] QString WorksheetSections(const QString& stem, QStringList& failures);
+
   calculator::TRechner& rechner_;
   fields::CalculatorLinkTo<calculator::TRechner> link_;
   calculator::TForm5 mini_;

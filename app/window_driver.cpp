@@ -24,6 +24,7 @@
 #include "fields/material_catalog.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_actions.hpp"
+#include "fields/window_table.hpp"
 #include "optics/optics_windows.hpp"
 #include "physics/plot.hpp"
 
@@ -61,7 +62,8 @@ std::string Usage() {
          "    popup N ITEM    pick ITEM of the pop-up menu of field N\n"
          "    click NAME      click the control of that object name\n"
          "    print           one line per field: N, text, unit; then the window's other outputs\n"
-         "    plot FILE       write the window's plot to FILE: .png, .svg or .csv\n";
+         "    plot FILE       write the window's plot to FILE: .png, .svg or .csv\n"
+         "    table FILE      write the window's fields to FILE: .md (Markdown) or .tsv (tab-separated)\n";
 }
 
 // What Qt says when it runs without a display, on every run: no news to the script's user.
@@ -114,7 +116,7 @@ struct VerbRow {
   std::string_view restName;
 };
 
-constexpr std::array<VerbRow, 10> kVerbs = {{
+constexpr std::array<VerbRow, 11> kVerbs = {{
     {"set", DriverVerb::Set, Operand::Field, Rest::Optional, "text"},
     {"type", DriverVerb::Type, Operand::Field, Rest::Optional, "text"},
     {"leave", DriverVerb::Leave, Operand::Field, Rest::None, ""},
@@ -125,6 +127,7 @@ constexpr std::array<VerbRow, 10> kVerbs = {{
     {"click", DriverVerb::Click, Operand::Name, Rest::None, ""},
     {"print", DriverVerb::Print, Operand::None, Rest::None, ""},
     {"plot", DriverVerb::Plot, Operand::None, Rest::Required, "file"},
+    {"table", DriverVerb::Table, Operand::None, Rest::Required, "file"},
 }};
 
 // ---- Writing ----
@@ -364,6 +367,8 @@ std::string RunDriverCommand(OpticsWindow& window, const DriverCommand& command)
       return {};
     case DriverVerb::Plot:
       return window.WritePlot(text).toStdString();
+    case DriverVerb::Table:
+      return fields::WriteWindowTable(window, text).toStdString();
   }
   return {};
 }

@@ -1,6 +1,7 @@
 // Message boxes titled with the application's name.
 #include "calculator/dialogs.hpp"
 
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -41,8 +42,12 @@ ChangedFileChoice AskChangedFile(QWidget* parent, const QString& question) {
   return ChangedFileChoice::Cancel;
 }
 
+QString AskSaveFile(QWidget* parent, const QString& suggested) {
+  return QFileDialog::getSaveFileName(parent, Title(), suggested, QStringLiteral("Markdown (*.md)"));
+}
+
 }  // namespace
 
-Dialogs StandardDialogs() { return {AskYesNo, ShowError, AskChangedFile}; }
+Dialogs StandardDialogs() { return {AskYesNo, ShowError, AskChangedFile, AskSaveFile}; }
 
 }  // namespace korvalin::calculator

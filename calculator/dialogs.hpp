@@ -22,6 +22,8 @@ struct Dialogs {
   std::function<void(QWidget* parent, const QString& message)> reportError;
   // The question before a save over a file another program changed.
   std::function<ChangedFileChoice(QWidget* parent, const QString& question)> askChangedFile;
+  // The name of a file to write, suggested first; empty when the user cancels.
+  std::function<QString(QWidget* parent, const QString& suggested)> askSaveFile{};
 };
 
 // Real message boxes.

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyleOptionToolButton>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -48,6 +49,12 @@ constexpr std::array<FormatItem, 4> kConvItems = {{
     {"eng", "engineering"},
 }};
 
+// What a history line is, for the worksheet: the start's greeting, the result of the line before
+// it, or anything else (an input, a single-line step).
+constexpr int kHistoryRole = Qt::UserRole;
+constexpr int kStartLine = 1;
+constexpr int kResultLine = 2;
+
 const QStringList kStartLines = {QStringLiteral("Welcome to Korvalin !"), QString(),
                                  QStringLiteral("press the Korvalin button for help and more info..."), QString()};
 
@@ -67,6 +74,29 @@ class SpeedButton final : public QToolButton {
 };
 
 }  // namespace
+
+std::vector<HistoryRow> TRechner::HistoryRows() const {
+  std::vector<HistoryRow> rows;
+  for (int row = 0; row < ListBox1->count(); ++row) {
+    const QListWidgetItem* item = ListBox1->item(row);
+    const int role = item->data(kHistoryRole).toInt();
+    if (role == kStartLine) continue;
+    if (role == kResultLine && !rows.empty() && rows.back().result.isEmpty()) {
+      rows.back().result = item->text();
+    } else {
+      rows.push_back({item->text(), QString()});
+    }
+  }
+  return rows;
+}
+
+void TRechner::AppendHistory(const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    auto* item = new QListWidgetItem(FromEngine(lines[i]), ListBox1);
+    // A step of two lines is an input and its result; one of one line has no result.
+    if (lines.size() == 2 && i == 1) item->setData(kHistoryRole, kResultLine);
+  }
+}
 
 TRechner::TRechner(SettingsOpener openSettings, Dialogs dialogs, QWidget* parent)
     : QMainWindow(parent), openSettings_(std::move(openSettings)), dialogs_(std::move(dialogs)) {
@@ -101,6 +131,7 @@ void TRechner::createCentralWidgets() {
   ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
   ListBox1->addItems(kStartLines);
+  for (int row = 0; row < ListBox1->count(); ++row) ListBox1->item(row)->setData(kHistoryRole, kStartLine);
   layout->addWidget(ListBox1, 1);
 
   Edit1 = new QLineEdit(central);
@@ -144,6 +175,24 @@ void TRechner::createActions() {
   AutoMarker1 = new QAction(QStringLiteral("autoselect"), this);
   AutoMarker1->setObjectName(QStringLiteral("AutoMarker1"));
   AutoMarker1->setCheckable(true);
+
+  RememberWork1 = new QAction(QStringLiteral("remember my work"), this);
+  RememberWork1->setObjectName(QStringLiteral("RememberWork1"));
+  RememberWork1->setCheckable(true);
+  RememberWork1->setToolTip(QStringLiteral("Keep the history, the open windows and their fields for the next start"));
+  connect(RememberWork1, &QAction::triggered, this, &TRechner::RememberWork1Click);
+  // The save waits for the handler that changed something to finish, and no longer.
+  workTimer_ = new QTimer(this);
+  workTimer_->setSingleShot(true);
+  workTimer_->setInterval(0);
+  connect(workTimer_, &QTimer::timeout, this, &TRechner::SaveWork);
+
+  ExportWorksheet1 = new QAction(QStringLiteral("export worksheet…"), this);
+  ExportWorksheet1->setObjectName(QStringLiteral("ExportWorksheet1"));
+  ExportWorksheet1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  ExportWorksheet1->setToolTip(
+      QStringLiteral("Write the history, the definitions and the open windows to a Markdown file (Ctrl+Shift+S)"));
+  connect(ExportWorksheet1, &QAction::triggered, this, &TRechner::ExportWorksheet1Click);
 
   Mini1 = new QAction(QStringLiteral("mini"), this);
   Mini1->setObjectName(QStringLiteral("Mini1"));
@@ -220,6 +269,8 @@ void TRechner::createMenus() {
   QMenu* options = bar->addMenu(QStringLiteral("options"));
   options->setObjectName(QStringLiteral("options1"));
   options->addAction(AutoMarker1);
+  options->addAction(RememberWork1);
+  options->addAction(ExportWorksheet1);
   options->addAction(Mini1);
   options->addAction(Preview1);
 
@@ -423,6 +474,7 @@ QWidget* TRechner::HelpWindow() {
     helpWindow_ = makeHelp_();
     if (helpWindow_) {
       helpWindow_->setAttribute(Qt::WA_QuitOnClose, false);
+      helpWindow_->installEventFilter(this);
       if (setHelpVersion_) setHelpVersion_(QString::fromLatin1(kVersionText));
     }
   }
@@ -433,7 +485,10 @@ void TRechner::AttachMini(QWidget* window, std::function<void(const QString&)> t
   miniWindow_ = window;
   miniTakeInput_ = std::move(takeInput);
   Mini1->setEnabled(window != nullptr);
-  if (window != nullptr) window->setAttribute(Qt::WA_QuitOnClose, false);
+  if (window != nullptr) {
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    window->installEventFilter(this);
+  }
 }
 
 }  // namespace korvalin::calculator

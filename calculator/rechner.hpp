@@ -1,6 +1,7 @@
 // TRechner: the main calculator window, its calculation loop, and the hooks its companion windows use.
 #pragma once
 
+#include <QJsonObject>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -20,9 +21,11 @@
 #include "calculator/file_stamp.hpp"
 #include "calculator/settings_store.hpp"
 #include "calculator/tool_icons.hpp"
+#include "calculator/worksheet.hpp"
 #include "engine/number_format.hpp"
 
 class QAction;
+class QTimer;
 class QActionGroup;
 class QButtonGroup;
 class QKeyEvent;
@@ -36,6 +39,18 @@ class QToolButton;
 namespace korvalin::calculator {
 
 class ResultPreview;
+struct RememberedWork;
+
+// The windows' own parts of the remembered work, which the calculator keeps without reading them:
+// collect gives the part of each window made so far by its name; restore takes them back at the
+// start, making the windows it names.
+// worksheet gives the open windows' sections of a worksheet whose path without ".md" is stem,
+// adding every file it could not write to failures.
+struct WorkHooks {
+  std::function<QJsonObject()> collect;
+  std::function<void(const QJsonObject&)> restore;
+  std::function<QString(const QString& stem, QStringList& failures)> worksheet;
+};
 
 class TRechner final : public QMainWindow {
   Q_OBJECT
@@ -87,6 +102,17 @@ class TRechner final : public QMainWindow {
   // and takes the focus.
   void AttachMini(QWidget* window, std::function<void(const QString& text)> takeInput);
 
+  // With "remember my work" on, restores the work remembered at the last close (or crash) now,
+  // and from then on keeps the windows' parts with the calculator's at every change.
+  void AttachWork(WorkHooks hooks);
+  // Something worth keeping changed (a calculation, a commit in a window, a window opened or
+  // closed): with "remember my work" on, it is written as soon as the current event is handled.
+  void WorkChanged();
+
+  // Writes the worksheet of the work now on screen to path (Markdown, the plots beside it); empty
+  // on success, else what was not written and why.
+  [[nodiscard]] QString WriteWorksheet(const QString& path);
+
   // The save buttons of the list windows.
   void SaveFunctionFile();
   void SaveVariableFile();
@@ -125,6 +151,11 @@ class TRechner final : public QMainWindow {
   void Adopt(CompanionSlot& slot, QWidget* window);
   // The help window, made now if it is not yet.
   [[nodiscard]] QWidget* HelpWindow();
+  // Puts a window about to show where it was last left, kept on a screen; at fallback when it
+  // was never left anywhere.
+  void PlaceWindow(QWidget& window, QPoint fallback);
+  // Keeps where the window is now, for its next opening.
+  void KeepPlace(const QWidget& window);
 
   // Start and close.
   void ReloadFunctions();
@@ -133,6 +164,15 @@ class TRechner final : public QMainWindow {
   void FormActivate();
   void FitWidthToToolBar();
   [[nodiscard]] bool FormCloseQuery();
+  // The remembered work: the file written now, or read and taken at the start.
+  void SaveWork();
+  void RestoreWork();
+  void TakeWork(const RememberedWork& work);
+  void RememberWork1Click(bool on);
+  void ExportWorksheet1Click();
+  // The other windows of the program now on screen: the lists and windows handed over, the help
+  // and the mini window.
+  [[nodiscard]] std::vector<QWidget*> OpenWindows() const;
 
   // Input line and window keys; each returns true when it consumed the key.
   void Edit1Change();
@@ -171,6 +211,7 @@ class TRechner final : public QMainWindow {
   void ApplyStep(const CalculationStep& step);
   void RefreshList(Companion list);
   void AppendHistory(const std::vector<std::string>& lines);
+  [[nodiscard]] std::vector<HistoryRow> HistoryRows() const;
   void ScrollHistoryToEnd();
   void BrowseHistory(bool up);
   // The input line forgets its selection when it loses the focus; commands from the history list
@@ -193,6 +234,9 @@ class TRechner final : public QMainWindow {
 
   std::int32_t ResultFormat = 0;
   bool ShowHelpOnActivate = false;
+  // Set by the close: the windows that go with the program keep the places they had when it
+  // closed (or none, after RegClean), not what their destruction leaves.
+  bool closed_ = false;
 
   QLineEdit* Edit1 = nullptr;
   QListWidget* ListBox1 = nullptr;
@@ -206,6 +250,13 @@ class TRechner final : public QMainWindow {
   std::array<QAction*, 4> convItems_{};
   QAction* AutoMarker1 = nullptr;
   QAction* Mini1 = nullptr;
+  QAction* RememberWork1 = nullptr;
+  QAction* ExportWorksheet1 = nullptr;
+  QTimer* workTimer_ = nullptr;
+  WorkHooks workHooks_;
+  bool restoringWork_ = false;
+  // A failed save is reported once, until a save succeeds again.
+  bool workSaveFailed_ = false;
   QAction* Info1 = nullptr;
   QAction* Preview1 = nullptr;
   ResultPreview* preview_ = nullptr;

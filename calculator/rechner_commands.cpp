@@ -49,6 +49,7 @@ void TRechner::DoCalculation() {
   } else {
     Edit1->end(false);
   }
+  WorkChanged();
 }
 
 void TRechner::ApplyStep(const CalculationStep& step) {
@@ -56,16 +57,13 @@ void TRechner::ApplyStep(const CalculationStep& step) {
   if (step.input) Edit1->setText(FromEngine(*step.input));
   if (step.refresh == Refresh::Variables) RefreshList(Companion::Variables);
   ScrollHistoryToEnd();
+  WorkChanged();
 }
 
 void TRechner::RefreshList(Companion list) {
   // A list not made yet fills itself when it is.
   const CompanionSlot& slot = Slot(list);
   if (slot.window && slot.refreshList) slot.refreshList();
-}
-
-void TRechner::AppendHistory(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) ListBox1->addItem(FromEngine(line));
 }
 
 void TRechner::ScrollHistoryToEnd() { ListBox1->scrollToBottom(); }
@@ -152,6 +150,10 @@ bool TRechner::eventFilter(QObject* watched, QEvent* event) {
     }
     return QMainWindow::eventFilter(watched, event);
   }
+  // Every window watched keeps the place it is hidden or closed at.
+  if (event->type() == QEvent::Hide && !event->spontaneous()) {
+    if (const auto* window = qobject_cast<const QWidget*>(watched)) KeepPlace(*window);
+  }
   // A companion that shows or hides by any means, its own close box included, is mirrored by
   // its menu item and button. Minimising is a spontaneous hide and leaves them alone.
   if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && !event->spontaneous()) {
@@ -160,6 +162,7 @@ bool TRechner::eventFilter(QObject* watched, QEvent* event) {
       const bool open = event->type() == QEvent::Show;
       slot.item->setChecked(open);
       if (slot.button != nullptr) slot.button->setChecked(open);
+      WorkChanged();
     }
   }
   return QMainWindow::eventFilter(watched, event);
@@ -212,16 +215,21 @@ void TRechner::C1Click() {
   Edit1->setFocus();
 }
 
-void TRechner::BitBtn3Click() { ListBox1->clear(); }
+void TRechner::BitBtn3Click() {
+  ListBox1->clear();
+  WorkChanged();
+}
 
 void TRechner::RadioButton1Click() {
   SetAngleMode(AngleMode::Degree);
   preview_->Refresh();
+  WorkChanged();
 }
 
 void TRechner::RadioButton2Click() {
   SetAngleMode(AngleMode::Radian);
   preview_->Refresh();
+  WorkChanged();
 }
 
 void TRechner::convClick(QAction* item) {
@@ -253,7 +261,7 @@ void TRechner::CompanionClick(std::size_t index) {
     if (slot.window->isVisible()) {
       slot.window->close();
     } else {
-      slot.window->move(pos() + kCompanionOffset);
+      PlaceWindow(*slot.window, pos() + kCompanionOffset);
       slot.window->show();
       slot.window->raise();
     }
@@ -287,7 +295,7 @@ void TRechner::Mini1Click() {
   if (!miniWindow_) return;
   hide();
   if (miniTakeInput_) miniTakeInput_(Edit1->text());
-  miniWindow_->move(pos() + kMiniOffset);
+  PlaceWindow(*miniWindow_, pos() + kMiniOffset);
   miniWindow_->show();
   miniWindow_->raise();
   miniWindow_->activateWindow();
@@ -298,6 +306,7 @@ void TRechner::Info1Click() { ShowHelpAt(QStringLiteral("The special")); }
 void TRechner::ShowHelpAt(const QString& heading) {
   QWidget* help = HelpWindow();
   if (help == nullptr) return;
+  if (!help->isVisible()) PlaceWindow(*help, help->pos());
   help->show();
   help->raise();
   help->activateWindow();

@@ -1,19 +1,28 @@
 // The calculator window's start, activation and close, and the definition files it reads and writes.
 #include <QAction>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QSaveFile>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
+#include <variant>
 
 #include "calculator/definition_merge.hpp"
 #include "calculator/definition_writer.hpp"
 #include "calculator/rechner.hpp"
 #include "calculator/result_preview.hpp"
 #include "calculator/tool_icons.hpp"
+#include "calculator/window_place.hpp"
+#include "calculator/work_file.hpp"
+#include "calculator/worksheet.hpp"
 #include "engine/definition_files.hpp"
 #include "engine/service.hpp"
 
@@ -46,8 +55,12 @@ void TRechner::ReadSettings() {
   }
   // Empty until the line changes: the start text is no calculation.
   preview_->setVisible(Preview1->isChecked());
+  RememberWork1->setChecked(LoadRememberWork(*settings));
   if (ResultFormat >= 0 && ResultFormat < static_cast<std::int32_t>(formatItems_.size())) {
     formatItems_[static_cast<std::size_t>(ResultFormat)]->setChecked(true);
+  }
+  if (const std::optional<QRect> place = LoadWindowPlace(*settings, objectName())) {
+    setGeometry(OntoAScreen(*place, ScreenAreas()));
   }
 }
 
@@ -59,6 +72,23 @@ void TRechner::WriteSettings() {
   }
   const std::unique_ptr<QSettings> settings = openSettings_();
   SaveSettings(*settings, ResultFormat, AutoMarker1->isChecked());
+  SaveWindowPlace(*settings, objectName(), geometry());
+  for (const QWidget* window : OpenWindows()) SaveWindowPlace(*settings, window->objectName(), window->geometry());
+}
+
+void TRechner::PlaceWindow(QWidget& window, QPoint fallback) {
+  const std::unique_ptr<QSettings> settings = openSettings_();
+  if (const std::optional<QRect> place = LoadWindowPlace(*settings, window.objectName())) {
+    window.setGeometry(OntoAScreen(*place, ScreenAreas()));
+  } else {
+    window.move(fallback);
+  }
+}
+
+void TRechner::KeepPlace(const QWidget& window) {
+  if (closed_) return;
+  const std::unique_ptr<QSettings> settings = openSettings_();
+  SaveWindowPlace(*settings, window.objectName(), window.geometry());
 }
 
 bool TRechner::PlotShown(const QString& window) const {
@@ -104,6 +134,7 @@ void TRechner::FormActivate() {
 
 void TRechner::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  closed_ = false;
   // Also on showing: a desktop without a window manager never activates the window.
   if (!event->spontaneous()) FitWidthToToolBar();
 }
@@ -118,11 +149,19 @@ void TRechner::FitWidthToToolBar() {
   resize(width, height());
 }
 
+std::vector<QWidget*> TRechner::OpenWindows() const {
+  std::vector<QWidget*> open;
+  for (const CompanionSlot& slot : companions_) {
+    if (slot.window && slot.window->isVisible()) open.push_back(slot.window);
+  }
+  for (const QPointer<QWidget>& window : {helpWindow_, miniWindow_}) {
+    if (window && window->isVisible()) open.push_back(window);
+  }
+  return open;
+}
+
 bool TRechner::FormCloseQuery() {
-  bool othersOpen = std::any_of(companions_.begin(), companions_.end(),
-                                [](const CompanionSlot& slot) { return slot.window && slot.window->isVisible(); });
-  othersOpen = othersOpen || (helpWindow_ && helpWindow_->isVisible()) || (miniWindow_ && miniWindow_->isVisible());
-  if (!othersOpen) return true;
+  if (OpenWindows().empty()) return true;
   return dialogs_.confirm(this, QStringLiteral("There are other Korvalin windows open. Do you really want to quit?"));
 }
 
@@ -131,8 +170,145 @@ void TRechner::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  if (RememberWork1->isChecked()) {
+    workTimer_->stop();
+    SaveWork();
+  }
   WriteSettings();
+  closed_ = true;
   event->accept();
+}
+
+// ---- Remembered work ----
+
+void TRechner::AttachWork(WorkHooks hooks) {
+  workHooks_ = std::move(hooks);
+  if (RememberWork1->isChecked()) RestoreWork();
+}
+
+void TRechner::WorkChanged() {
+  if (RememberWork1->isChecked() && !restoringWork_ && !closed_) workTimer_->start();
+}
+
+void TRechner::RememberWork1Click(bool on) {
+  {
+    const std::unique_ptr<QSettings> settings = openSettings_();
+    SaveRememberWork(*settings, on);
+  }
+  if (on) {
+    SaveWork();
+  } else {
+    // Off means nothing is kept: what was remembered goes too.
+    std::error_code ignored;
+    std::filesystem::remove(DataFolder() / kWorkFile, ignored);
+  }
+}
+
+void TRechner::SaveWork() {
+  if (!RememberWork1->isChecked()) return;
+  RememberedWork work;
+  const int first = std::max(0, ListBox1->count() - kRememberedHistoryLines);
+  for (int row = first; row < ListBox1->count(); ++row) work.history << ListBox1->item(row)->text();
+  work.input = Edit1->text();
+  work.degree = SpeedButton7->isChecked();
+  work.resultFormat = ResultFormat;
+  for (const CompanionSlot& slot : companions_) {
+    if (slot.window && slot.window->isVisible()) work.openWindows << slot.item->objectName();
+  }
+  if (helpWindow_ && helpWindow_->isVisible()) work.openWindows << Info1->objectName();
+  if (workHooks_.collect) work.windows = workHooks_.collect();
+
+  const std::filesystem::path file = DataFolder() / kWorkFile;
+  if (const std::optional<SaveFailure> failure = SaveDefinitionFile(file, WorkFileBytes(work))) {
+    if (!workSaveFailed_) {
+      statusBar()->showMessage(QStringLiteral("Your work is not remembered: ") + SaveFailedMessage(file, *failure));
+    }
+    workSaveFailed_ = true;
+    return;
+  }
+  workSaveFailed_ = false;
+}
+
+void TRechner::RestoreWork() {
+  const std::filesystem::path file = DataFolder() / kWorkFile;
+  RemoveLeftoverTemporaries(file);
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return;
+  const std::optional<QByteArray> bytes = ReadWholeFile(file);
+  const std::variant<RememberedWork, WorkFault> read = bytes ? ReadWorkFile(*bytes) : WorkFault::Unreadable;
+  if (const auto* work = std::get_if<RememberedWork>(&read)) {
+    TakeWork(*work);
+    return;
+  }
+  // Moved aside, not removed: the user or a newer Korvalin may still want it. An earlier file of
+  // the same fault keeps its name; this one gets the time in its own.
+  const WorkFault fault = std::get<WorkFault>(read);
+  std::filesystem::path aside = file;
+  aside += "." + WorkFaultWord(fault).toStdString();
+  if (std::filesystem::exists(aside, error)) {
+    aside += "-" + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
+  }
+  std::filesystem::rename(file, aside, error);
+  const QString movedTo = error
+                              ? QStringLiteral("nowhere (it stays %1)").arg(QString::fromStdU16String(file.u16string()))
+                              : QString::fromStdU16String(aside.u16string());
+  statusBar()->showMessage(WorkFaultMessage(fault, movedTo));
+}
+
+void TRechner::TakeWork(const RememberedWork& work) {
+  restoringWork_ = true;
+  ListBox1->clear();
+  ListBox1->addItems(work.history);
+  Edit1->setText(work.input);
+  CurrentExpression = work.input;
+  (work.degree ? SpeedButton7 : SpeedButton8)->setChecked(true);
+  if (work.resultFormat >= 0 && work.resultFormat < static_cast<std::int32_t>(formatItems_.size())) {
+    // Taken before the item is checked, so checking it reformats nothing.
+    ResultFormat = work.resultFormat;
+    formatItems_[static_cast<std::size_t>(ResultFormat)]->setChecked(true);
+  }
+  if (workHooks_.restore) workHooks_.restore(work.windows);
+  for (std::size_t index = 0; index < companions_.size(); ++index) {
+    const CompanionSlot& slot = companions_[index];
+    if (work.openWindows.contains(slot.item->objectName()) && !(slot.window && slot.window->isVisible())) {
+      CompanionClick(index);
+    }
+  }
+  if (work.openWindows.contains(Info1->objectName()) && makeHelp_) Info1Click();
+  ScrollHistoryToEnd();
+  restoringWork_ = false;
+}
+
+// ---- Worksheet ----
+
+void TRechner::ExportWorksheet1Click() {
+  if (!dialogs_.askSaveFile) return;
+  const QString path = dialogs_.askSaveFile(this, SuggestedWorksheetPath(QDate::currentDate()));
+  if (path.isEmpty()) return;
+  if (const QString failure = WriteWorksheet(path); !failure.isEmpty()) dialogs_.reportError(this, failure);
+}
+
+QString TRechner::WriteWorksheet(const QString& path) {
+  const auto texts = [](const std::vector<std::string>& lines) {
+    QStringList list;
+    for (const std::string& line : lines) list << QString::fromStdString(line);
+    return list;
+  };
+  QStringList failures;
+  QString stem = path;
+  if (stem.endsWith(QLatin1String(".md"), Qt::CaseInsensitive)) stem.chop(3);
+  WorksheetContent content{.at = QDateTime::currentDateTime(),
+                           .version = QString::fromLatin1(kVersionText),
+                           .history = HistoryRows(),
+                           .variables = texts(VariableFileLines()),
+                           .functions = texts(FunctionFileLines()),
+                           .windows = workHooks_.worksheet ? workHooks_.worksheet(stem, failures) : QString()};
+  const QByteArray bytes = WorksheetMarkdown(content).toUtf8();
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    failures.prepend(QStringLiteral("The worksheet %1 was not written: %2.").arg(path, file.errorString()));
+  }
+  return failures.join(QLatin1Char('\n'));
 }
 
 // ---- Definition files ----

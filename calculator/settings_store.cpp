@@ -15,6 +15,8 @@ const QString kFormatKey = QStringLiteral("format");
 const QString kAutoselectKey = QStringLiteral("autoselect");
 const QString kPlotGroup = QStringLiteral("plot/");
 const QString kPreviewKey = QStringLiteral("preview");
+const QString kPlaceGroup = QStringLiteral("place/");
+const QString kRememberKey = QStringLiteral("rememberwork");
 
 std::optional<QString> ReadText(const QSettings& settings, const QString& key) {
   const QVariant value = settings.value(key);
@@ -108,6 +110,28 @@ bool LoadPreviewShown(const QSettings& settings) {
 void SavePreviewShown(QSettings& settings, bool shown) {
   if (settings.status() != QSettings::NoError || !settings.isWritable()) return;
   settings.setValue(kPreviewKey, shown ? 1 : 0);
+  settings.sync();
+}
+
+std::optional<QRect> LoadWindowPlace(const QSettings& settings, const QString& window) {
+  const QVariant value = settings.value(kPlaceGroup + window);
+  if (value.typeId() != QMetaType::QRect) return std::nullopt;
+  const QRect place = value.toRect();
+  if (!place.isValid()) return std::nullopt;
+  return place;
+}
+
+void SaveWindowPlace(QSettings& settings, const QString& window, const QRect& place) {
+  if (settings.status() != QSettings::NoError || !settings.isWritable() || window.isEmpty()) return;
+  settings.setValue(kPlaceGroup + window, place);
+  settings.sync();
+}
+
+bool LoadRememberWork(const QSettings& settings) { return ReadInteger(settings, kRememberKey) == 1; }
+
+void SaveRememberWork(QSettings& settings, bool remember) {
+  if (settings.status() != QSettings::NoError || !settings.isWritable()) return;
+  settings.setValue(kRememberKey, remember ? 1 : 0);
   settings.sync();
 }
 

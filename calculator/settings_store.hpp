@@ -1,11 +1,13 @@
 // The values the calculator keeps between runs under Software\Korvalin: version, format, autoselect,
-// and which optics windows show their plot.
+// which optics windows show their plot, and where each window was left.
 #pragma once
 
+#include <QRect>
 #include <QSettings>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace korvalin::calculator {
 
@@ -44,6 +46,15 @@ void SavePlotShown(QSettings& settings, const QString& window, bool shown);
 // when the user switches it, like the plots.
 [[nodiscard]] bool LoadPreviewShown(const QSettings& settings);
 void SavePreviewShown(QSettings& settings, bool shown);
+// Where the window of that object name was last left (its frame's inside, as QWidget::geometry
+// gives it); nothing when the settings hold no such place or one that is no rectangle.
+[[nodiscard]] std::optional<QRect> LoadWindowPlace(const QSettings& settings, const QString& window);
+// Written whenever a window is hidden or closed, so its place survives however the program ends.
+void SaveWindowPlace(QSettings& settings, const QString& window, const QRect& place);
+
+// Whether the user asked to have the work remembered across restarts; off unless stored as 1.
+[[nodiscard]] bool LoadRememberWork(const QSettings& settings);
+void SaveRememberWork(QSettings& settings, bool remember);
 
 // Removes every value, so the next start behaves as the first.
 void EraseSettings(QSettings& settings);

@@ -26,6 +26,8 @@ class CalculatorLink {
   // Shows the help window with that heading of the help text at its top; nothing where the
   // calculator has no help.
   virtual void ShowHelpAt(const QString& heading) { static_cast<void>(heading); }
+  // The user committed something in an optics window: work the calculator may keep.
+  virtual void WorkChanged() {}
 };
 
 // The link to any window that has InsertIntoInputLine(const QString&) of its own, so the
@@ -44,6 +46,9 @@ class CalculatorLinkTo final : public CalculatorLink {
   }
   void ShowHelpAt(const QString& heading) override {
     if constexpr (requires { window_.ShowHelpAt(heading); }) window_.ShowHelpAt(heading);
+  }
+  void WorkChanged() override {
+    if constexpr (requires { window_.WorkChanged(); }) window_.WorkChanged();
   }
 
  private:

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "fields/core/medium_texts.hpp"
+#include "fields/core/work_log.hpp"
 #include "fields/index_dialog.hpp"
 #include "fields/optics_window.hpp"
 #include "physics/air_index.hpp"
@@ -91,6 +92,7 @@ void MediumMenu::vacuum1Click() {
   Check(Medium::Vacuum);
   window_.SetStatusText(FromUtf8(VacuumStatusText(setup_.vacuumWord)));
   client_.RecomputeForMedium(Medium::Vacuum);
+  window_.NoteWork("medium", "vacuum");
 }
 
 void MediumMenu::airn10002931Click() {
@@ -107,6 +109,7 @@ void MediumMenu::airn10002931Click() {
     window_.SetStatusText(FromUtf8(AirStatusText(*n, client_.AirWavelength())));
   }
   client_.RecomputeForMedium(Medium::Air);
+  window_.NoteWork("medium", "air");
 }
 
 MediumMenu::~MediumMenu() = default;
@@ -114,14 +117,34 @@ MediumMenu::~MediumMenu() = default;
 void MediumMenu::userdefined1Click() {
   TIndexForm& dialog = dialog_.Get();
   dialog.TellIndex(client_.MediumIndex());
-  if (dialog.exec() != QDialog::Accepted || !Take(dialog.GetIndex())) {
+  if (dialog.exec() != QDialog::Accepted) {
     Check(checked_);
     return;
   }
-  const double n = dialog.GetIndex();
+  TakeUserIndex(dialog.GetIndex());
+}
+
+void MediumMenu::TakeUserIndex(double n) {
+  if (!Take(n)) {
+    Check(checked_);
+    return;
+  }
   Check(Medium::UserDefined);
   window_.SetStatusText(FromUtf8(UserStatusText(n)));
   client_.RecomputeForMedium(Medium::UserDefined);
+  window_.NoteWork("medium", "user " + ExactNumber(n));
+}
+
+void MediumMenu::Replay(std::string_view step) {
+  if (step == "vacuum") {
+    vacuum1->trigger();
+  } else if (step == "air") {
+    airn10002931->trigger();
+  } else if (step.starts_with("user ")) {
+    const std::optional<double> n = ParseExactNumber(step.substr(5));
+    // The dialog admits only physical indices; a remembered one is held to the same.
+    if (n && physics::IsPhysicalIndex(*n)) TakeUserIndex(*n);
+  }
 }
 
 void MediumMenu::newAirIndex() {

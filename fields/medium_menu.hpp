@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QAction;
 class QMenu;
@@ -58,11 +59,17 @@ class MediumMenu final : public QObject {
   // show with it: the medium then keeps its index, and the status text says which).
   void newAirIndex();
 
+  // Takes the medium of a remembered step as the user's choice of it would ("vacuum", "air", or
+  // "user" and the index as an exact number); a step the window refuses leaves the medium as it is.
+  void Replay(std::string_view step);
+
   [[nodiscard]] Medium Checked() const { return checked_; }
   [[nodiscard]] QAction* Item(Medium medium) const;
 
  private:
   void Check(Medium medium);
+  // The user index n, as the dialog's Ok gives it.
+  void TakeUserIndex(double n);
   // Gives the window index n when every field can show what follows; false when it is refused.
   [[nodiscard]] bool Take(double n);
   // The air's index at the window's wavelength; nothing near the poles of the formula, where air

@@ -20,6 +20,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolTip>
+#include <charconv>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -34,6 +35,7 @@
 #include "fields/medium_menu.hpp"
 #include "fields/name_completer.hpp"
 #include "fields/plot_view.hpp"
+#include "fields/window_table.hpp"
 
 namespace korvalin::fields {
 namespace {
@@ -106,6 +108,12 @@ void OpticsWindow::createActions() {
           &OpticsWindow::MenuItem1Click);
   connect(AddItem(PopupMenu2, QStringLiteral("MenuItem3"), QStringLiteral("copy to calculator")), &QAction::triggered,
           this, &OpticsWindow::MenuItem3Click);
+
+  copyTableItem_ = menuBar()->addAction(QStringLiteral("copy table"));
+  copyTableItem_->setObjectName(QStringLiteral("CopyTableItem"));
+  copyTableItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  copyTableItem_->setToolTip(QStringLiteral("Copy every field as a table for a spreadsheet (Ctrl+Shift+C)"));
+  connect(copyTableItem_, &QAction::triggered, this, &OpticsWindow::CopyTable);
 }
 
 QMenu* OpticsWindow::CreateFieldPopup(const char* menuName, int sharedNumber, const std::vector<PopupItem>& ownItems) {
@@ -436,6 +444,8 @@ void OpticsWindow::PlaceFieldRow(QGridLayout& grid, int row, int index, const Fi
 
 void OpticsWindow::AddChoiceList(std::string_view name, QComboBox* box) {
   choiceLists_.emplace_back(name, box);
+  connect(box, &QComboBox::activated, this,
+          [this, target = "list " + std::string(name)](int item) { NoteWork(target, std::to_string(item)); });
   // The drop-down list a screen reader enters is named like the list itself.
   if (box->accessibleName().isEmpty())
     box->setAccessibleName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
@@ -509,6 +519,12 @@ void OpticsWindow::Edit1Change(QLineEdit* sender) {
   // Neither an error nor a rejected value is reported, but for a range the window explains: the
   // field shows what it keeps.
   const bool stored = field.SetValue(value.value_or(fallback));
+  // A refused value, or a text that fails in a window keeping its value, changes nothing worth
+  // redoing; kept, it would take the place of the field's last value that counts.
+  if (stored && (value || fallback_ == EvaluationFallback::Zero)) {
+    NoteWork("field " + std::to_string(field.FieldIndex()),
+             FieldStepValue(field.SelectedUnit(), value.value_or(fallback)));
+  }
   note_.clear();
   const QString why = value && !stored ? RefusalNote(field.FieldIndex()) : QString();
   if (!why.isEmpty()) {
@@ -533,7 +549,10 @@ bool OpticsWindow::Edit1KeyPress(QLineEdit* sender, int key) {
   return false;
 }
 
-void OpticsWindow::ComboBox1Change(QComboBox* sender) { UnitChanged(TagOf(sender), sender->currentIndex()); }
+void OpticsWindow::ComboBox1Change(QComboBox* sender) {
+  UnitChanged(TagOf(sender), sender->currentIndex());
+  NoteWork("unit " + std::to_string(TagOf(sender)), std::to_string(sender->currentIndex()));
+}
 
 void OpticsWindow::UnitChanged(int index, int item) { FieldAt(index).SelectUnit(item); }
 
@@ -561,6 +580,66 @@ void OpticsWindow::copytocalculator1Click() {
 void OpticsWindow::MenuItem1Click() { copy1Click(); }
 
 void OpticsWindow::MenuItem3Click() { copytocalculator1Click(); }
+
+void OpticsWindow::NoteWork(std::string target, std::string value) {
+  work_.Note(std::move(target), std::move(value));
+  if (link_ != nullptr) link_->WorkChanged();
+}
+
+namespace {
+
+std::optional<int> WholeNumber(std::string_view text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+void OpticsWindow::ReplayWork(std::span<const WorkStep> steps) {
+  for (const WorkStep& step : steps) {
+    const std::string_view target = step.target;
+    if (target.starts_with("field ")) {
+      const std::optional<int> index = WholeNumber(target.substr(6));
+      const std::optional<FieldStep> typed = ParseFieldStep(step.value);
+      if (!index || !typed || *index >= FieldCount() || FieldEdit(*index)->isReadOnly()) continue;
+      TLinkedField& field = FieldAt(*index);
+      const bool hasUnit = typed->unit < static_cast<int>(field.UnitNames().size());
+      if (typed->unit != 0 && !hasUnit) continue;
+      // A value the field would refuse leaves it, and its unit, as they are.
+      if (!field.Accepts(typed->value * (hasUnit ? field.UnitFactorAt(typed->unit) : 1.0))) continue;
+      // The unit it was typed in is picked as the user picked it: a window whose unit lists mean
+      // more than a factor (decibel scales) does what it did then.
+      if (hasUnit && field.SelectedUnit() != typed->unit) {
+        if (QComboBox* box = FieldUnitBox(*index)) box->setCurrentIndex(typed->unit);
+        UnitChanged(*index, typed->unit);
+      }
+      static_cast<void>(field.SetValue(typed->value));
+      field.Changed();
+      NoteWork(step.target, step.value);
+    } else if (target.starts_with("unit ")) {
+      const std::optional<int> index = WholeNumber(target.substr(5));
+      const std::optional<int> item = WholeNumber(step.value);
+      QComboBox* box = index && *index < FieldCount() ? FieldUnitBox(*index) : nullptr;
+      if (box == nullptr || !item || *item >= box->count() || !box->isEnabled()) continue;
+      box->setCurrentIndex(*item);
+      ComboBox1Change(box);
+    } else if (target.starts_with("list ")) {
+      QComboBox* box = ChoiceList(target.substr(5));
+      const std::optional<int> item = WholeNumber(step.value);
+      if (box == nullptr || !item || *item >= box->count() || !box->isEnabled()) continue;
+      box->setCurrentIndex(*item);
+      Q_EMIT box->activated(*item);
+    } else if (target == "medium" && medium_ != nullptr) {
+      medium_->Replay(step.value);
+    }
+  }
+}
+
+void OpticsWindow::CopyTable() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(TableTsv(WindowTable(*this))));
+}
 
 bool OpticsWindow::eventFilter(QObject* watched, QEvent* event) {
   auto* edit = qobject_cast<QLineEdit*>(watched);

@@ -24,6 +24,7 @@
 #include "fields/core/field_table.hpp"
 #include "fields/core/linked_field.hpp"
 #include "fields/core/model_binding.hpp"
+#include "fields/core/work_log.hpp"
 #include "physics/plot.hpp"
 
 class QBoxLayout;
@@ -172,6 +173,18 @@ class OpticsWindow : public QMainWindow {
   void copytocalculator1Click();
   void MenuItem1Click();
   void MenuItem3Click();
+  // Puts every field on the clipboard as a tab-separated table: caption, value, unit per row.
+  void CopyTable();
+  // What the user last did to each field, unit, list and the medium; ReplayWork on a window just
+  // made does it again, through the same paths, so a value the window refuses is skipped and the
+  // field keeps its start value.
+  [[nodiscard]] const WorkLog& Work() const { return work_; }
+  void ReplayWork(std::span<const WorkStep> steps);
+  // Notes a step in the log and tells the calculator that there is work to keep.
+  void NoteWork(std::string target, std::string value);
+
+  // The menu bar's "copy table" item (Ctrl+Shift+C).
+  [[nodiscard]] QAction* CopyTableItem() const { return copyTableItem_; }
 
  protected:
   OpticsWindow(EvaluationFallback fallback, CalculatorLink* link, QWidget* parent);
@@ -297,9 +310,11 @@ class OpticsWindow : public QMainWindow {
   PlotView* plotPane_ = nullptr;
   QAction* plotItem_ = nullptr;
   QAction* helpItem_ = nullptr;
+  QAction* copyTableItem_ = nullptr;
   QTimer* plotTimer_ = nullptr;
   std::unique_ptr<ModelBinding> model_;
   bool starting_ = false;
+  WorkLog work_;
 };
 
 }  // namespace korvalin::fields

@@ -39,6 +39,7 @@ TEST(ParseDriverLine, CommandsTakeAFieldOrNameAndTheRestOfTheLine) {
       {"click Panel1", {DriverVerb::Click, -1, "Panel1", ""}},
       {"\tprint", {DriverVerb::Print, -1, "", ""}},
       {"plot my fringes.svg", {DriverVerb::Plot, -1, "", "my fringes.svg"}},
+      {"table lab notes.md", {DriverVerb::Table, -1, "", "lab notes.md"}},
   };
   for (const auto& c : cases) {
     const DriverLine parsed = ParseDriverLine(c.line);
@@ -70,6 +71,7 @@ TEST(ParseDriverLine, MalformedLinesSayWhatIsWrong) {
       {"click", "click needs a name"},
       {"print all", "unexpected 'all' after print"},
       {"plot", "plot needs a file"},
+      {"table", "table needs a file"},
   };
   for (const auto& c : cases) {
     const DriverLine parsed = ParseDriverLine(c.line);
@@ -593,6 +595,32 @@ TEST_F(DriverScript, PlotWritesTheWindowsPlotInTheFormatOfItsName) {
   const Outcome noPlot = DriveWindow("decibel", "plot " + svg + "\n");
   EXPECT_EQ(noPlot.status, 1);
   EXPECT_NE(noPlot.err.find("line 1: This window has no plot."), std::string::npos) << noPlot.err;
+}
+
+TEST_F(DriverScript, TableWritesMarkdownOrTabSeparatedTextByTheNamesEnding) {
+  const QTemporaryDir folder;
+  const std::string md = folder.filePath(QStringLiteral("cavity.md")).toStdString();
+  const std::string tsv = folder.filePath(QStringLiteral("cavity.TSV")).toStdString();
+  const Outcome run = DriveWindow("spectral", "set 0 1030\ntable " + md + "\ntable " + tsv + "\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  QFile mdFile(QString::fromStdString(md));
+  ASSERT_TRUE(mdFile.open(QIODevice::ReadOnly)) << md;
+  const QByteArray markdown = mdFile.readAll();
+  EXPECT_TRUE(markdown.startsWith("# ")) << markdown.toStdString();
+  EXPECT_TRUE(markdown.contains("| 1030 | nm |")) << markdown.toStdString();
+  QFile tsvFile(QString::fromStdString(tsv));
+  ASSERT_TRUE(tsvFile.open(QIODevice::ReadOnly)) << tsv;
+  const QByteArray tabbed = tsvFile.readAll();
+  EXPECT_TRUE(tabbed.startsWith("caption\tvalue\tunit\n")) << tabbed.toStdString();
+  EXPECT_TRUE(tabbed.contains("\t1030\tnm\n")) << tabbed.toStdString();
+
+  const std::string txt = folder.filePath(QStringLiteral("cavity.txt")).toStdString();
+  const Outcome wrongName = DriveWindow("spectral", "table " + txt + "\n");
+  EXPECT_EQ(wrongName.status, 1);
+  EXPECT_NE(wrongName.err.find("line 1: The table of " + txt + " was not written: the name must end in .md"),
+            std::string::npos)
+      << wrongName.err;
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(txt)));
 }
 
 TEST_F(DriverScript, APlotWithNothingFiniteIsWrittenWithANoteAndAWarningButNoError) {

@@ -39,6 +39,10 @@ TRechner& CalculatorTest::Create() {
                   [this](QWidget*, const QString& question) {
                     questions << question;
                     return changedFileAnswer;
+                  },
+                  [this](QWidget*, const QString& suggested) {
+                    questions << suggested;
+                    return saveFileAnswer;
                   }};
   window = std::make_unique<TRechner>(
       [settingsFile] { return std::make_unique<QSettings>(settingsFile, QSettings::IniFormat); }, std::move(dialogs));

@@ -60,6 +60,8 @@ class CalculatorTest : public ::testing::Test {
   QStringList errors;
   bool answerYes = true;
   ChangedFileChoice changedFileAnswer = ChangedFileChoice::Cancel;
+  // The file name the save dialog answers; empty is the user's cancel.
+  QString saveFileAnswer;
 
  private:
   std::optional<std::string> savedAppdata_;

@@ -8,11 +8,13 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -26,6 +28,7 @@
 #include "fields/core/plot_csv.hpp"
 #include "fields/medium_menu.hpp"
 #include "fields/plot_view.hpp"
+#include "fields/window_table.hpp"
 #include "optics/optics_windows.hpp"
 #include "optics_window_fixture.hpp"
 
@@ -262,6 +265,78 @@ TEST_P(EveryWindow, ThePlotItemShowsChartsThatCanBeDrawnAndWritten) {
   const auto tables = fields::ReadPlotCsv(file.readAll().toStdString());
   ASSERT_TRUE(tables) << GetParam()->name;
   EXPECT_EQ(tables->size(), window->Pane()->Plots().size()) << GetParam()->name;
+}
+
+TEST_P(EveryWindow, TheTableHasARowPerFieldWithItsTextAndUnitOnTheClipboardAndInFiles) {
+  const std::string name(GetParam()->name);
+  ASSERT_NE(window->CopyTableItem(), nullptr) << name;
+  QApplication::clipboard()->clear();
+  QTest::keyClick(window->FieldEdit(0), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), window->FieldCount() + 1) << name << ": " << QApplication::clipboard()->text().toStdString();
+  for (int index = 0; index < window->FieldCount(); ++index) {
+    const QStringList cells = lines[index + 1].split(QLatin1Char('\t'));
+    ASSERT_EQ(cells.size(), 3) << name << " field " << index << ": " << lines[index + 1].toStdString();
+    EXPECT_FALSE(cells[0].isEmpty()) << name << " field " << index << " has no caption";
+    EXPECT_EQ(cells[1], Text(index)) << name << " field " << index;
+    EXPECT_EQ(cells[2], Unit(index)) << name << " field " << index;
+  }
+
+  QTemporaryDir folder;
+  const QString tsv = folder.filePath(QStringLiteral("table.tsv"));
+  const QString md = folder.filePath(QStringLiteral("table.md"));
+  EXPECT_EQ(fields::WriteWindowTable(*window, tsv), QString()) << name;
+  EXPECT_EQ(fields::WriteWindowTable(*window, md), QString()) << name;
+  QFile tsvFile(tsv);
+  ASSERT_TRUE(tsvFile.open(QIODevice::ReadOnly)) << name;
+  EXPECT_EQ(QString::fromUtf8(tsvFile.readAll()), QApplication::clipboard()->text()) << name;
+  QFile mdFile(md);
+  ASSERT_TRUE(mdFile.open(QIODevice::ReadOnly)) << name;
+  const QString markdown = QString::fromUtf8(mdFile.readAll());
+  EXPECT_TRUE(markdown.startsWith(QStringLiteral("# ") + window->windowTitle())) << name;
+  for (int index = 0; index < window->FieldCount(); ++index) {
+    EXPECT_TRUE(markdown.contains(QStringLiteral("| %1 | %2 |").arg(Text(index), Unit(index))))
+        << name << " field " << index << ": " << markdown.toStdString();
+  }
+}
+
+TEST_P(EveryWindow, ItsWorkDoneAgainOnAFreshWindowShowsEveryFieldExactlyAsBefore) {
+  const std::string name(GetParam()->name);
+  // Every editable field takes a value a little off its start in its last unit, then the units go
+  // back to the first item: replaying must repeat each step in its own unit, bit for bit.
+  for (int index = 0; index < window->FieldCount(); ++index) {
+    const QLineEdit* edit = window->FieldEdit(index);
+    if (edit->isReadOnly() || !edit->isEnabled()) continue;
+    const QComboBox* units = window->FieldUnitBox(index);
+    if (units != nullptr && units->isEnabled() && units->count() > 1) {
+      PickUnit(index, QStringLiteral("#%1").arg(units->count() - 1));
+    }
+    const fields::TLinkedField& field = window->FieldAt(index);
+    const double target = field.Value() * 1.0123456789;
+    if (field.InRange(target) && target != 0) {
+      Commit(index, QString::fromStdString(fields::FormatGeneral(target / field.UnitFactor(), 17)));
+    }
+  }
+  for (int index = 0; index < window->FieldCount(); ++index) {
+    const QComboBox* units = window->FieldUnitBox(index);
+    if (units != nullptr && units->isEnabled() && units->count() > 1) PickUnit(index, QStringLiteral("#0"));
+  }
+  for (const std::string& list : window->ChoiceListNames()) {
+    const QComboBox* box = window->ChoiceList(list);
+    if (box->isEnabled() && box->count() > 1) Choose(list.c_str(), QStringLiteral("#%1").arg(box->count() - 1));
+  }
+  ASSERT_FALSE(window->Work().Steps().empty()) << name;
+
+  const std::unique_ptr<fields::OpticsWindow> fresh =
+      GetParam()->create(fields::WindowContext{.link = &link, .indexDialog = &dialog});
+  fresh->ReplayWork(window->Work().Steps());
+  for (int index = 0; index < window->FieldCount(); ++index) {
+    EXPECT_EQ(fresh->FieldEdit(index)->text(), Text(index)) << name << " field " << index;
+    EXPECT_EQ(fresh->FieldAt(index).Value(), window->FieldAt(index).Value()) << name << " field " << index;
+    const QComboBox* unit = fresh->FieldUnitBox(index);
+    EXPECT_EQ(unit != nullptr ? unit->currentText() : QString(), Unit(index)) << name << " field " << index;
+  }
+  EXPECT_EQ(fresh->StatusText(), window->StatusText()) << name;
 }
 
 TEST_P(EveryWindow, TheWindowHasTheCaptionItsRowLists) {

@@ -1,0 +1,211 @@
+// "remember my work": the history, the input line, the open windows and every optics field come
+// back after a close or a crash; a file that cannot be taken is moved aside and said so once.
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QStatusBar>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "calculator/work_file.hpp"
+#include "fields/core/work_log.hpp"
+#include "fields/window_actions.hpp"
+#include "program_fixture.hpp"
+
+namespace korvalin::calculator::testing {
+namespace {
+
+class RememberWork : public ProgramTest {
+ protected:
+  // What a window shows: every field's text and unit, then its status line.
+  static QStringList Shown(const fields::OpticsWindow& optics) {
+    QStringList shown;
+    for (int index = 0; index < optics.FieldCount(); ++index) {
+      const QComboBox* unit = optics.FieldUnitBox(index);
+      shown << QStringLiteral("%1: %2 %3")
+                   .arg(index)
+                   .arg(optics.FieldEdit(index)->text(), unit != nullptr ? unit->currentText() : QString());
+    }
+    shown << optics.StatusText();
+    return shown;
+  }
+  // Every optics window on screen, by name, with what it shows.
+  std::map<std::string, QStringList> OpenOpticsWindows() const {
+    std::map<std::string, QStringList> open;
+    for (const optics::OpticsWindowRow& row : optics::OpticsWindowRows()) {
+      const fields::OpticsWindow* made = program->OpticsIfMade(row.name);
+      if (made != nullptr && made->isVisible()) open[std::string(row.name)] = Shown(*made);
+    }
+    return open;
+  }
+  [[nodiscard]] QString StatusMessage() const {
+    return window->findChild<QStatusBar*>() != nullptr ? window->statusBar()->currentMessage() : QString();
+  }
+  void TurnOn() {
+    const auto settings = Settings();
+    settings->setValue("rememberwork", 1);
+  }
+  static void Expect(const std::string& fault) { ASSERT_TRUE(fault.empty()) << fault; }
+
+  // Two calculations, the spectral window at 1030 nm in air with another frequency unit, the
+  // Fabry-Perot window at 50 mm, and a text left in the input line.
+  void DoADaysWork() {
+    Calculate(QStringLiteral("2+3"));
+    Calculate(QStringLiteral("sqrt(2)/7"));
+    fields::OpticsWindow& spectral = OpenOptics("spectral");
+    Expect(fields::TypeIntoField(spectral, 0, QStringLiteral("1030"), true));
+    Expect(fields::Choose(spectral, "medium", "air"));
+    Expect(fields::PickUnit(spectral, 1, "GHz"));
+    fields::OpticsWindow& fabryPerot = OpenOptics("fabry-perot");
+    Expect(fields::TypeIntoField(fabryPerot, 0, QStringLiteral("50"), true));
+    Edit1().setText(QStringLiteral("pi/"));
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(RememberWork, AfterACloseOrACrashTheHistoryTheWindowsAndEveryFieldComeBack) {
+  Start();
+  Action("RememberWork1").trigger();
+  DoADaysWork();
+  const QStringList history = History();
+  const std::map<std::string, QStringList> windows = OpenOpticsWindows();
+  ASSERT_EQ(windows.size(), 2U);
+  ASSERT_TRUE(windows.at("spectral").join(' ').contains("GHz"));
+
+  // A crash: nothing is closed, what was saved along the way is all there is. The input line is
+  // kept with the next calculation or commit, so the crash finds the one before.
+  program.reset();
+  Discard();
+  Start();
+  EXPECT_EQ(History(), history);
+  EXPECT_EQ(OpenOpticsWindows(), windows);
+
+  Edit1().setText(QStringLiteral("pi/"));
+  Restart();
+  EXPECT_TRUE(Action("RememberWork1").isChecked());
+  EXPECT_EQ(History(), history);
+  EXPECT_EQ(Edit1().text(), QStringLiteral("pi/"));
+  EXPECT_EQ(OpenOpticsWindows(), windows);
+  EXPECT_EQ(StatusMessage(), QString());
+}
+
+TEST_F(RememberWork, AngleModeAndResultFormatComeBack) {
+  Start();
+  Action("RememberWork1").trigger();
+  Button("SpeedButton7").click();
+  Action("hexadecimal1").trigger();
+  Restart();
+  EXPECT_TRUE(Button("SpeedButton7").isChecked());
+  EXPECT_TRUE(Action("hexadecimal1").isChecked());
+  Calculate(QStringLiteral("255"));
+  EXPECT_EQ(LastLine(), QStringLiteral("0xFF"));
+}
+
+TEST_F(RememberWork, OnlyTheLastThousandHistoryLinesAreKept) {
+  Start();
+  Action("RememberWork1").trigger();
+  for (int i = 0; i < 520; ++i) Calculate(QString::number(i));
+  Restart();
+  ASSERT_EQ(ListBox1().count(), kRememberedHistoryLines);
+  EXPECT_EQ(LastLine(), QStringLiteral("519"));
+}
+
+TEST_F(RememberWork, WithTheOptionOffTheStartIsTodaysAndNothingIsWritten) {
+  Start();
+  const QStringList freshHistory = History();
+  DoADaysWork();
+  Restart();
+  EXPECT_FALSE(Action("RememberWork1").isChecked());
+  EXPECT_EQ(History(), freshHistory);
+  EXPECT_TRUE(OpenOpticsWindows().empty());
+  EXPECT_FALSE(ReadDataFile(kWorkFile).has_value());
+
+  // Turned on and off again, it leaves nothing behind either.
+  Action("RememberWork1").trigger();
+  EXPECT_TRUE(ReadDataFile(kWorkFile).has_value());
+  Action("RememberWork1").trigger();
+  EXPECT_FALSE(ReadDataFile(kWorkFile).has_value());
+}
+
+TEST_F(RememberWork, AFileThatCannotBeTakenIsMovedAsideAndSaidOnceAndTheStartIsFresh) {
+  RememberedWork work;
+  work.history = QStringList{"1+1", "2"};
+  work.openWindows = QStringList{MenuName("spectral")};
+  const QByteArray good = WorkFileBytes(work);
+  const struct {
+    const char* fault;
+    QByteArray bytes;
+    const char* movedTo;
+    const char* says;
+  } cases[] = {
+      {"empty", "", "work.korvalin.empty", "was empty"},
+      {"damaged", "\x89PNG\r\n\x1a\n garbage", "work.korvalin.damaged", "was damaged"},
+      {"truncated", good.left(good.size() / 2), "work.korvalin.damaged", "was damaged"},
+      {"no layout number", R"({"history": ["1"]})", "work.korvalin.damaged", "was damaged"},
+      {"future version", R"({"korvalin-work": 2, "history": ["1"]})", "work.korvalin.newer-version", "newer version"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(DataFolder());
+    TurnOn();
+    WriteDataFile(kWorkFile, c.bytes.toStdString());
+    Start();
+    EXPECT_EQ(History().first(), QStringLiteral("Welcome to Korvalin !")) << c.fault;
+    EXPECT_TRUE(OpenOpticsWindows().empty()) << c.fault;
+    EXPECT_EQ(ReadDataFile(c.movedTo), c.bytes.toStdString()) << c.fault;
+    EXPECT_TRUE(StatusMessage().contains(QLatin1String(c.says))) << c.fault << ": " << StatusMessage().toStdString();
+    EXPECT_TRUE(StatusMessage().contains(QLatin1String(c.movedTo))) << c.fault << ": " << StatusMessage().toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << c.fault << ": " << errors.join('\n').toStdString();
+    Restart();
+    EXPECT_EQ(StatusMessage(), QString()) << c.fault << ": said once, not at every start";
+    program.reset();
+  }
+}
+
+TEST_F(RememberWork, ARememberedValueAFieldRefusesIsSkippedAndTheFieldKeepsItsStartValue) {
+  Start();
+  const fields::OpticsWindow& fresh = OpenOptics("spectral");
+  const QStringList start = Shown(fresh);
+  const int unit = fresh.FieldAt(0).SelectedUnit();
+  program.reset();
+  Discard();
+
+  RememberedWork work;
+  work.openWindows = QStringList{MenuName("spectral"), MenuName("fabry-perot")};
+  const auto steps = [](std::initializer_list<std::pair<const char*, std::string>> list) {
+    QJsonArray array;
+    for (const auto& [target, value] : list) array.append(QJsonArray{target, QString::fromStdString(value)});
+    return array;
+  };
+  work.windows.insert("spectral", steps({{"field 0", fields::FieldStepValue(unit, -1030.0)},
+                                         {"field 0", fields::FieldStepValue(unit, 1e-320)},
+                                         {"unit 1", "99"},
+                                         {"field 0", "not a number"}}));
+  work.windows.insert("fabry-perot", steps({{"field 0", fields::FieldStepValue(0, 50.0)}}));
+  TurnOn();
+  WriteDataFile(kWorkFile, WorkFileBytes(work).toStdString());
+  Start();
+  EXPECT_EQ(Shown(OpenOptics("spectral")), start);
+  EXPECT_EQ(OpenOptics("fabry-perot").FieldEdit(0)->text(), QStringLiteral("50"));
+  EXPECT_EQ(StatusMessage(), QString());
+}
+
+TEST_F(RememberWork, AnUnwritableDataFolderIsReportedOnceAndNothingElseChanges) {
+  // A file where the folder should be: no save can go there, whoever runs the test.
+  std::filesystem::remove_all(DataFolder());
+  std::ofstream(DataFolder()) << "in the way";
+  Start();
+  Action("RememberWork1").trigger();
+  EXPECT_TRUE(StatusMessage().contains(QLatin1String("not remembered"))) << StatusMessage().toStdString();
+  window->statusBar()->clearMessage();
+  Calculate(QStringLiteral("6*7"));
+  QApplication::processEvents();
+  EXPECT_EQ(LastLine(), QStringLiteral("42"));
+  EXPECT_EQ(StatusMessage(), QString()) << "reported once, not at every calculation";
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+}  // namespace
+}  // namespace korvalin::calculator::testing

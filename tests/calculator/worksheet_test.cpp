@@ -1,0 +1,114 @@
+// The worksheet of a known state, against the expected Markdown; its plots beside it, readable and exact.
+#include "calculator/worksheet.hpp"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <fstream>
+
+#include "fields/core/plot_csv.hpp"
+#include "fields/window_actions.hpp"
+#include "program_fixture.hpp"
+
+namespace korvalin::calculator::testing {
+namespace {
+
+QString ReadText(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("<cannot read %1>").arg(path);
+  return QString::fromUtf8(file.readAll());
+}
+
+class Worksheet : public ProgramTest {
+ protected:
+  // Two calculations and a variable, the spectral window at 1030 nm in air, the Fabry-Perot window at 50 mm.
+  void KnownState() {
+    Start();
+    Calculate(QStringLiteral("2+3"));
+    Calculate(QStringLiteral("set a:=7"));
+    Calculate(QStringLiteral("a*6"));
+    fields::OpticsWindow& spectral = OpenOptics("spectral");
+    ASSERT_EQ(fields::TypeIntoField(spectral, 0, QStringLiteral("1030"), true), "");
+    ASSERT_EQ(fields::Choose(spectral, "medium", "air"), "");
+    ASSERT_EQ(fields::TypeIntoField(OpenOptics("fabry-perot"), 0, QStringLiteral("50"), true), "");
+  }
+};
+
+TEST_F(Worksheet, AKnownStateGivesTheExpectedMarkdownWithTheDateReplaced) {
+  KnownState();
+  const QString path = temp.filePath(QStringLiteral("korvalin-day.md"));
+  ASSERT_EQ(window->WriteWorksheet(path), QString());
+  QString written = ReadText(path);
+  written.replace(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d"),
+                                     QRegularExpression::MultilineOption),
+                  QStringLiteral("DATE"));
+  const QString expected = ReadText(QStringLiteral(KORVALIN_TEST_DATA "/worksheet.md"));
+  EXPECT_EQ(written, expected);
+  // To look at a difference: the worksheet as written.
+  if (written != expected) std::ofstream(temp.filePath("written.md").toStdString()) << written.toStdString();
+}
+
+TEST_F(Worksheet, EveryPlotIsAnSvgThatParsesAndCsvDataOfExactlyThePlottedNumbers) {
+  KnownState();
+  const QString path = temp.filePath(QStringLiteral("sheet.md"));
+  ASSERT_EQ(window->WriteWorksheet(path), QString());
+  for (const char* name : {"spectral", "fabry-perot"}) {
+    fields::OpticsWindow& optics = *program->OpticsIfMade(name);
+    const std::vector<physics::Plot> plots = optics.Plots();
+    if (plots.empty()) continue;
+    const QString svg = temp.filePath(QStringLiteral("sheet-%1.svg").arg(QLatin1String(name)));
+    EXPECT_TRUE(ReadText(path).contains(QStringLiteral("](sheet-%1.svg)").arg(QLatin1String(name)))) << name;
+    QFile svgFile(svg);
+    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly)) << name;
+    QXmlStreamReader xml(&svgFile);
+    bool sawSvg = false;
+    while (!xml.atEnd()) {
+      if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("svg")) sawSvg = true;
+    }
+    EXPECT_FALSE(xml.hasError()) << name << ": " << xml.errorString().toStdString();
+    EXPECT_TRUE(sawSvg) << name;
+
+    const auto tables = fields::ReadPlotCsv(
+        ReadText(temp.filePath(QStringLiteral("sheet-%1.csv").arg(QLatin1String(name)))).toStdString());
+    ASSERT_TRUE(tables.has_value()) << name;
+    ASSERT_EQ(tables->size(), plots.size()) << name;
+    for (std::size_t p = 0; p < plots.size(); ++p) {
+      const auto& rows = (*tables)[p].rows;
+      ASSERT_EQ(rows.size(), plots[p].xs.size()) << name << " plot " << p;
+      for (std::size_t r = 0; r < rows.size(); ++r) {
+        ASSERT_EQ(rows[r][0], plots[p].xs[r]) << name << " plot " << p << " row " << r;
+        for (std::size_t c = 0; c < plots[p].curves.size(); ++c) {
+          ASSERT_EQ(rows[r][c + 1], plots[p].curves[c].y[r]) << name << " plot " << p << " row " << r;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(Worksheet, AFailedWriteIsReportedNeverSilent) {
+  Start();
+  const QString path = temp.filePath(QStringLiteral("no such folder/sheet.md"));
+  const QString failure = window->WriteWorksheet(path);
+  EXPECT_TRUE(failure.contains(QStringLiteral("The worksheet %1 was not written").arg(path))) << failure.toStdString();
+
+  // Through the key: the dialog suggests the day's name; a cancel writes nothing, a folder that
+  // does not exist is reported.
+  saveFileAnswer.clear();
+  QTest::keyClick(&Edit1(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(questions.size(), 1);
+  EXPECT_TRUE(questions.first().endsWith(QStringLiteral(".md"))) << questions.first().toStdString();
+  EXPECT_TRUE(errors.isEmpty());
+  saveFileAnswer = path;
+  Action("ExportWorksheet1").trigger();
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors.first().contains(QStringLiteral("was not written"))) << errors.first().toStdString();
+  EXPECT_TRUE(Action("ExportWorksheet1").toolTip().contains(QStringLiteral("Ctrl+Shift+S")));
+}
+
+TEST(WorksheetName, TheSuggestedNameCarriesTheDayInTheDocumentsFolder) {
+  EXPECT_TRUE(SuggestedWorksheetPath(QDate(2026, 12, 15)).endsWith(QStringLiteral("/korvalin-2026-12-15.md")));
+}
+
+}  // namespace
+}  // namespace korvalin::calculator::testing
