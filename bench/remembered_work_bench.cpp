@@ -1,8 +1,9 @@
 // What "remember my work" costs, on Qt's offscreen platform: the calculator's start with nothing
 // remembered (the reference) and with five open optics windows and 1,000 history lines
-// remembered, each until the windows are shown and the events are handled; and the save after a
-// calculation, with that much work, which runs off the typing path once the keystroke's handler is
-// done. Compare the two starts as a ratio: they run side by side in one process.
+// remembered, until the calculator is shown and its first events are handled (the remembered
+// windows then still come back, one a turn of the event loop) and until every window is back; and
+// the save after a calculation, with that much work, which runs off the typing path once the
+// keystroke's handler is done. Compare the starts as ratios: they run side by side in one process.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -33,13 +34,14 @@ constexpr int kCalculations = 500;  // an input and a result each: 1,000 lines
 
 // A calculator and its windows on settings and a data folder of their own.
 struct Program {
-  explicit Program(const QString& folder)
+  explicit Program(const QString& folder, bool waitForWindows = true)
       : rechner([folder] {
           return std::make_unique<QSettings>(folder + QStringLiteral("/settings.ini"), QSettings::IniFormat);
         }),
         windows(rechner) {
     rechner.show();
     QApplication::processEvents();
+    while (waitForWindows && rechner.RestoringWork()) QApplication::processEvents();
   }
   void Calculate(const QString& text) {
     auto* edit = rechner.findChild<QLineEdit*>(QStringLiteral("Edit1"));
@@ -72,22 +74,24 @@ const QTemporaryDir& RememberedDay() {
   return folder;
 }
 
-void Start(benchmark::State& state, bool remembered) {
+void Start(benchmark::State& state, bool remembered, bool waitForWindows) {
   const QTemporaryDir fresh;
   const QString folder = remembered ? RememberedDay().path() : fresh.path();
   setenv("APPDATA", folder.toStdString().c_str(), 1);
   for (auto _ : state) {
-    Program program(folder);
+    Program program(folder, waitForWindows);
     benchmark::DoNotOptimize(&program);
     state.PauseTiming();
+    program.rechner.FinishRestoringWork();
     // Nothing of the start is kept: the next one finds the same file.
     program.rechner.findChild<QAction*>(QStringLiteral("RememberWork1"))->setChecked(false);
     state.ResumeTiming();
   }
 }
 
-void FreshStart(benchmark::State& state) { Start(state, false); }
-void RememberedStart(benchmark::State& state) { Start(state, true); }
+void FreshStart(benchmark::State& state) { Start(state, false, true); }
+void RememberedCalculatorShown(benchmark::State& state) { Start(state, true, false); }
+void RememberedEveryWindowBack(benchmark::State& state) { Start(state, true, true); }
 
 void SaveAfterACalculation(benchmark::State& state) {
   const QTemporaryDir copy;
@@ -114,7 +118,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     benchmark::RegisterBenchmark("start/fresh", FreshStart)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("start/remembered_five_windows_1000_lines", RememberedStart)
+    benchmark::RegisterBenchmark("start/remembered_five_windows_1000_lines/calculator_shown",
+                                 RememberedCalculatorShown)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("start/remembered_five_windows_1000_lines/every_window_back",
+                                 RememberedEveryWindowBack)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("save_after_a_calculation", SaveAfterACalculation)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -108,6 +109,11 @@ class TRechner final : public QMainWindow {
   // Something worth keeping changed (a calculation, a commit in a window, a window opened or
   // closed): with "remember my work" on, it is written as soon as the current event is handled.
   void WorkChanged();
+  // The remembered windows come back one a turn of the event loop after the calculator shows, so
+  // a start with a full day remembered is as quick to the first keystroke as a fresh one.
+  [[nodiscard]] bool RestoringWork() const { return !pendingRestore_.empty(); }
+  // Brings back every window still waiting, now: before the work is saved at a close.
+  void FinishRestoringWork();
 
   // Writes the worksheet of the work now on screen to path (Markdown, the plots beside it); empty
   // on success, else what was not written and why.
@@ -168,6 +174,7 @@ class TRechner final : public QMainWindow {
   void SaveWork();
   void RestoreWork();
   void TakeWork(const RememberedWork& work);
+  void RestoreNextWindow();
   void RememberWork1Click(bool on);
   void ExportWorksheet1Click();
   // The other windows of the program now on screen: the lists and windows handed over, the help
@@ -255,6 +262,8 @@ class TRechner final : public QMainWindow {
   QTimer* workTimer_ = nullptr;
   WorkHooks workHooks_;
   bool restoringWork_ = false;
+  // The steps of a restore still to run, one a turn of the event loop.
+  std::deque<std::function<void()>> pendingRestore_;
   // A failed save is reported once, until a save succeeds again.
   bool workSaveFailed_ = false;
   QAction* Info1 = nullptr;

@@ -171,6 +171,7 @@ void TRechner::closeEvent(QCloseEvent* event) {
     return;
   }
   if (RememberWork1->isChecked()) {
+    FinishRestoringWork();
     workTimer_->stop();
     SaveWork();
   }
@@ -205,7 +206,8 @@ void TRechner::RememberWork1Click(bool on) {
 }
 
 void TRechner::SaveWork() {
-  if (!RememberWork1->isChecked()) return;
+  // A save before every window is back would forget the windows still waiting.
+  if (!RememberWork1->isChecked() || RestoringWork()) return;
   RememberedWork work;
   const int first = std::max(0, ListBox1->count() - kRememberedHistoryLines);
   for (int row = first; row < ListBox1->count(); ++row) work.history << ListBox1->item(row)->text();
@@ -267,16 +269,48 @@ void TRechner::TakeWork(const RememberedWork& work) {
     ResultFormat = work.resultFormat;
     formatItems_[static_cast<std::size_t>(ResultFormat)]->setChecked(true);
   }
-  if (workHooks_.restore) workHooks_.restore(work.windows);
-  for (std::size_t index = 0; index < companions_.size(); ++index) {
-    const CompanionSlot& slot = companions_[index];
-    if (work.openWindows.contains(slot.item->objectName()) && !(slot.window && slot.window->isVisible())) {
-      CompanionClick(index);
-    }
-  }
-  if (work.openWindows.contains(Info1->objectName()) && makeHelp_) Info1Click();
   ScrollHistoryToEnd();
+
+  // The windows follow, each its own step: replaying a window's work and showing a window are
+  // what takes the time of a remembered start.
+  for (auto part = work.windows.begin(); part != work.windows.end(); ++part) {
+    pendingRestore_.push_back([this, one = QJsonObject{{part.key(), part.value()}}] {
+      if (workHooks_.restore) workHooks_.restore(one);
+    });
+  }
+  for (std::size_t index = 0; index < companions_.size(); ++index) {
+    if (!work.openWindows.contains(companions_[index].item->objectName())) continue;
+    pendingRestore_.push_back([this, index] {
+      const CompanionSlot& slot = companions_[index];
+      if (!(slot.window && slot.window->isVisible())) CompanionClick(index);
+    });
+  }
+  if (work.openWindows.contains(Info1->objectName()) && makeHelp_) {
+    pendingRestore_.push_back([this] { Info1Click(); });
+  }
+  if (pendingRestore_.empty()) {
+    restoringWork_ = false;
+    return;
+  }
+  QTimer::singleShot(0, this, &TRechner::RestoreNextWindow);
+}
+
+void TRechner::RestoreNextWindow() {
+  if (pendingRestore_.empty()) return;
+  const std::function<void()> step = std::move(pendingRestore_.front());
+  pendingRestore_.pop_front();
+  step();
+  if (!pendingRestore_.empty()) {
+    QTimer::singleShot(0, this, &TRechner::RestoreNextWindow);
+    return;
+  }
   restoringWork_ = false;
+  // Whatever the user did while the windows came back is kept now.
+  WorkChanged();
+}
+
+void TRechner::FinishRestoringWork() {
+  while (!pendingRestore_.empty()) RestoreNextWindow();
 }
 
 // ---- Worksheet ----

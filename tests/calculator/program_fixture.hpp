@@ -2,6 +2,8 @@
 // settings and data folder.
 #pragma once
 
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <memory>
 #include <string_view>
 
@@ -18,11 +20,16 @@ class ProgramTest : public CalculatorTest {
     program.reset();
     CalculatorTest::TearDown();
   }
-  // Creates the calculator and its windows; the calculator is shown and active.
-  void Start() {
+  // Creates the calculator and its windows; the calculator is shown and active. Remembered
+  // windows come back on later turns of the event loop: unless told not to, this waits for them.
+  void Start(bool waitForRememberedWindows = true) {
     Create();
     ShowActive();
     program = std::make_unique<app::ProgramWindows>(*window);
+    if (!waitForRememberedWindows) return;
+    const QDeadlineTimer deadline(5000);
+    while (window->RestoringWork() && !deadline.hasExpired()) QApplication::processEvents();
+    ASSERT_FALSE(window->RestoringWork()) << "the remembered windows did not come back within 5 s";
   }
   // Closes the calculator as the user does (the question about open windows answered yes), ends
   // the windows with it, and starts again.

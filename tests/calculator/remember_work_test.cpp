@@ -92,6 +92,31 @@ TEST_F(RememberWork, AfterACloseOrACrashTheHistoryTheWindowsAndEveryFieldComeBac
   EXPECT_EQ(StatusMessage(), QString());
 }
 
+TEST_F(RememberWork, TheCalculatorShowsFirstAndACloseBeforeEveryWindowIsBackKeepsThemAll) {
+  Start();
+  Action("RememberWork1").trigger();
+  DoADaysWork();
+  const QStringList history = History();
+  const std::map<std::string, QStringList> windows = OpenOpticsWindows();
+  Restart();
+
+  // Started again and closed at once, before a turn of the event loop brought a window back.
+  answerYes = true;
+  window->close();
+  program.reset();
+  Start(false);
+  EXPECT_EQ(History(), history) << "the calculator's own work is there at once";
+  EXPECT_TRUE(window->RestoringWork());
+  EXPECT_TRUE(OpenOpticsWindows().empty()) << "the windows come back after the calculator shows";
+  answerYes = true;
+  window->close();
+  program.reset();
+
+  Start();
+  EXPECT_EQ(History(), history);
+  EXPECT_EQ(OpenOpticsWindows(), windows);
+}
+
 TEST_F(RememberWork, AngleModeAndResultFormatComeBack) {
   Start();
   Action("RememberWork1").trigger();
