@@ -330,6 +330,14 @@ with <code>*2</code>. Korvalin remembers this option and the result format for t
 all other windows. Enter calculates there as in the big window (the history is kept in the calculator),
 ESC empties the line, Ctrl+X starts a <code>set variable:=</code> statement, C empties the line as well, and the
 button on the left brings the full calculator back.</p>
+<p><b>remember my work</b>: Korvalin keeps the history (its last 1,000 lines), the input line, the angle
+mode, the result format, the open windows and the values of every optics window as you work, in the file
+<code>work.korvalin</code> beside the definition files, and brings them back at the next start, also after
+a crash. The calculator is ready at once; the windows follow a moment later. A file that cannot be read is
+renamed, not deleted, and the status line says where it went. Turning the option off deletes the file.</p>
+<p><b>export worksheet&hellip;</b> (Ctrl+Shift+S): writes the history, your variables and functions and
+every open optics window with its fields and plots into one Markdown file, the plots as SVG pictures with
+their data as CSV beside it, for a lab notebook or a report.</p>
 <p>Korvalin stores its few settings in your user settings (the registry under Software\Korvalin on Windows, a
 settings file elsewhere). To remove them, for example before you uninstall Korvalin, type
 <code>set RegClean:=@MAINTENANCE@</code> and close the program.</p>
@@ -474,6 +482,9 @@ curves behind
 their numbers: <b>plot</b> in the window's menu bar, or F9, shows and hides them, and the window remembers the
 choice. The curves follow every field, with the window's values marked on them. The menu of a chart (right
 click, or the menu key) copies it as a picture or saves it as PNG or SVG, and saves its data as CSV.</p>
+<p><b>copy table</b> in a window's menu bar, or Ctrl+Shift+C, puts every field of the window on the
+clipboard as a table, one row per field with its caption, value and unit, ready to paste into a spreadsheet
+or a lab notebook.</p>
 <p>Each window has a section of its own below: what it calculates and by which formulas, the conventions
 and assumptions behind its numbers, where they stop holding, the sources of its constants, and an example
 to try. F1 in a window, or <b>help</b> in its menu bar, opens the help at that section.</p>

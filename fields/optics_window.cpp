@@ -109,7 +109,8 @@ void OpticsWindow::createActions() {
   connect(AddItem(PopupMenu2, QStringLiteral("MenuItem3"), QStringLiteral("copy to calculator")), &QAction::triggered,
           this, &OpticsWindow::MenuItem3Click);
 
-  copyTableItem_ = menuBar()->addAction(QStringLiteral("copy table"));
+  // Joins the menu bar beside the help item, after the window's own menus.
+  copyTableItem_ = new QAction(QStringLiteral("copy table"), this);
   copyTableItem_->setObjectName(QStringLiteral("CopyTableItem"));
   copyTableItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   copyTableItem_->setToolTip(QStringLiteral("Copy every field as a table for a spreadsheet (Ctrl+Shift+C)"));
@@ -236,6 +237,7 @@ void OpticsWindow::CreatePlotPane() {
 }
 
 void OpticsWindow::CreateHelpItem(const char* heading) {
+  menuBar()->addAction(copyTableItem_);
   // A top-level item of a menu bar shows no key of its own, so its caption names it.
   helpItem_ = menuBar()->addAction(QStringLiteral("help (F1)"));
   helpItem_->setObjectName(QStringLiteral("HelpItem"));

@@ -130,7 +130,10 @@ TEST_F(WindowHelp, TheHelpItemStandsLastInEveryOpticsMenuBarShowingItsKey) {
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F1)) << row.name;
     EXPECT_TRUE(item->text().contains(QStringLiteral("F1"))) << row.name << ": " << item->text().toStdString();
     EXPECT_TRUE(item->isEnabled()) << row.name;
-    EXPECT_EQ(opened.menuBar()->actions().constLast(), item) << row.name;
+    const QList<QAction*> bar = opened.menuBar()->actions();
+    EXPECT_EQ(bar.constLast(), item) << row.name;
+    ASSERT_GE(bar.size(), 2) << row.name;
+    EXPECT_EQ(bar[bar.size() - 2], opened.CopyTableItem()) << row.name << ": the window's own menus come first";
     HideHelp();
     item->trigger();
     EXPECT_TRUE(HelpShowsAt(Latin1(row.helpHeading))) << row.name << ", by the item";
