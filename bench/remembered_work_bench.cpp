@@ -118,8 +118,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     benchmark::RegisterBenchmark("start/fresh", FreshStart)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("start/remembered_five_windows_1000_lines/calculator_shown",
-                                 RememberedCalculatorShown)
+    benchmark::RegisterBenchmark("start/remembered_five_windows_1000_lines/calculator_shown", RememberedCalculatorShown)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("start/remembered_five_windows_1000_lines/every_window_back",
                                  RememberedEveryWindowBack)
