@@ -79,12 +79,15 @@ void Start(benchmark::State& state, bool remembered, bool waitForWindows) {
   const QString folder = remembered ? RememberedDay().path() : fresh.path();
   setenv("APPDATA", folder.toStdString().c_str(), 1);
   for (auto _ : state) {
-    Program program(folder, waitForWindows);
-    benchmark::DoNotOptimize(&program);
+    auto program = std::make_unique<Program>(folder, waitForWindows);
+    benchmark::DoNotOptimize(program.get());
+    // The start alone is timed: the windows' end is not part of it.
     state.PauseTiming();
-    program.rechner.FinishRestoringWork();
+    program->rechner.FinishRestoringWork();
     // Nothing of the start is kept: the next one finds the same file.
-    program.rechner.findChild<QAction*>(QStringLiteral("RememberWork1"))->setChecked(false);
+    program->rechner.findChild<QAction*>(QStringLiteral("RememberWork1"))->setChecked(false);
+    program.reset();
+    QApplication::processEvents();
     state.ResumeTiming();
   }
 }
