@@ -246,9 +246,11 @@ void TRechner::RestoreWork() {
   // the same fault keeps its name; this one gets the time in its own.
   const WorkFault fault = std::get<WorkFault>(read);
   std::filesystem::path aside = file;
-  aside += "." + WorkFaultWord(fault).toStdString();
+  aside += ".";
+  aside += WorkFaultWord(fault).toStdString();
   if (std::filesystem::exists(aside, error)) {
-    aside += "-" + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
+    aside += "-";
+    aside += QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
   }
   std::filesystem::rename(file, aside, error);
   const QString movedTo = error
