@@ -157,10 +157,12 @@ void TLinkedField::Revert() {
 bool TLinkedField::ShowsInEveryUnit(double si) const {
   // An infinity is shown as such in every unit, where the range admits it at all.
   if (std::isinf(si)) return range_.AdmitsInfinity(si);
-  // A value that is a number in SI units can still overflow in a small unit (1e308 m in fm).
+  // A value that is a number in SI units can still overflow in a small unit (1e308 m in fm), or
+  // vanish in a large one (1e-322 Hz in THz), where the field could only show 0 in its place.
   if (!std::isfinite(si)) return false;
   for (std::size_t i = 0; i < unitCount_; ++i) {
-    if (!std::isfinite(si / unitFactors_[i])) return false;
+    const double shown = si / unitFactors_[i];
+    if (!std::isfinite(shown) || (shown == 0 && si != 0)) return false;
   }
   return true;
 }

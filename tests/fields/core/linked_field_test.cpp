@@ -274,6 +274,25 @@ TEST(LinkedField, AnInfinityItsRangeAdmitsIsHeldAndShownAsTheSignInEveryUnit) {
   EXPECT_EQ(shown.text, "5.90525");
 }
 
+TEST(LinkedField, AValueThatWouldShowAsZeroInALargeUnitIsRefused) {
+  // A frequency computed as 2.7e-322 Hz is 0 in THz: stored, the field would show a value the
+  // window does not hold, or keep an old one beside a model that moved on.
+  TestField field;
+  Shown shown;
+  field.Init(0, std::make_unique<RecordingEdit>(shown), std::make_unique<RecordingUnits>(shown), "[0,+inf[", 8, 0,
+             "Hz=1,MHz=1e6,THz=1e12", "");
+  const struct {
+    double si;
+    bool accepted;
+  } cases[] = {
+      {1e-300, true}, {2.7e-322, false}, {5e-324, false}, {0, true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(field.Accepts(c.si), c.accepted) << c.si;
+  ASSERT_TRUE(field.SetValue(3));
+  EXPECT_FALSE(field.SetValue(2.7e-322));
+  EXPECT_EQ(shown.text, "3");
+}
+
 TEST(LinkedField, SelectUnitReExpressesTheSameValue) {
   TestWindow window;
   TestField& field = window.fields[0];
