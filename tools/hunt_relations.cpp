@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -80,7 +81,9 @@ std::optional<double> Number(std::string_view text) {
 }
 
 // The medium's index ("n=") or speed of light ("c=") as the status line names them: "index of
-// refraction n=1.000277 (air), c=299709438.48554 m/s".
+// refraction n=1.000277 (air), c=299709438.48554 m/s"; nothing when the line does not name it. A
+// number that is no double comes back as NaN: the line rounds the largest index, 1.7976931348623157e308,
+// to 1.79769313486232E308, past the doubles, and a relation cannot be checked against it.
 std::optional<double> StatusNumber(const WindowState& state, std::string_view key) {
   for (const auto& [name, text] : state.texts) {
     if (name != "status") continue;
@@ -88,7 +91,8 @@ std::optional<double> StatusNumber(const WindowState& state, std::string_view ke
     if (at == std::string::npos) return std::nullopt;
     const std::size_t from = at + key.size();
     const std::size_t end = text.find(' ', from);
-    return Number(std::string_view(text).substr(from, end == std::string::npos ? std::string::npos : end - from));
+    return Number(std::string_view(text).substr(from, end == std::string::npos ? std::string::npos : end - from))
+        .value_or(std::numeric_limits<double>::quiet_NaN());
   }
   return std::nullopt;
 }
@@ -142,6 +146,7 @@ std::string CheckRelation(OpticsWindow& window, const WindowState& state, const 
         if (power == 0) continue;
         const std::optional<double> medium = StatusNumber(state, key);
         if (!medium) return std::string("no ") + key + " in the status line";
+        if (std::isnan(*medium)) return {};
         logSum -= power * std::log(*medium);
       }
       const double constant = relation.constant;
