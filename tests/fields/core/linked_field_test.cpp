@@ -284,9 +284,7 @@ TEST(LinkedField, AValueThatWouldShowAsZeroInALargeUnitIsRefused) {
   const struct {
     double si;
     bool accepted;
-  } cases[] = {
-      {1e-300, true}, {2.7e-322, false}, {5e-324, false}, {0, true},
-  };
+  } cases[] = {{1e-300, true}, {2.7e-322, false}, {5e-324, false}, {0, true}};
   for (const auto& c : cases) EXPECT_EQ(field.Accepts(c.si), c.accepted) << c.si;
   ASSERT_TRUE(field.SetValue(3));
   EXPECT_FALSE(field.SetValue(2.7e-322));
