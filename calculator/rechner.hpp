@@ -111,7 +111,7 @@ class TRechner final : public QMainWindow {
   void WorkChanged();
   // The remembered windows come back one a turn of the event loop after the calculator shows, so
   // a start with a full day remembered is as quick to the first keystroke as a fresh one.
-  [[nodiscard]] bool RestoringWork() const { return !pendingRestore_.empty(); }
+  [[nodiscard]] bool RestoringWork() const { return restoringWork_; }
   // Brings back every window still waiting, now: before the work is saved at a close.
   void FinishRestoringWork();
 
@@ -261,6 +261,7 @@ class TRechner final : public QMainWindow {
   QAction* ExportWorksheet1 = nullptr;
   QTimer* workTimer_ = nullptr;
   WorkHooks workHooks_;
+  // From the reading of the remembered work until its last window is back: no save meanwhile.
   bool restoringWork_ = false;
   // The steps of a restore still to run, one a turn of the event loop.
   std::deque<std::function<void()>> pendingRestore_;

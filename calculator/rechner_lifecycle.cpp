@@ -207,7 +207,7 @@ void TRechner::RememberWork1Click(bool on) {
 
 void TRechner::SaveWork() {
   // A save before every window is back would forget the windows still waiting.
-  if (!RememberWork1->isChecked() || RestoringWork()) return;
+  if (!RememberWork1->isChecked() || restoringWork_) return;
   RememberedWork work;
   const int first = std::max(0, ListBox1->count() - kRememberedHistoryLines);
   for (int row = first; row < ListBox1->count(); ++row) work.history << ListBox1->item(row)->text();

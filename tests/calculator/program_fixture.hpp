@@ -31,12 +31,16 @@ class ProgramTest : public CalculatorTest {
     while (window->RestoringWork() && !deadline.hasExpired()) QApplication::processEvents();
     ASSERT_FALSE(window->RestoringWork()) << "the remembered windows did not come back within 5 s";
   }
-  // Closes the calculator as the user does (the question about open windows answered yes), ends
-  // the windows with it, and starts again.
-  void Restart() {
+  // Closes the calculator as the user does (the question about open windows answered yes) and ends
+  // the windows with it.
+  void Close() {
     answerYes = true;
     window->close();
     program.reset();
+  }
+  // Close, and start again.
+  void Restart() {
+    Close();
     Start();
   }
   // The optics window of that name, opened through the calculator's menu item if it is not open.

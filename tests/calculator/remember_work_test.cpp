@@ -64,14 +64,21 @@ class RememberWork : public ProgramTest {
     Edit1().setText(QStringLiteral("pi/"));
     QApplication::processEvents();
   }
+  struct Day {
+    QStringList history;
+    std::map<std::string, QStringList> windows;
+  };
+  // Starts with "remember my work" turned on, does the day's work and tells what the program shows.
+  Day StartWithADaysWork() {
+    Start();
+    Action("RememberWork1").trigger();
+    DoADaysWork();
+    return {History(), OpenOpticsWindows()};
+  }
 };
 
 TEST_F(RememberWork, AfterACloseOrACrashTheHistoryTheWindowsAndEveryFieldComeBack) {
-  Start();
-  Action("RememberWork1").trigger();
-  DoADaysWork();
-  const QStringList history = History();
-  const std::map<std::string, QStringList> windows = OpenOpticsWindows();
+  const auto [history, windows] = StartWithADaysWork();
   ASSERT_EQ(windows.size(), 2U);
   ASSERT_TRUE(windows.at("spectral").join(' ').contains("GHz"));
 
@@ -93,24 +100,16 @@ TEST_F(RememberWork, AfterACloseOrACrashTheHistoryTheWindowsAndEveryFieldComeBac
 }
 
 TEST_F(RememberWork, TheCalculatorShowsFirstAndACloseBeforeEveryWindowIsBackKeepsThemAll) {
-  Start();
-  Action("RememberWork1").trigger();
-  DoADaysWork();
-  const QStringList history = History();
-  const std::map<std::string, QStringList> windows = OpenOpticsWindows();
+  const auto [history, windows] = StartWithADaysWork();
   Restart();
 
   // Started again and closed at once, before a turn of the event loop brought a window back.
-  answerYes = true;
-  window->close();
-  program.reset();
+  Close();
   Start(false);
   EXPECT_EQ(History(), history) << "the calculator's own work is there at once";
   EXPECT_TRUE(window->RestoringWork());
   EXPECT_TRUE(OpenOpticsWindows().empty()) << "the windows come back after the calculator shows";
-  answerYes = true;
-  window->close();
-  program.reset();
+  Close();
 
   Start();
   EXPECT_EQ(History(), history);
