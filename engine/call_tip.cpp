@@ -1,7 +1,10 @@
 // Finding the open call before the caret by counting brackets and semicolons backwards.
 #include "call_tip.hpp"
 
+#include <algorithm>
+
 #include "builtin_names.hpp"
+#include "named_functions.hpp"
 #include "scanner.hpp"
 
 namespace korvalin {
@@ -32,9 +35,25 @@ std::optional<OpenCall> OpenBracketBefore(std::string_view line, std::size_t car
   return std::nullopt;
 }
 
+// A named function's tip, unless a user variable of that name hides the function.
+std::optional<CallTip> NamedFunctionTip(std::string_view name, CallTip tip, const VariableTable& variables) {
+  const NamedFunctionRow* row = FindNamedFunction(SignificantPart(name));
+  if (row == nullptr || variables.Find(name) != nullptr) return std::nullopt;
+  tip.name = row->name;
+  tip.description = row->description;
+  std::string_view rest = row->parameters;
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find(';'), rest.size());
+    tip.parameters.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return tip;
+}
+
 }  // namespace
 
-std::optional<CallTip> CallAtCaret(std::string_view line, std::size_t caret, const FunctionTable& functions) {
+std::optional<CallTip> CallAtCaret(std::string_view line, std::size_t caret, const FunctionTable& functions,
+                                   const VariableTable& variables) {
   if (caret > line.size()) return std::nullopt;
   const std::optional<OpenCall> open = OpenBracketBefore(line, caret);
   if (!open) return std::nullopt;
@@ -56,7 +75,7 @@ std::optional<CallTip> CallAtCaret(std::string_view line, std::size_t caret, con
   }
   if (token.code != TokenCode::Identifier) return std::nullopt;
   const FunctionNode* function = functions.Find(name);
-  if (function == nullptr) return std::nullopt;
+  if (function == nullptr) return NamedFunctionTip(name, std::move(tip), variables);
   tip.name = function->Name();
   const ParameterList* parameters = function->Parameters();
   for (std::int32_t i = 0; parameters != nullptr && i < parameters->Count(); ++i) {
@@ -67,7 +86,7 @@ std::optional<CallTip> CallAtCaret(std::string_view line, std::size_t caret, con
 }
 
 std::optional<CallTip> CallAtCaret(std::string_view line, std::size_t caret) {
-  return CallAtCaret(line, caret, Functions());
+  return CallAtCaret(line, caret, Functions(), Variables());
 }
 
 }  // namespace korvalin

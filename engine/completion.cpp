@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "builtin_names.hpp"
+#include "named_functions.hpp"
 #include "number_format.hpp"
+#include "physical_constants.hpp"
 #include "scanner.hpp"
 
 namespace korvalin {
@@ -127,6 +129,24 @@ std::vector<Completion> Completions(std::string_view prefix, const VariableTable
     if (StartsWithIgnoringCase(row.name, prefix)) {
       const CompletionKind kind = row.code == TokenCode::PiWord ? CompletionKind::Constant : CompletionKind::Builtin;
       builtins.push_back({std::string(row.name), {std::string(row.name), std::string(row.description), kind}});
+    }
+  }
+  // A named function or constant that one of the user's names hides is not offered: taking it
+  // would give the user's.
+  const auto hidden = [&](std::string_view name) {
+    return variables.Find(name) != nullptr || functions.Find(name) != nullptr;
+  };
+  for (const NamedFunctionRow& row : kNamedFunctions) {
+    if (StartsWithIgnoringCase(row.name, prefix) && !hidden(row.name)) {
+      builtins.push_back(
+          {std::string(row.name), {std::string(row.name), std::string(row.description), CompletionKind::Builtin}});
+    }
+  }
+  for (const PhysicalConstant& row : kPhysicalConstants) {
+    if (StartsWithIgnoringCase(row.name, prefix) && !hidden(row.name)) {
+      std::string detail(row.quantity);
+      if (!row.unit.empty()) detail += ", " + std::string(row.unit);
+      builtins.push_back({Lowered(row.name), {std::string(row.name), detail, CompletionKind::Constant}});
     }
   }
   for (Completion& builtin : FirstInOrder(std::move(builtins), kMaxCompletions - listed.size())) {

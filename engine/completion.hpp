@@ -36,12 +36,13 @@ struct Completion {
 };
 
 // Every name that starts with prefix, letter case aside: the user's variables and functions
-// first, then the built-in words and pi, each group in alphabetical order. An empty prefix gives
+// first, then the built-in words, pi, the named functions and the physical constants that none of
+// the user's names hides, each group in alphabetical order. An empty prefix gives
 // all. At most kMaxCompletions; typing on narrows the list.
 [[nodiscard]] std::vector<Completion> Completions(std::string_view prefix, const VariableTable& variables,
                                                   const FunctionTable& functions);
 // The same over the tables every window shares.
 [[nodiscard]] std::vector<Completion> Completions(std::string_view prefix);
-inline constexpr std::size_t kMaxCompletions = 50;
+inline constexpr std::size_t kMaxCompletions = 64;
 
 }  // namespace korvalin

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "builtin_names.hpp"
+#include "named_nodes.hpp"
 #include "scanner.hpp"
 #include "symbols.hpp"
 
@@ -310,16 +311,49 @@ class Parser {
   }
 
   // Inside a function body a name is a parameter; elsewhere a call or a variable, resolved now.
+  // A name the user has not defined may be a named function or a physical constant: the user's
+  // own definitions always come first, so every definition keeps the meaning it had.
   NodePtr Name(const std::string& name) {
     if (currentParameters_ != nullptr) {
       if (ParameterNode* parameter = currentParameters_->Find(name)) return NodePtr(parameter);
-      Record(UndefinedVariable);
-      return MakeNode<NumberNode>(-1);
+      return Builtin(name);
     }
     if (FunctionNode* function = FindFunction(name)) return Call(*function);
     if (const VariableRecord* variable = FindVariable(name)) return MakeNode<NumberNode>(variable->Value());
+    return Builtin(name);
+  }
+
+  NodePtr Builtin(const std::string& name) {
+    if (const NamedFunctionRow* function = FindNamedFunction(name)) return NamedCall(*function);
+    if (const PhysicalConstant* constant = FindPhysicalConstant(name)) return MakeNode<ConstantNode>(*constant);
     Record(UndefinedVariable);
     return MakeNode<NumberNode>(-1);
+  }
+
+  // A one-argument function takes a factor, as a function word does; a function of two takes
+  // its arguments as a user function's call does: brackets optional, separated by a semicolon.
+  NodePtr NamedCall(const NamedFunctionRow& function) {
+    if (ParameterCount(function) == 1) {
+      NodePtr operand = Check(TokenCode::LeftParen) ? Bracketed() : Factor();
+      return Failed() ? std::move(operand) : MakeNode<NamedFunctionNode>(function.kind, std::move(operand));
+    }
+    if (Check(TokenCode::LeftParen)) Take(TokenCode::LeftParen);
+    if (Failed()) return nullptr;
+    NodePtr first = Expression();
+    if (Failed()) return nullptr;
+    if (!Check(TokenCode::Semicolon)) {
+      Record(MissingParameter);
+      return nullptr;
+    }
+    Take(TokenCode::Semicolon);
+    NodePtr second = Expression();
+    if (Failed()) {
+      Replace(MissingParameter);
+      return nullptr;
+    }
+    if (Check(TokenCode::RightParen)) Take(TokenCode::RightParen);
+    if (Failed()) return nullptr;
+    return MakeNode<NamedFunctionNode>(function.kind, std::move(first), std::move(second));
   }
 
   // A user function's call is evaluated on the spot and replaced by its value. All arguments are

@@ -41,16 +41,18 @@ QString EntryText(const Completion& entry) {
   return name + QStringLiteral(" \u2014 ") + detail;
 }
 
-// The tip of a call: "gauss(x;<b>w</b>):=..." or "sqrt — square root".
+// The tip of a call: "gauss(x;<b>w</b>):=...", "atan2(<b>y</b>;x) — angle ..." or "sqrt — square root".
 QString TipHtml(const CallTip& call) {
   const QString name = FromUtf8(call.name).toHtmlEscaped();
-  if (!call.description.empty()) {
-    return QStringLiteral("<b>%1</b> \u2014 %2").arg(name, FromUtf8(call.description).toHtmlEscaped());
-  }
   QStringList parameters;
   for (std::size_t i = 0; i < call.parameters.size(); ++i) {
     const QString parameter = FromUtf8(call.parameters[i]).toHtmlEscaped();
     parameters << (i == call.current ? QStringLiteral("<b>%1</b>").arg(parameter) : parameter);
+  }
+  if (!call.description.empty()) {
+    const QString description = FromUtf8(call.description).toHtmlEscaped();
+    if (parameters.isEmpty()) return QStringLiteral("<b>%1</b> \u2014 %2").arg(name, description);
+    return QStringLiteral("%1(%2) \u2014 %3").arg(name, parameters.join(QLatin1Char(';')), description);
   }
   return QStringLiteral("%1(%2):=%3").arg(name, parameters.join(QLatin1Char(';')), FromUtf8(call.body).toHtmlEscaped());
 }

@@ -49,6 +49,33 @@ TEST_F(CallTipTest, ABuiltInShowsItsDescriptionAndOtherBracketsShowNothing) {
   }
 }
 
+TEST_F(CallTipTest, ANamedFunctionShowsItsParametersAndDescriptionUnlessTheUsersNameHidesIt) {
+  const struct {
+    const char* line;
+    const char* name;
+    std::vector<std::string> parameters;
+    std::size_t current;
+  } cases[] = {
+      {"atan2(1;", "atan2", {"y", "x"}, 1},
+      {"2*ATAN2(", "atan2", {"y", "x"}, 0},
+      {"hypot(3;abs(", "abs", {"x"}, 0},
+      {"max(1;", "max", {"a", "b"}, 1},
+  };
+  for (const auto& c : cases) {
+    const std::optional<CallTip> tip = CallAtCaret(c.line, std::string_view(c.line).size());
+    ASSERT_TRUE(tip.has_value()) << c.line;
+    EXPECT_EQ(tip->name, c.name) << c.line;
+    EXPECT_EQ(tip->parameters, c.parameters) << c.line;
+    EXPECT_EQ(tip->current, c.current) << c.line;
+    EXPECT_FALSE(tip->description.empty()) << c.line;
+  }
+  ASSERT_EQ(Outcome("set erf:=1"), "1");
+  EXPECT_EQ(CallAtCaret("erf(", 4), std::nullopt) << "the user's variable hides erf";
+  ASSERT_EQ(Outcome("function min(a;b;c):=a"), "definition ok.");
+  EXPECT_EQ(CallAtCaret("min(", 4)->parameters, (std::vector<std::string>{"a", "b", "c"})) << "the user's min";
+  EXPECT_EQ(CallAtCaret("c0(", 3), std::nullopt) << "a constant takes no arguments";
+}
+
 TEST_F(CallTipTest, TheBodyIsTheDefinitionAsSaved) { EXPECT_EQ(CallAtCaret("gauss(", 6)->body, "Exp(-x^2/w^2)"); }
 
 }  // namespace

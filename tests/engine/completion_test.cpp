@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/named_functions.hpp"
+#include "engine/physical_constants.hpp"
 #include "engine_fixture.hpp"
 
 namespace korvalin {
@@ -63,9 +65,10 @@ TEST_F(CompletionTest, TheUsersNamesComeFirstThenTheBuiltInsEachAlphabetically) 
   EXPECT_EQ(Listed("sq"), (std::vector<std::string>{"Sqa:= 1.064e-6", "sqr:(x;w)", "sqz:= 4", "sqrt:square root"}));
   EXPECT_EQ(Listed("SQ").size(), 4U) << "letter case aside";
   EXPECT_EQ(Listed("p"), (std::vector<std::string>{"pi:the number pi, 3.14159265358979"}));
-  EXPECT_EQ(Listed("arc").size(), 3U);
+  EXPECT_EQ(Listed("arc").size(), 4U) << "arcsin, arccos, arctan and arcosh";
   EXPECT_TRUE(Listed("zz").empty());
-  EXPECT_EQ(Listed("").size(), 3U + 16U) << "an empty prefix lists every name";
+  EXPECT_EQ(Listed("").size(), 3U + 16U + kNamedFunctions.size() + kPhysicalConstants.size())
+      << "an empty prefix lists every name";
 }
 
 TEST_F(CompletionTest, TakingAFunctionWritesItsOpeningBracket) {
@@ -73,7 +76,7 @@ TEST_F(CompletionTest, TakingAFunctionWritesItsOpeningBracket) {
   ASSERT_EQ(EvaluateToValue("set gain:=2").code, ErrorCode::Ok);
   std::vector<std::string> inserted;
   for (const Completion& c : Completions("g")) inserted.push_back(c.Inserted());
-  EXPECT_EQ(inserted, (std::vector<std::string>{"gain", "gauss("}));
+  EXPECT_EQ(inserted, (std::vector<std::string>{"gain", "gauss(", "gn"}));
   EXPECT_EQ(Completions("sqrt").front().Inserted(), "sqrt(");
   EXPECT_EQ(Completions("pi").front().Inserted(), "pi");
 }

@@ -1,0 +1,107 @@
+// Evaluating and writing back the named functions and the physical constants.
+#include "named_nodes.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace korvalin {
+namespace {
+
+double DomainError(ErrorCode code) {
+  RecordEvalError(code);
+  return 0;
+}
+
+// An angle in radians as the chosen unit gives it, dividing first as arctan does.
+double FromRadians(double r) { return CurrentAngleMode() == AngleMode::Degree ? (r / std::numbers::pi) * 180 : r; }
+
+}  // namespace
+
+double ApplyNamedFunction(NamedFunction kind, double x, double y) {
+  // x is the first argument, y the second.
+  using enum NamedFunction;
+  switch (kind) {
+    case Abs:
+      return std::fabs(x);
+    case Sign:
+      return x > 0 ? 1 : x < 0 ? -1 : x == 0 ? 0 : x;
+    case Sinh:
+      return std::sinh(x);
+    case Cosh:
+      return std::cosh(x);
+    case Tanh:
+      return std::tanh(x);
+    case ArSinh:
+      return std::asinh(x);
+    case ArCosh:
+      return (x >= 1) ? std::acosh(x) : DomainError(ErrorCode::InvalidTrigParameter);
+    case ArTanh:
+      return (x > -1 && x < 1) ? std::atanh(x) : DomainError(ErrorCode::InvalidTrigParameter);
+    case Sech:
+      return 1 / std::cosh(x);
+    case Atan2:
+      // atan2(y;x) is called with the point's ordinate first. The origin has no angle.
+      if (x == 0 && y == 0) return DomainError(ErrorCode::InvalidTrigParameter);
+      return FromRadians(std::atan2(x, y));
+    case Hypot:
+      return std::hypot(x, y);
+    case Erf:
+      return std::erf(x);
+    case Erfc:
+      return std::erfc(x);
+    case Min:
+      return std::fmin(x, y);
+    case Max:
+      return std::fmax(x, y);
+    case Floor:
+      return std::floor(x);
+    case Ceil:
+      return std::ceil(x);
+    case Round:
+      return std::round(x);  // halves away from zero
+    case Log2:
+      return (x > 0) ? std::log2(x) : DomainError(ErrorCode::LogOfNonPositive);
+  }
+  return x;
+}
+
+NamedFunctionNode::NamedFunctionNode(NamedFunction kind, NodePtr first, NodePtr second)
+    : kind_(kind), arguments_{std::move(first), std::move(second)}, height_(1) {
+  for (const NodePtr& argument : arguments_) {
+    if (argument) height_ = std::max(height_, 1 + argument->Height());
+  }
+}
+
+double NamedFunctionNode::Compute() const {
+  const int count = ParameterCount(RowOf(kind_));
+  for (int i = 0; i < count; ++i) {
+    if (!arguments_[static_cast<std::size_t>(i)]) {
+      RecordEvalError(ErrorCode::MissingParameter);
+      return 0;
+    }
+  }
+  const double first = arguments_[0]->Evaluate();
+  const double second = count > 1 ? arguments_[1]->Evaluate() : 0;
+  return ApplyNamedFunction(kind_, first, second);
+}
+
+void NamedFunctionNode::AppendText(std::string& out) const {
+  const NamedFunctionRow& row = RowOf(kind_);
+  out += row.written;
+  out += '(';
+  for (int i = 0; i < ParameterCount(row); ++i) {
+    if (i > 0) out += ';';
+    const NodePtr& argument = arguments_[static_cast<std::size_t>(i)];
+    if (argument) {
+      argument->AppendText(out);
+    } else {
+      out += '?';
+    }
+  }
+  out += ')';
+}
+
+void ConstantNode::AppendText(std::string& out) const { out += constant_.name; }
+
+}  // namespace korvalin
