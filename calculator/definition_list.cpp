@@ -2,9 +2,12 @@
 #include "calculator/definition_list.hpp"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -35,7 +38,7 @@ TDefinitionList::TDefinitionList(const DefinitionKind& kind, TRechner& rechner, 
   setWindowTitle(QString::fromLatin1(kind_.caption));
   createControls();
   AddHelpKey(*this, rechner_, kListsHelpHeading);
-  resize(400, 260);
+  resize(560, 480);
   RefreshList();  // the definition files have run by now, so the list starts complete
 }
 
@@ -66,10 +69,29 @@ void TDefinitionList::createControls() {
   buttons->addStretch(1);
   buttons->addWidget(BitBtn2);
 
-  auto* layout = new QHBoxLayout(this);
+  auto* own = new QHBoxLayout;
+  own->addWidget(ListBox1, 1);
+  own->addLayout(buttons);
+
+  const QString builtinsCaption = QString::fromLatin1(kind_.builtinsCaption);
+  builtinList_ = new QTreeWidget(this);
+  builtinList_->setObjectName(QStringLiteral("builtins"));
+  builtinList_->setAccessibleName(builtinsCaption);
+  NameScrollBars(*builtinList_);
+  builtinList_->setRootIsDecorated(false);
+  builtinList_->setSelectionMode(QAbstractItemView::SingleSelection);
+  builtinList_->setHeaderLabels(QString::fromLatin1(kind_.builtinHeaders).split(QLatin1Char('|')));
+  builtinList_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  builtinList_->header()->setObjectName(QStringLiteral("builtinsHeader"));
+  builtinList_->header()->setAccessibleName(builtinsCaption + QStringLiteral(", columns"));
+  auto* caption = new QLabel(builtinsCaption, this);
+  caption->setBuddy(builtinList_);
+
+  auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
-  layout->addWidget(ListBox1, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(own, 2);
+  layout->addWidget(caption);
+  layout->addWidget(builtinList_, 3);
 
   connect(BitBtn1, &QPushButton::clicked, this, &TDefinitionList::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TDefinitionList::BitBtn2Click);
@@ -83,6 +105,18 @@ void TDefinitionList::RefreshList() {
   for (const std::string& line : kind_.lines()) lines << FromEngine(line);
   ListBox1->clear();
   ListBox1->addItems(SortedAlphabetically(lines));
+  builtinList_->clear();
+  for (const BuiltinListRow& row : kind_.builtins()) {
+    QStringList columns;
+    for (const std::string& column : row.columns) columns << FromEngine(column);
+    auto* item = new QTreeWidgetItem(builtinList_, columns);
+    // A hidden entry is greyed: the user's definition of that name is what expressions use.
+    if (!row.Note().empty()) {
+      for (int column = 0; column < item->columnCount(); ++column) {
+        item->setForeground(column, palette().brush(QPalette::Disabled, QPalette::Text));
+      }
+    }
+  }
 }
 
 void TDefinitionList::BitBtn1Click() {

@@ -9,8 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "calculator/builtin_lists.hpp"
+
 class QListWidget;
 class QPushButton;
+class QTreeWidget;
 
 namespace korvalin::calculator {
 
@@ -27,6 +30,11 @@ struct DefinitionKind {
   std::vector<std::string> (*lines)();  // one line per table entry, in table order
   void (*remove)(std::string_view name);
   void (TRechner::*save)();
+  // The built-ins shown below the user's entries, read only: their caption, the column headers
+  // separated by "|", and their rows.
+  const char* builtinsCaption;
+  const char* builtinHeaders;
+  std::vector<BuiltinListRow> (*builtins)();
 };
 
 // The lines in alphabetical order, capitals beside their small letters.
@@ -41,7 +49,7 @@ class TDefinitionList : public QWidget {
  public:
   TDefinitionList(const DefinitionKind& kind, TRechner& rechner, QWidget* parent = nullptr);
 
-  // Rebuilds the list from the engine's table.
+  // Rebuilds the list from the engine's table, and the built-ins' notes of what the user hides.
   void RefreshList();
 
  private:
@@ -54,6 +62,7 @@ class TDefinitionList : public QWidget {
   const DefinitionKind& kind_;
   TRechner& rechner_;
   QListWidget* ListBox1 = nullptr;
+  QTreeWidget* builtinList_ = nullptr;
   QPushButton* BitBtn1 = nullptr;
   QPushButton* BitBtn2 = nullptr;
   QPushButton* BitBtn3 = nullptr;

@@ -19,6 +19,9 @@ const DefinitionKind kFunctions{
     .lines = FunctionListLines,
     .remove = RemoveFunction,
     .save = &TRechner::SaveFunctionFile,
+    .builtinsCaption = "built-in functions",
+    .builtinHeaders = "function|what it does|note",
+    .builtins = BuiltinFunctionRows,
 };
 
 }  // namespace

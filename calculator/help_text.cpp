@@ -9,6 +9,9 @@
 #include "calculator/optics_help_text.hpp"
 #include "calculator/qt_text.hpp"
 #include "calculator/settings_store.hpp"
+#include "engine/named_functions.hpp"
+#include "engine/number_format.hpp"
+#include "engine/physical_constants.hpp"
 
 namespace korvalin::calculator {
 namespace {
@@ -57,6 +60,31 @@ constexpr std::array<ConstantNote, 9> kLabNotes = {{
 static_assert(kLabNotes.size() == kLabConstants.size());
 
 QString Html(std::string_view text) { return FromLatin1(text); }
+
+// The named functions, from the engine's own table.
+QString NamedFunctionsTable() {
+  QString html = QStringLiteral(
+      "<table class=\"grid\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>function</th><th>meaning</th></tr>");
+  for (const NamedFunctionRow& row : kNamedFunctions) {
+    html += QStringLiteral("<tr><td><code>%1(%2)</code></td><td>%3</td></tr>")
+                .arg(FromLatin1(row.name), FromLatin1(row.parameters), FromLatin1(row.description).toHtmlEscaped());
+  }
+  return html + QStringLiteral("</table>");
+}
+
+// The constants known by name, from the engine's own table.
+QString PhysicalConstantsTable() {
+  QString html = QStringLiteral(
+      "<table class=\"grid\" cellspacing=\"0\" cellpadding=\"3\">"
+      "<tr><th>name</th><th>meaning</th><th>value</th><th>unit</th><th>source</th></tr>");
+  for (const PhysicalConstant& row : kPhysicalConstants) {
+    html +=
+        QStringLiteral("<tr><td><code>%1</code></td><td>%2</td><td><code>%3</code></td><td>%4</td><td>%5</td></tr>")
+            .arg(FromLatin1(row.name), FromLatin1(row.quantity).toHtmlEscaped(), FromEngine(FormatStandard(row.value)),
+                 FromLatin1(row.unit).toHtmlEscaped(), FromLatin1(row.source).toHtmlEscaped());
+  }
+  return html + QStringLiteral("</table>");
+}
 
 QString ConstantsTable(std::span<const ConstantRow> rows, std::span<const ConstantNote> notes) {
   QString html = QStringLiteral(
@@ -255,6 +283,19 @@ angle in the chosen unit; arcsin and arccos take numbers from -1 to 1</td></tr>
 <tr><td><code>std</code>, <code>eng</code>, <code>hex</code>, <code>oct</code>, <code>bin</code></td><td>the
 format functions described above</td></tr>
 </table>
+<p>More functions for the lab, known by their names:</p>
+@NAMED_FUNCTIONS@
+<p>A function of one argument takes it as the functions above do: <code>abs -3</code>, <code>erf 1</code>,
+<code>sech(t/w)^2</code>. A function of two takes both in brackets, separated by a semicolon:
+<code>atan2(1;-1)</code> is the angle of the point (-1;1), 2.3561944901923 or 135 degrees; it covers the full
+circle, from -180 to 180 degrees, and the origin has no angle. The hyperbolic functions take plain numbers, not
+angles. <code>arcosh</code>, <code>artanh</code> and <code>atan2</code> outside their ranges give
+<i>invalid parameter in trig. function.</i>, <code>log2</code> of a number that is not positive gives
+<i>LN,LOG of negative number.</i>, and a missing second argument <i>missing parameter.</i> These names may be
+written in small letters, capitalised (the inverse hyperbolic functions with a second capital) or in capitals:
+<code>abs</code>, <code>Abs</code>, <code>ABS</code>; <code>arsinh</code>, <code>ArSinh</code>,
+<code>ARSINH</code>. Unlike the words above they are no reserved words: a variable or function of your own
+with the same name is used instead, so your saved definitions always mean what they meant.</p>
 <p>A plain argument needs no brackets: <code>sin 30</code>, <code>sqrt 16</code>, <code>ln 2</code>. Put an
 argument that is itself a calculation in brackets: <code>sqrt(4+3.6^2)</code>. Each name may be written in
 small letters, capitalised or in capitals, the arc functions with a second capital: <code>sin</code>,
@@ -278,8 +319,9 @@ variables are listed in the variables window.</p>
 and the input line is emptied. Then <code>gauss(1m;2m)</code> gives 0.60653065971263. Parameters and arguments
 are separated by semicolons, since the comma is a decimal separator. A function needs at least one parameter;
 with a single argument the brackets may be left out, as in <code>f 3</code>. The term may use its parameters,
-numbers, <code>pi</code> and the predefined functions, but no variables and no other user functions, so a
-function cannot call itself either: write the values of constants into the term. Defining a function again
+numbers, <code>pi</code>, the predefined functions and the constants known by name (such as <code>c0</code>
+or <code>h</code>), but no variables and no other user functions, so a function cannot call itself either:
+write the values of your own constants into the term. Defining a function again
 under the same name replaces it. All functions are listed in the functions window.</p>
 
 <h3>Names</h3>
@@ -289,7 +331,9 @@ names (<code>Abc</code> is not <code>abc</code>), and only the first 10 characte
 language cannot be used as names: the function names above, <code>set</code>, <code>function</code>,
 <code>delete</code> and <code>del</code>, each also capitalised or in capitals, and <code>pi</code> and
 <code>Pi</code>; <code>PI</code> or <code>Arcsin</code>, on the other hand, are free. When a
-function and a variable have the same name, the function is used.</p>
+function and a variable have the same name, the function is used. The functions known by name, such as
+<code>abs</code>, and the physical constants, such as <code>h</code>, are free too: your own variable or
+function of that name is used wherever it exists, and deleting it brings the built-in one back.</p>
 
 <h3>The buttons M and R</h3>
 <p><b>M</b> (Ctrl+M) calculates the input line and stores its value in the variable <code>t</code>; the history
@@ -368,6 +412,13 @@ chain of 2000 or more operations</td></tr>
 </table>
 
 <h3>Constants</h3>
+<p>Physical constants can be typed by name in every expression, in SI units: <code>h*c0/532n/qe</code> is the
+energy of a 532 nm photon in eV, 2.3305300457368, and <code>kB*300/qe</code> the thermal energy at 300 K in eV.
+Names are case-sensitive (<code>H</code> is no constant). The constants that the SI has fixed since 2019, those
+derived from them and the standard acceleration of gravity are exact; the others are the recommended values of CODATA 2022 (P. J. Mohr, D. B. Newell, B. N. Taylor and E.
+Tiesinga, Rev. Mod. Phys. 97, 025002, 2025). The variables window lists them below your own variables and
+marks any that a variable or function of yours hides.</p>
+@PHYSICAL_CONSTANTS@
 <p>The menus <b>const. [SI]</b> and <b>const [lab]</b> insert the value of a constant at the cursor of the input
 line, exactly as written below. The values are the recommended values of CODATA 2014 (P. J. Mohr, D. B. Newell
 and B. N. Taylor, Rev. Mod. Phys. 88, 035009, 2016). Later adjustments and the new definition of the SI in 2019
@@ -529,7 +580,10 @@ www.jp.zentrik.example</td></tr>
 QString HelpHtml() {
   QString html = QStringLiteral("<html><head>") + Html(kStyle) + QStringLiteral("</head><body>");
   html += Html(kGeneral);
-  html += Html(kCalculatorStart).replace(QStringLiteral("@MAINTENANCE@"), QString::number(kMaintenanceNumber));
+  html += Html(kCalculatorStart)
+              .replace(QStringLiteral("@MAINTENANCE@"), QString::number(kMaintenanceNumber))
+              .replace(QStringLiteral("@NAMED_FUNCTIONS@"), NamedFunctionsTable())
+              .replace(QStringLiteral("@PHYSICAL_CONSTANTS@"), PhysicalConstantsTable());
   html += ConstantsTable(kSiConstants, kSiNotes);
   html += Html(kLabIntroduction);
   html += ConstantsTable(kLabConstants, kLabNotes);

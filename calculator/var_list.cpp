@@ -20,6 +20,9 @@ const DefinitionKind kVariables{
     .lines = VariableListLines,
     .remove = RemoveVariable,
     .save = &TRechner::SaveVariableFile,
+    .builtinsCaption = "built-in constants",
+    .builtinHeaders = "name|value|unit|standing|note",
+    .builtins = BuiltinConstantRows,
 };
 
 }  // namespace

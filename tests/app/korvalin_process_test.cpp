@@ -297,6 +297,33 @@ TEST_F(KorvalinProcess, DefinitionFilesRunFunctionsFirstAndSkipFaultyLines) {
   EXPECT_EQ(ignored.status, 1);
 }
 
+TEST_F(KorvalinProcess, ConstantsAndNamedFunctionsWorkInEveryTextAndTheUsersNamesWin) {
+  const std::vector<StatementCase> cases = {
+      {{"--no-definitions", "-e", "h*c0/532n/qe", "-e", "h*c0/qe*1e9", "-e", "kB*300/qe", "-e", "1m*633n/(h*c0)"},
+       "",
+       {"2.3305300457368", "1239.841984332", "0.025851999786436", "3.1865957872545e15"},
+       0},
+      {{"--no-definitions", "-e", "erf 1", "-e", "atan2(1;-1)", "-e", "sech(1)^2"},
+       "",
+       {"0.84270079294971", "2.3561944901923", "0.41997434161403"},
+       0},
+      {{"--no-definitions", "--degree", "-e", "atan2(1;-1)"}, "", {"135"}, 0},
+      {{"--no-definitions", "--batch"}, "set h:=2\nh*3\nabs(-2)+hypot 3;4\n", {"2", "6", "7"}, 0},
+  };
+  for (const StatementCase& c : cases) {
+    SCOPED_TRACE(Describe(c.args, c.input));
+    const ProcessResult result = Run(c.args, c.input);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.status, c.status);
+  }
+  // A definition file that defines a constant's name loads as before and keeps its own value.
+  WriteDefinitions("function.lst", "function kB(T):=T*2\r\n");
+  WriteDefinitions("variable.lst", "set c0:=3e8\r\nset t:=c0*2\r\n");
+  const ProcessResult loaded = Run({"-e", "c0", "-e", "t", "-e", "kB(2)", "-e", "qe*1e19"});
+  EXPECT_EQ(loaded.out, (std::vector<std::string>{"300000000", "600000000", "4", "1.602176634"}));
+  EXPECT_EQ(loaded.status, 0);
+}
+
 TEST_F(KorvalinProcess, MissingDefinitionFolderIsSkippedSilently) {
   fs::remove_all(appdata_);
   const ProcessResult result = Run({"-e", "1+1"});

@@ -305,6 +305,8 @@ TEST_F(DriverScript, FieldsUseTheDefinitionFilesAndTheAngleUnit) {
       {{QStringLiteral("--no-definitions")}, "set 0 lam\n", "0\t800\tnm"},
       {{QStringLiteral("--degree")}, "set 3 2*sin 30\n", "3\t1\teV"},
       {{}, "set 3 2*sin 30\n", "3\t1.5498025\teV"},
+      {{}, "set 3 h*c0/532n/qe\n", "0\t532\tnm"},  // the constants work in every field
+      {{QStringLiteral("--degree")}, "set 3 atan2(1;1)/45\n", "3\t1\teV"},
   };
   for (const auto& c : cases) {
     const Outcome run = Drive(c.script, c.args);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTreeWidget>
 
 #include "calculator/funk_list.hpp"
 #include "calculator/maker_logo.hpp"
@@ -78,6 +79,45 @@ TEST_F(ListWindows, ListsShowTheLoadedDefinitionsAndFollowTheCalculatorAlphabeti
   Edit1().setText("6*7");
   Press(Qt::Key_M, Qt::ControlModifier);
   EXPECT_TRUE(Lines(*variables).contains("t:=42")) << Lines(*variables).join(' ').toStdString();
+}
+
+TEST_F(ListWindows, TheBuiltInsAreListedApartAndMarkedWhereTheUsersDefinitionHidesThem) {
+  WriteDataFile("variable.lst", "set c0:=3e8\r\n");
+  OpenWithLists();
+  // The row of name in a list window's built-ins, its columns joined by "|".
+  const auto row = [](QWidget& list, const QString& name) {
+    const auto* tree = list.findChild<QTreeWidget*>(QStringLiteral("builtins"));
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+      const QTreeWidgetItem* item = tree->topLevelItem(i);
+      if (item->text(0) != name) continue;
+      QStringList columns;
+      for (int column = 0; column < item->columnCount(); ++column) columns << item->text(column);
+      return columns.join(QLatin1Char('|'));
+    }
+    return QString();
+  };
+  const struct {
+    QWidget* list;
+    const char* name;
+    const char* shown;
+  } before[] = {
+      {variables.get(), "c0", "c0|299792458|m/s|exact|hidden by your variable"},
+      {variables.get(), "h", "h|6.62607015e-34|J s|exact|"},
+      {variables.get(), "me", "me|9.1093837139e-31|kg|CODATA 2022|"},
+      {variables.get(), "alpha", "alpha|0.0072973525643||CODATA 2022|"},
+      {functions.get(), "atan2(y;x)", "atan2(y;x)|angle of the point (x;y), full circle, in the chosen unit|"},
+      {functions.get(), "sin(x)", "sin(x)|sine of an angle in the chosen unit|"},
+  };
+  for (const auto& c : before) EXPECT_EQ(row(*c.list, c.name), c.shown) << c.name;
+  EXPECT_EQ(Lines(*variables), QStringList{"c0:=300000000"}) << "the user's own entries stay apart";
+
+  Calculate("set h := 2");
+  Calculate("function abs(x) := 2*x");
+  EXPECT_EQ(row(*variables, "h"), "h|6.62607015e-34|J s|exact|hidden by your variable");
+  EXPECT_EQ(row(*functions, "abs(x)"), "abs(x)|absolute value|hidden by your function");
+  EXPECT_EQ(History().back(), "definition ok.");
+  Calculate("h*3");
+  EXPECT_EQ(History().back(), "6");
 }
 
 TEST_F(ListWindows, DeleteRemovesEverySelectedEntryAndOnlySaveChangesTheFile) {

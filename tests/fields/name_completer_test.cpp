@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "engine/named_functions.hpp"
+#include "engine/physical_constants.hpp"
 #include "engine/service.hpp"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -78,7 +80,7 @@ TEST_F(Completing, TwoLettersOfANameListWhatStartsWithThemTheUsersNamesFirst) {
       {"W", {}},
       {"wi", {"Wide = 3"}},
       {"ga", {"gauss(x;w)"}},
-      {"lo", {"log \u2014 decimal logarithm (base 10)"}},
+      {"lo", {"log \u2014 decimal logarithm (base 10)", "log2 \u2014 binary logarithm (base 2)"}},
       {"zz", {}},    // nothing matches
       {"2e5", {}},   // a number's exponent
       {"0x1F", {}},  // a hexadecimal number
@@ -151,13 +153,15 @@ TEST_F(Completing, OnlyTypingOpensTheListATextSetOrInsertedByACommandDoesNot) {
 }
 
 TEST_F(Completing, CtrlSpaceListsAtOnceButNeverInANumber) {
+  // The user's four names, the keyword functions with pi, the named functions and the constants.
+  constexpr int kEveryName = 4 + 16 + static_cast<int>(kNamedFunctions.size() + kPhysicalConstants.size());
   const struct {
     const char* typed;
     int entries;
   } cases[] = {
-      {"w", 3},        // one letter
-      {"2*", 4 + 16},  // between names: every name
-      {"", 4 + 16},   {"2e5", 0}, {"0x1", 0},
+      {"w", 3},            // one letter
+      {"2*", kEveryName},  // between names: every name
+      {"", kEveryName},   {"2e5", 0}, {"0x1", 0},
   };
   for (const auto& c : cases) {
     Type(QString::fromUtf8(c.typed));
@@ -175,9 +179,13 @@ TEST_F(Completing, TheTipShowsTheParameterUnderTheCaretInBold) {
     const char* typed;
     const char* tip;  // empty: no tip
   } cases[] = {
-      {"2*gauss(", "gauss(<b>x</b>;w):=x*w"},         {"2*gauss(1;", "gauss(x;<b>w</b>):=x*w"},
-      {"2*gauss(sqrt(4);", "gauss(x;<b>w</b>):=x*w"}, {"2*gauss(1;2)", ""},
-      {"sqrt(", "<b>sqrt</b> \u2014 square root"},    {"(1+", ""},
+      {"2*gauss(", "gauss(<b>x</b>;w):=x*w"},
+      {"2*gauss(1;", "gauss(x;<b>w</b>):=x*w"},
+      {"2*gauss(sqrt(4);", "gauss(x;<b>w</b>):=x*w"},
+      {"2*gauss(1;2)", ""},
+      {"sqrt(", "<b>sqrt</b> \u2014 square root"},
+      {"(1+", ""},
+      {"atan2(1;", "atan2(y;<b>x</b>) \u2014 angle of the point (x;y), full circle, in the chosen unit"},
   };
   for (const auto& c : cases) {
     Type(QString::fromUtf8(c.typed));
