@@ -34,8 +34,8 @@ std::vector<BuiltinListRow> BuiltinFunctionRows() {
   }
   for (const NamedFunctionRow& function : kNamedFunctions) {
     const std::string name(function.name);
-    rows.push_back({{name + "(" + std::string(function.parameters) + ")", std::string(function.description),
-                     HiddenBy(name)}});
+    rows.push_back(
+        {{name + "(" + std::string(function.parameters) + ")", std::string(function.description), HiddenBy(name)}});
   }
   return rows;
 }

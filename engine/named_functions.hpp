@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace korvalin {
@@ -31,7 +32,7 @@ enum class NamedFunction {
 struct NamedFunctionRow {
   NamedFunction kind;
   std::string_view name;        // the small-letter spelling
-  std::string_view written;     // the capitalised spelling, used when a function body is saved
+  std::string_view written;     // the capitalised spelling
   std::string_view parameters;  // the parameters' names as a call writes them, "y;x"
   std::string_view description;
 };
@@ -84,6 +85,15 @@ constexpr bool IsCapitals(std::string_view spelling, std::string_view name) {
     if (spelling == row.name || spelling == row.written || named_detail::IsCapitals(spelling, row.name)) return &row;
   }
   return nullptr;
+}
+
+// Which of its three spellings a function was written in; a saved body keeps it, since a
+// parameter may have another spelling's name (function f(Abs;x) := abs(x)*Abs).
+enum class Spelling : std::uint8_t { Small, Capitalised, Capitals };
+
+[[nodiscard]] constexpr Spelling SpellingOf(const NamedFunctionRow& row, std::string_view spelling) {
+  if (spelling == row.name) return Spelling::Small;
+  return spelling == row.written ? Spelling::Capitalised : Spelling::Capitals;
 }
 
 [[nodiscard]] constexpr const NamedFunctionRow& RowOf(NamedFunction kind) {

@@ -66,8 +66,8 @@ double ApplyNamedFunction(NamedFunction kind, double x, double y) {
   return x;
 }
 
-NamedFunctionNode::NamedFunctionNode(NamedFunction kind, NodePtr first, NodePtr second)
-    : kind_(kind), arguments_{std::move(first), std::move(second)}, height_(1) {
+NamedFunctionNode::NamedFunctionNode(NamedFunction kind, Spelling spelling, NodePtr first, NodePtr second)
+    : kind_(kind), spelling_(spelling), arguments_{std::move(first), std::move(second)}, height_(1) {
   for (const NodePtr& argument : arguments_) {
     if (argument) height_ = std::max(height_, 1 + argument->Height());
   }
@@ -88,7 +88,17 @@ double NamedFunctionNode::Compute() const {
 
 void NamedFunctionNode::AppendText(std::string& out) const {
   const NamedFunctionRow& row = RowOf(kind_);
-  out += row.written;
+  switch (spelling_) {
+    case Spelling::Small:
+      out += row.name;
+      break;
+    case Spelling::Capitalised:
+      out += row.written;
+      break;
+    case Spelling::Capitals:
+      for (const char c : row.name) out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+      break;
+  }
   out += '(';
   for (int i = 0; i < ParameterCount(row); ++i) {
     if (i > 0) out += ';';

@@ -11,10 +11,11 @@
 
 namespace korvalin {
 
-// A call of a named function with its one or two arguments; written "Atan2(y;x)".
+// A call of a named function with its one or two arguments; written back in the spelling it was
+// typed in, "atan2(y;x)" or "ATAN2(y;x)".
 class NamedFunctionNode final : public ExprNode {
  public:
-  NamedFunctionNode(NamedFunction kind, NodePtr first, NodePtr second = nullptr);
+  NamedFunctionNode(NamedFunction kind, Spelling spelling, NodePtr first, NodePtr second = nullptr);
   void AppendText(std::string& out) const override;
   [[nodiscard]] int Height() const override { return height_; }
   [[nodiscard]] NamedFunction Kind() const { return kind_; }
@@ -23,6 +24,7 @@ class NamedFunctionNode final : public ExprNode {
   [[nodiscard]] double Compute() const override;
 
   NamedFunction kind_;
+  Spelling spelling_;
   std::array<NodePtr, 2> arguments_;
   int height_;
 };

@@ -324,7 +324,8 @@ class Parser {
   }
 
   NodePtr Builtin(const std::string& name) {
-    if (const NamedFunctionRow* function = FindNamedFunction(name)) return NamedCall(*function);
+    if (const NamedFunctionRow* function = FindNamedFunction(name))
+      return NamedCall(*function, SpellingOf(*function, name));
     if (const PhysicalConstant* constant = FindPhysicalConstant(name)) return MakeNode<ConstantNode>(*constant);
     Record(UndefinedVariable);
     return MakeNode<NumberNode>(-1);
@@ -332,10 +333,10 @@ class Parser {
 
   // A one-argument function takes a factor, as a function word does; a function of two takes
   // its arguments as a user function's call does: brackets optional, separated by a semicolon.
-  NodePtr NamedCall(const NamedFunctionRow& function) {
+  NodePtr NamedCall(const NamedFunctionRow& function, Spelling spelling) {
     if (ParameterCount(function) == 1) {
       NodePtr operand = Check(TokenCode::LeftParen) ? Bracketed() : Factor();
-      return Failed() ? std::move(operand) : MakeNode<NamedFunctionNode>(function.kind, std::move(operand));
+      return Failed() ? std::move(operand) : MakeNode<NamedFunctionNode>(function.kind, spelling, std::move(operand));
     }
     if (Check(TokenCode::LeftParen)) Take(TokenCode::LeftParen);
     if (Failed()) return nullptr;
@@ -353,7 +354,7 @@ class Parser {
     }
     if (Check(TokenCode::RightParen)) Take(TokenCode::RightParen);
     if (Failed()) return nullptr;
-    return MakeNode<NamedFunctionNode>(function.kind, std::move(first), std::move(second));
+    return MakeNode<NamedFunctionNode>(function.kind, spelling, std::move(first), std::move(second));
   }
 
   // A user function's call is evaluated on the spot and replaced by its value. All arguments are

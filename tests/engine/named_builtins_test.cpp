@@ -156,18 +156,24 @@ TEST_F(NamedFunctionTest, TheUsersFunctionOrVariableOfTheSameNameWins) {
 }
 
 TEST_F(NamedFunctionTest, ABodyUsesThemAndIsSavedInAFormThatReadsBack) {
-  ASSERT_EQ(Outcome("function pulse(t;w):=sech(1.7627*t/w)^2*abs(w)+min(t;w)+atan2(t;w)*c0"), "definition ok.");
+  ASSERT_EQ(Outcome("function pulse(t;w):=sech(1.7627*t/w)^2*Abs(w)+MIN(t;w)+atan2(t;w)*c0"), "definition ok.");
   const FunctionNode* pulse = FindFunction("pulse");
   ASSERT_NE(pulse, nullptr);
   const std::string saved = pulse->Text();
-  EXPECT_EQ(saved, "pulse(t;w):=Sech(1.7627*t/w)^2*Abs(w)+Min(t;w)+Atan2(t;w)*c0");
+  EXPECT_EQ(saved, "pulse(t;w):=sech(1.7627*t/w)^2*Abs(w)+MIN(t;w)+atan2(t;w)*c0") << "in the spellings typed";
   const std::string before = Outcome("pulse(1;2)");
   ASSERT_EQ(Outcome("function " + saved), "definition ok.");
   EXPECT_EQ(FindFunction("pulse")->Text(), saved);
   EXPECT_EQ(Outcome("pulse(1;2)"), before);
-  // A parameter wins over a constant or function of its name.
+  // A parameter wins over a constant or function of its name, and a function written in another
+  // spelling than a parameter's name stays a function when the body is read back.
   ASSERT_EQ(Outcome("function lens(h;abs):=h*abs"), "definition ok.");
   EXPECT_EQ(Outcome("lens(2;3)"), "6");
+  ASSERT_EQ(Outcome("function mix(Abs;x):=abs(x)*Abs+ABS(x)"), "definition ok.");
+  const std::string mix = FindFunction("mix")->Text();
+  EXPECT_EQ(mix, "mix(Abs;x):=abs(x)*Abs+ABS(x)");
+  ASSERT_EQ(Outcome("function " + mix), "definition ok.");
+  EXPECT_EQ(Outcome("mix(2;-3)"), "9");
   EXPECT_EQ(Outcome("function g(x):=x+nosuch"), "error: undefined variable.");
 }
 
