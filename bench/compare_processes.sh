@@ -24,7 +24,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 lines=20000
 
-# The same 20000 statements twice: in the calculator's language and as Python expressions.
+# The same 20000 statements twice: in the calculator's language and as Python expressions, the
+# built-in constants and functions of names among them.
 "$python" - "$work" "$lines" <<'PY'
 import sys
 work, count = sys.argv[1], int(sys.argv[2])
@@ -46,6 +47,12 @@ mix = [
     ("gauss({i}m;0.5)", "gauss({i}e-3,0.5)"),
     ("set w := {i}u", "(w := {i}e-6)"),
     ("w*2", "w*2"),
+    # The built-in names: physical constants and the functions known by name.
+    ("h*c0/{j}n/qe", "h*c0/({j}e-9)/qe"),
+    ("kB*{j}/qe+abs(-{i})", "kB*{j}/qe+fabs(-{i})"),
+    ("sech({i}/9)^2+erf({i}/5)", "(1/cosh({i}/9))**2+erf({i}/5)"),
+    ("atan2({i};-3)+hypot({i};4)", "atan2({i},-3)+hypot({i},4)"),
+    ("min({i};{j})+round({i}/7)+log2 {j}", "min({i},{j})+round_away({i}/7)+log2({j})"),
 ]
 calc, py = [s[0] for s in setup], [s[1] for s in setup]
 i = 0
@@ -64,6 +71,10 @@ cat >"$work/loop.py" <<'PY'
 import sys
 from math import *
 
+# The same constants and rounding as korvalin's; round() of python rounds halves to even.
+c0, h, qe, kB = 299792458.0, 6.62607015e-34, 1.602176634e-19, 1.380649e-23
+def round_away(x):
+    return floor(abs(x) + 0.5) * (1 if x >= 0 else -1)
 names = dict(globals())
 out = []
 for line in open(sys.argv[1]):
