@@ -50,7 +50,7 @@ mix = [
     # The built-in names: physical constants and the functions known by name.
     ("h*c0/{j}n/qe", "h*c0/({j}e-9)/qe"),
     ("kB*{j}/qe+abs(-{i})", "kB*{j}/qe+fabs(-{i})"),
-    ("sech({i}/9)^2+erf({i}/5)", "(1/cosh({i}/9))**2+erf({i}/5)"),
+    ("sech({i}/9000)^2+erf({i}/5000)", "(1/cosh({i}/9000))**2+erf({i}/5000)"),
     ("atan2({i};-3)+hypot({i};4)", "atan2({i},-3)+hypot({i},4)"),
     ("min({i};{j})+round({i}/7)+log2 {j}", "min({i},{j})+round_away({i}/7)+log2({j})"),
 ]

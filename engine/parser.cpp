@@ -316,14 +316,14 @@ class Parser {
   NodePtr Name(const std::string& name) {
     if (currentParameters_ != nullptr) {
       if (ParameterNode* parameter = currentParameters_->Find(name)) return NodePtr(parameter);
-      return Builtin(name);
+      return NamedBuiltin(name);
     }
     if (FunctionNode* function = FindFunction(name)) return Call(*function);
     if (const VariableRecord* variable = FindVariable(name)) return MakeNode<NumberNode>(variable->Value());
-    return Builtin(name);
+    return NamedBuiltin(name);
   }
 
-  NodePtr Builtin(const std::string& name) {
+  NodePtr NamedBuiltin(const std::string& name) {
     if (const NamedFunctionRow* function = FindNamedFunction(name))
       return NamedCall(*function, SpellingOf(*function, name));
     if (const PhysicalConstant* constant = FindPhysicalConstant(name)) return MakeNode<ConstantNode>(*constant);
