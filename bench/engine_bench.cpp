@@ -27,7 +27,8 @@ constexpr std::array<std::string_view, 4> kSetup = {
     "set lambda := 1064n",
 };
 
-// What users type: numbers in every notation, built-in and user functions, set statements.
+// What users type: numbers in every notation, built-in and user functions, constants by name,
+// set statements.
 constexpr std::array kLines = {
     Line{"plain_sum", "1+2"},
     Line{"scientific", "1.5e-3*2"},
@@ -45,6 +46,8 @@ constexpr std::array kLines = {
     Line{"set_statement", "set zr := pi*(2m)^2/lambda"},
     Line{"hex_result", "255.5", NumberFormat::Hexadecimal},
     Line{"engineering_result", "1/3300", NumberFormat::Engineering},
+    Line{"physical_constants", "h*c0/532n/qe"},
+    Line{"named_functions", "sech(0.5)^2+atan2(1;-1)+abs(-2)"},
     Line{"undefined_variable", "nosuchname*2"},
     Line{"syntax_error", "2*(3+"},
 };
