@@ -38,7 +38,7 @@ TDefinitionList::TDefinitionList(const DefinitionKind& kind, TRechner& rechner, 
   setWindowTitle(QString::fromLatin1(kind_.caption));
   createControls();
   AddHelpKey(*this, rechner_, kListsHelpHeading);
-  resize(560, 480);
+  resize(620, 480);
   RefreshList();  // the definition files have run by now, so the list starts complete
 }
 
