@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace korvalin {
@@ -51,9 +52,10 @@ double ApplyNamedFunction(NamedFunction kind, double x, double y) {
     case Erfc:
       return std::erfc(x);
     case Min:
-      return std::fmin(x, y);
     case Max:
-      return std::fmax(x, y);
+      // A nan stays a nan, rather than being passed over as the library's fmin would.
+      if (std::isnan(x) || std::isnan(y)) return std::numeric_limits<double>::quiet_NaN();
+      return kind == Min ? std::fmin(x, y) : std::fmax(x, y);
     case Floor:
       return std::floor(x);
     case Ceil:
