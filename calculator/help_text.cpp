@@ -337,7 +337,9 @@ a crash. The calculator is ready at once; the windows follow a moment later. A f
 renamed, not deleted, and the status line says where it went. Turning the option off deletes the file.</p>
 <p><b>export worksheet&hellip;</b> (Ctrl+Shift+S): writes the history, your variables and functions and
 every open optics window with its fields and plots into one Markdown file, the plots as SVG pictures with
-their data as CSV beside it, for a lab notebook or a report.</p>
+their data as CSV beside it, for a lab notebook or a report. Every file is written whole or not at all:
+should the disk be full, you are told and an old file of the same name stays as it was; a name that stands
+for a device or a pipe, or links to one, is refused.</p>
 <p>Korvalin stores its few settings in your user settings (the registry under Software\Korvalin on Windows, a
 settings file elsewhere). To remove them, for example before you uninstall Korvalin, type
 <code>set RegClean:=@MAINTENANCE@</code> and close the program.</p>

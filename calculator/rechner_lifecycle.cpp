@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -340,9 +339,8 @@ QString TRechner::WriteWorksheet(const QString& path) {
                            .functions = texts(FunctionFileLines()),
                            .windows = workHooks_.worksheet ? workHooks_.worksheet(stem, failures) : QString()};
   const QByteArray bytes = WorksheetMarkdown(content).toUtf8();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    failures.prepend(QStringLiteral("The worksheet %1 was not written: %2.").arg(path, file.errorString()));
+  if (const std::optional<SaveFailure> failure = fields::SaveWholeFile(path, bytes)) {
+    failures.prepend(QStringLiteral("The worksheet %1 was not written: %2.").arg(path, failure->reason));
   }
   return failures.join(QLatin1Char('\n'));
 }
