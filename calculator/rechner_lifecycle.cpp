@@ -234,9 +234,11 @@ void TRechner::RestoreWork() {
   const std::filesystem::path file = DataFolder() / kWorkFile;
   RemoveLeftoverTemporaries(file);
   std::error_code error;
-  if (!std::filesystem::exists(file, error)) return;
-  const std::optional<QByteArray> bytes = ReadWholeFile(file);
-  const std::variant<RememberedWork, WorkFault> read = bytes ? ReadWorkFile(*bytes) : WorkFault::Unreadable;
+  const std::variant<QByteArray, ReadRefusal> bytes = ReadRegularFile(file);
+  if (bytes == std::variant<QByteArray, ReadRefusal>(ReadRefusal::Missing)) return;
+  const std::variant<RememberedWork, WorkFault> read = std::holds_alternative<QByteArray>(bytes)
+                                                           ? ReadWorkFile(std::get<QByteArray>(bytes))
+                                                           : WorkFaultOf(std::get<ReadRefusal>(bytes));
   if (const auto* work = std::get_if<RememberedWork>(&read)) {
     TakeWork(*work);
     return;

@@ -77,8 +77,25 @@ QString WorkFaultWord(WorkFault fault) {
       return QStringLiteral("newer-version");
     case WorkFault::Unreadable:
       return QStringLiteral("unreadable");
+    case WorkFault::NotRegular:
+      return QStringLiteral("not-a-file");
+    case WorkFault::TooLarge:
+      return QStringLiteral("too-large");
   }
   return QStringLiteral("damaged");
+}
+
+WorkFault WorkFaultOf(ReadRefusal refusal) {
+  switch (refusal) {
+    case ReadRefusal::NotRegular:
+      return WorkFault::NotRegular;
+    case ReadRefusal::TooLarge:
+      return WorkFault::TooLarge;
+    case ReadRefusal::Missing:
+    case ReadRefusal::Unreadable:
+      break;
+  }
+  return WorkFault::Unreadable;
 }
 
 QString WorkFaultMessage(WorkFault fault, const QString& movedTo) {
@@ -95,6 +112,12 @@ QString WorkFaultMessage(WorkFault fault, const QString& movedTo) {
       break;
     case WorkFault::Unreadable:
       why = QStringLiteral("could not be read");
+      break;
+    case WorkFault::NotRegular:
+      why = QStringLiteral("was no regular file");
+      break;
+    case WorkFault::TooLarge:
+      why = QStringLiteral("was larger than any file of work (%1 MiB)").arg(kLargestReadFile / (1024 * 1024));
       break;
   }
   return QStringLiteral("Your remembered work %1; it was moved to %2 and Korvalin started without it.")

@@ -1,5 +1,10 @@
 // "remember my work": the history, the input line, the open windows and every optics field come
 // back after a close or a crash; a file that cannot be taken is moved aside and said so once.
+#ifdef __linux__
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#endif
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -187,6 +192,59 @@ TEST_F(RememberWork, AFileThatCannotBeTakenIsMovedAsideAndSaidOnceAndTheStartIsF
     program.reset();
   }
 }
+
+#ifdef __linux__
+// A pipe would keep the start waiting for ever and a device like /dev/zero would fill the memory:
+// neither is read, and like a file far too large to be ours each is moved aside and said once.
+TEST_F(RememberWork, AWorkFileThatIsNoRegularFileOrFarTooLargeIsMovedAsideUnread) {
+  namespace fs = std::filesystem;
+  enum class Kind { Pipe, LinkToDevice, TooLarge };
+  const struct {
+    Kind kind;
+    const char* movedTo;
+    const char* says;
+  } cases[] = {
+      {Kind::Pipe, "work.korvalin.not-a-file", "was no regular file"},
+      {Kind::LinkToDevice, "work.korvalin.not-a-file", "was no regular file"},
+      {Kind::TooLarge, "work.korvalin.too-large", "was larger than any file of work (64 MiB)"},
+  };
+  for (const auto& c : cases) {
+    const std::string label = c.movedTo + std::to_string(static_cast<int>(c.kind));
+    fs::remove_all(DataFolder());
+    fs::create_directories(DataFolder());
+    TurnOn();
+    const fs::path file = DataFolder() / kWorkFile;
+    // The device, a copy of /dev/zero, is made in the test's own folder, and only where the test
+    // may make devices.
+    const fs::path device = temp.filePath(QStringLiteral("zero")).toStdString();
+    switch (c.kind) {
+      case Kind::Pipe:
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        break;
+      case Kind::LinkToDevice:
+        fs::remove(device);
+        if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 5)) != 0) continue;
+        fs::create_symlink(device, file);
+        break;
+      case Kind::TooLarge:
+        std::ofstream(file) << "{";
+        fs::resize_file(file, static_cast<std::uintmax_t>(64) * 1024 * 1024 + 1);  // sparse: no disk is used
+        break;
+    }
+    Start();
+    EXPECT_EQ(History().first(), QStringLiteral("Welcome to Korvalin !")) << label;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(DataFolder() / c.movedTo))) << label;
+    EXPECT_TRUE(StatusMessage().contains(QLatin1String(c.says))) << label << ": " << StatusMessage().toStdString();
+    if (c.kind == Kind::LinkToDevice) {
+      EXPECT_TRUE(fs::is_character_file(device)) << label;
+    }
+    // The next save is a fresh file of work.
+    Calculate(QStringLiteral("6*7"));
+    Close();
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << label;
+  }
+}
+#endif
 
 TEST_F(RememberWork, ARememberedValueAFieldRefusesIsSkippedAndTheFieldKeepsItsStartValue) {
   Start();
