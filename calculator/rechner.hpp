@@ -228,6 +228,9 @@ class TRechner final : public QMainWindow {
   void ShiftPoint(int mode);
   void InsertCurrentLine();
   void SaveDefinitions(const char* fileName, std::vector<std::string> lines);
+  // The definitions made or changed since their file was last read or saved, as lines that define
+  // them again: functions oldest first, then variables oldest first.
+  [[nodiscard]] QStringList UnsavedDefinitions() const;
   // Adds the definitions only the file on disk has to ours; false when the user cancels the save.
   [[nodiscard]] bool SettleChangedFile(const char* fileName, const std::optional<QByteArray>& onDisk,
                                        std::vector<std::string>& lines);
@@ -238,6 +241,9 @@ class TRechner final : public QMainWindow {
 
   // Each definition file as this program last read or wrote it, by file name.
   std::map<std::string, FileStamp, std::less<>> knownFiles_;
+  // The definitions as the tables held them when each file was last read or saved, by file name:
+  // remembered work keeps the others, so that nothing defined since is lost at a restart.
+  std::map<std::string, std::vector<std::string>, std::less<>> savedDefinitions_;
 
   std::int32_t ResultFormat = 0;
   bool ShowHelpOnActivate = false;

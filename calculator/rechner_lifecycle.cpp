@@ -39,6 +39,8 @@ void TRechner::ReloadFunctions() {
     knownFiles_[name] = StampOf(ReadWholeFile(file));
     if (ExecuteDefinitionFile(file) == LoadResult::ReadError) dialogs_.reportError(this, FileErrorMessage(file));
   }
+  savedDefinitions_[kFunctionFile] = FunctionFileLines();
+  savedDefinitions_[kVariableFile] = VariableFileLines();
 }
 
 void TRechner::ReadSettings() {
@@ -218,6 +220,7 @@ void TRechner::SaveWork() {
   }
   if (helpWindow_ && helpWindow_->isVisible()) work.openWindows << Info1->objectName();
   if (workHooks_.collect) work.windows = workHooks_.collect();
+  work.definitions = UnsavedDefinitions();
 
   const std::filesystem::path file = DataFolder() / kWorkFile;
   if (const std::optional<SaveFailure> failure = SaveDefinitionFile(file, WorkFileBytes(work))) {
@@ -262,6 +265,14 @@ void TRechner::RestoreWork() {
 
 void TRechner::TakeWork(const RememberedWork& work) {
   restoringWork_ = true;
+  if (!work.definitions.isEmpty()) {
+    // Run as the definition files are, in radians whatever the remembered mode, after them.
+    const AngleMode userMode = CurrentAngleMode();
+    SetAngleMode(AngleMode::Radian);
+    for (const QString& line : work.definitions) (void)EvaluateToValue(line.toStdString());
+    SetAngleMode(userMode);
+    for (const Companion list : {Companion::Functions, Companion::Variables}) RefreshList(list);
+  }
   ListBox1->clear();
   ListBox1->addItems(work.history);
   Edit1->setText(work.input);
@@ -363,6 +374,25 @@ void TRechner::SaveDefinitions(const char* fileName, std::vector<std::string> li
     return;
   }
   knownFiles_[fileName] = StampOf(content);
+  savedDefinitions_[fileName] = fileName == std::string_view(kFunctionFile) ? FunctionFileLines() : VariableFileLines();
+  WorkChanged();
+}
+
+QStringList TRechner::UnsavedDefinitions() const {
+  QStringList unsaved;
+  const auto add = [&](const char* fileName, std::vector<std::string> lines, bool newestFirst) {
+    if (newestFirst) std::reverse(lines.begin(), lines.end());
+    const auto saved = savedDefinitions_.find(fileName);
+    for (const std::string& line : lines) {
+      if (saved == savedDefinitions_.end() ||
+          std::find(saved->second.begin(), saved->second.end(), line) == saved->second.end()) {
+        unsaved << QString::fromStdString(line);
+      }
+    }
+  };
+  add(kFunctionFile, FunctionFileLines(), true);
+  add(kVariableFile, VariableFileLines(), false);
+  return unsaved;
 }
 
 bool TRechner::SettleChangedFile(const char* fileName, const std::optional<QByteArray>& onDisk,

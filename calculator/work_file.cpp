@@ -17,6 +17,7 @@ const QString kAngleKey = QStringLiteral("angle");
 const QString kFormatKey = QStringLiteral("format");
 const QString kOpenKey = QStringLiteral("open");
 const QString kWindowsKey = QStringLiteral("windows");
+const QString kDefinitionsKey = QStringLiteral("definitions");
 const QString kDegree = QStringLiteral("degree");
 const QString kRadian = QStringLiteral("radian");
 
@@ -40,6 +41,7 @@ QByteArray WorkFileBytes(const RememberedWork& work) {
   root.insert(kFormatKey, work.resultFormat);
   root.insert(kOpenKey, QJsonArray::fromStringList(work.openWindows));
   root.insert(kWindowsKey, work.windows);
+  root.insert(kDefinitionsKey, QJsonArray::fromStringList(work.definitions));
   // Indented, so a person who opens the file can read it.
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -64,6 +66,7 @@ std::variant<RememberedWork, WorkFault> ReadWorkFile(const QByteArray& bytes) {
   work.resultFormat = root.value(kFormatKey).toInt(0);
   work.openWindows = Texts(root.value(kOpenKey));
   work.windows = root.value(kWindowsKey).toObject();
+  work.definitions = Texts(root.value(kDefinitionsKey));
   return work;
 }
 

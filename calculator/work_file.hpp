@@ -28,6 +28,8 @@ struct RememberedWork {
   QStringList openWindows;
   // Each window's own part by its name, opaque to the calculator.
   QJsonObject windows;
+  // The definitions made since the definition files were last saved, as lines that make them again.
+  QStringList definitions;
 };
 
 // Why a file of remembered work was not taken; also the word its moved-aside name ends in.

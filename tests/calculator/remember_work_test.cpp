@@ -16,6 +16,7 @@
 #include <map>
 
 #include "calculator/work_file.hpp"
+#include "engine/service.hpp"
 #include "fields/core/work_log.hpp"
 #include "fields/window_actions.hpp"
 #include "program_fixture.hpp"
@@ -245,6 +246,38 @@ TEST_F(RememberWork, AWorkFileThatIsNoRegularFileOrFarTooLargeIsMovedAsideUnread
   }
 }
 #endif
+
+// A restart of the program starts a fresh engine; the definitions come back from the files and the
+// remembered work only.
+TEST_F(RememberWork, DefinitionsMadeSinceTheLastSaveComeBackAndTheFilesStayTheUsers) {
+  WriteDataFile("variable.lst", "set E:=1\r\nset keep:=5\r\n");
+  Start();
+  Action("RememberWork1").trigger();
+  Calculate(QStringLiteral("function g(x):=2*x"));
+  Calculate(QStringLiteral("function nfs(l):=1.45+0.004/l^2"));
+  Calculate(QStringLiteral("set E:=2"));
+  Button("SpeedButton7").click();  // degrees: the remembered lines still run as the files do
+  Calculate(QStringLiteral("set s:=sin(90)"));
+  const auto restart = [this] {
+    Close();
+    StartEngine();
+    Start();
+  };
+  restart();
+  Calculate(QStringLiteral("nfs(0.8)+E+keep+s+g(1)"));
+  EXPECT_EQ(LastLine(), QStringLiteral("11.45625"));
+  EXPECT_EQ(ReadDataFile("variable.lst"), "set E:=1\r\nset keep:=5\r\n");
+  EXPECT_FALSE(ReadDataFile("function.lst").has_value());
+
+  // Once saved, a definition is the file's: deleted from the file by hand, it stays deleted.
+  window->SaveVariableFile();
+  WriteDataFile("variable.lst", "set keep:=5\r\n");
+  restart();
+  Calculate(QStringLiteral("E"));
+  EXPECT_EQ(LastLine(), QStringLiteral("error: undefined variable."));
+  Calculate(QStringLiteral("nfs(0.8)"));
+  EXPECT_EQ(LastLine(), QStringLiteral("1.45625"));
+}
 
 TEST_F(RememberWork, ARememberedValueAFieldRefusesIsSkippedAndTheFieldKeepsItsStartValue) {
   Start();
