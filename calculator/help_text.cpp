@@ -334,7 +334,8 @@ button on the left brings the full calculator back.</p>
 mode, the result format, the open windows, the values of every optics window and the functions and
 variables you defined since you last saved them as you work, in the file
 <code>work.korvalin</code> beside the definition files, and brings them back at the next start, also after
-a crash. Unsaved definitions come back too, but go into <code>function.lst</code> and
+a crash. A glass or another list item is remembered by its name; one no longer in its list is left out
+and the status line says so. Unsaved definitions come back too, but go into <code>function.lst</code> and
 <code>variable.lst</code> only when you press <b>save</b>. The calculator is ready at once; the windows follow a moment later. A file that cannot be read is
 renamed, not deleted, and the status line says where it went. Turning the option off deletes the file.</p>
 <p><b>export worksheet&hellip;</b> (Ctrl+Shift+S): writes the history, your variables and functions and

@@ -49,7 +49,8 @@ struct RememberedWork;
 // adding every file it could not write to failures.
 struct WorkHooks {
   std::function<QJsonObject()> collect;
-  std::function<void(const QJsonObject&)> restore;
+  // Brings back the windows' parts; says what of them could not come back, one text for each.
+  std::function<QStringList(const QJsonObject&)> restore;
   std::function<QString(const QString& stem, QStringList& failures)> worksheet;
 };
 
@@ -271,6 +272,8 @@ class TRechner final : public QMainWindow {
   bool restoringWork_ = false;
   // The steps of a restore still to run, one a turn of the event loop.
   std::deque<std::function<void()>> pendingRestore_;
+  // What of the remembered work could not come back, said in the status line once all is back.
+  QStringList skippedWork_;
   // A failed save is reported once, until a save succeeds again.
   bool workSaveFailed_ = false;
   QAction* Info1 = nullptr;

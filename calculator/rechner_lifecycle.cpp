@@ -289,7 +289,7 @@ void TRechner::TakeWork(const RememberedWork& work) {
   // what takes the time of a remembered start.
   for (auto part = work.windows.begin(); part != work.windows.end(); ++part) {
     pendingRestore_.push_back([this, one = QJsonObject{{part.key(), part.value()}}] {
-      if (workHooks_.restore) workHooks_.restore(one);
+      if (workHooks_.restore) skippedWork_ << workHooks_.restore(one);
     });
   }
   for (std::size_t index = 0; index < companions_.size(); ++index) {
@@ -319,6 +319,11 @@ void TRechner::RestoreNextWindow() {
     return;
   }
   restoringWork_ = false;
+  if (!skippedWork_.isEmpty()) {
+    statusBar()->showMessage(
+        QStringLiteral("Remembered work: %1; it was left out.").arg(skippedWork_.join(QStringLiteral("; "))));
+    skippedWork_.clear();
+  }
   // Whatever the user did while the windows came back is kept now.
   WorkChanged();
 }

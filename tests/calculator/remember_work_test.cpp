@@ -18,6 +18,7 @@
 #include "calculator/work_file.hpp"
 #include "engine/service.hpp"
 #include "fields/core/work_log.hpp"
+#include "fields/material_catalog.hpp"
 #include "fields/window_actions.hpp"
 #include "program_fixture.hpp"
 
@@ -277,6 +278,47 @@ TEST_F(RememberWork, DefinitionsMadeSinceTheLastSaveComeBackAndTheFilesStayTheUs
   EXPECT_EQ(LastLine(), QStringLiteral("error: undefined variable."));
   Calculate(QStringLiteral("nfs(0.8)"));
   EXPECT_EQ(LastLine(), QStringLiteral("1.45625"));
+}
+
+// The program reads materials.lst once a run; a restart here reads it again as a new run would.
+TEST_F(RememberWork, AGlassComesBackByItsNameAndOneNoLongerInTheListIsSkippedWithANote) {
+  const auto glass = [](const char* name) {
+    return std::string("\"") + name +
+           "\" 1.03961212 0.00600069867 0.231792344 0.0200179144 1.01046945 103.560653 0.3 2.5 Schott 2017\n";
+  };
+  const auto startWith = [&](const std::string& materials) {
+    WriteDataFile("materials.lst", materials);
+    fields::ReloadMaterials(DataFolder() / "materials.lst");
+    Start();
+  };
+  const auto chosen = [this] { return OpenOptics("refraction").ChoiceList("glass")->currentText(); };
+  startWith(glass("melt A") + glass("melt B"));
+  Action("RememberWork1").trigger();
+  Expect(fields::Choose(OpenOptics("refraction"), "glass", "melt B"));
+  Close();
+
+  startWith("# a new glass on top\n" + glass("melt 0") + glass("melt A") + glass("melt B"));
+  EXPECT_EQ(chosen(), QStringLiteral("melt B"));
+  EXPECT_EQ(StatusMessage(), QString());
+  Close();
+
+  startWith(glass("melt A"));
+  EXPECT_EQ(chosen(), QStringLiteral("BK7")) << "the window's start glass";
+  EXPECT_TRUE(StatusMessage().contains(QStringLiteral("the glass \"melt B\" in")) &&
+              StatusMessage().contains(QStringLiteral("is no longer in its list")))
+      << StatusMessage().toStdString();
+  Close();
+  fields::ReloadMaterials(DataFolder() / "none.lst");
+}
+
+TEST_F(RememberWork, AListPickKeptByItsPlaceByAnEarlierVersionStillComesBack) {
+  RememberedWork work;
+  work.openWindows = QStringList{MenuName("short-pulses")};
+  work.windows.insert("short-pulses", QJsonArray{QJsonArray{"list shape", "1"}});
+  TurnOn();
+  WriteDataFile(kWorkFile, WorkFileBytes(work).toStdString());
+  Start();
+  EXPECT_EQ(OpenOptics("short-pulses").ChoiceList("shape")->currentIndex(), 1);
 }
 
 TEST_F(RememberWork, ARememberedValueAFieldRefusesIsSkippedAndTheFieldKeepsItsStartValue) {
