@@ -337,7 +337,10 @@ variables you defined since you last saved them as you work, in the file
 a crash. A glass or another list item is remembered by its name; one no longer in its list is left out
 and the status line says so. Unsaved definitions come back too, but go into <code>function.lst</code> and
 <code>variable.lst</code> only when you press <b>save</b>. The calculator is ready at once; the windows follow a moment later. A file that cannot be read is
-renamed, not deleted, and the status line says where it went. Turning the option off deletes the file.</p>
+renamed, not deleted, and the status line says where it went. Turning the option off deletes the file.
+When two Korvalins run at once, the one that finds the file written by the other since it last read it
+keeps its own work in <code>work.korvalin.other-instance</code> from then on and says so in its status
+line, so neither overwrites the other.</p>
 <p><b>export worksheet&hellip;</b> (Ctrl+Shift+S): writes the history, your variables and functions and
 every open optics window with its fields and plots into one Markdown file, the plots as SVG pictures with
 their data as CSV beside it, for a lab notebook or a report. Every file is written whole or not at all:

@@ -232,6 +232,8 @@ class TRechner final : public QMainWindow {
   // The definitions made or changed since their file was last read or saved, as lines that define
   // them again: functions oldest first, then variables oldest first.
   [[nodiscard]] QStringList UnsavedDefinitions() const;
+  // The file this program writes its work to: work.korvalin, or its own once another took that.
+  [[nodiscard]] std::filesystem::path WorkFile() const;
   // Adds the definitions only the file on disk has to ours; false when the user cancels the save.
   [[nodiscard]] bool SettleChangedFile(const char* fileName, const std::optional<QByteArray>& onDisk,
                                        std::vector<std::string>& lines);
@@ -276,6 +278,12 @@ class TRechner final : public QMainWindow {
   QStringList skippedWork_;
   // A failed save is reported once, until a save succeeds again.
   bool workSaveFailed_ = false;
+  // The file of work as this program last read or wrote it: a save that finds another content
+  // there knows that another Korvalin (or a person) wrote it meanwhile.
+  FileStamp workStamp_;
+  // Where this program keeps its work once another one wrote work.korvalin: a file of its own
+  // beside it, so neither overwrites the other. Empty while it shares work.korvalin.
+  std::filesystem::path ownWorkFile_;
   QAction* Info1 = nullptr;
   QAction* Preview1 = nullptr;
   ResultPreview* preview_ = nullptr;

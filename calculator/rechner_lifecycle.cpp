@@ -26,6 +26,25 @@
 #include "engine/service.hpp"
 
 namespace korvalin::calculator {
+namespace {
+
+// The name a file of work is kept under beside file: its name, "." and word, with the time added
+// when a file of that name is there already.
+std::filesystem::path AsideName(const std::filesystem::path& file, const QString& word) {
+  std::filesystem::path aside = file;
+  aside += ".";
+  aside += word.toStdString();
+  std::error_code error;
+  if (std::filesystem::exists(std::filesystem::symlink_status(aside, error))) {
+    aside += "-";
+    aside += QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
+  }
+  return aside;
+}
+
+QString Shown(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
+
+}  // namespace
 
 // ---- Start, activation and close ----
 
@@ -202,8 +221,12 @@ void TRechner::RememberWork1Click(bool on) {
   } else {
     // Off means nothing is kept: what was remembered goes too.
     std::error_code ignored;
-    std::filesystem::remove(DataFolder() / kWorkFile, ignored);
+    std::filesystem::remove(WorkFile(), ignored);
   }
+}
+
+std::filesystem::path TRechner::WorkFile() const {
+  return ownWorkFile_.empty() ? DataFolder() / kWorkFile : ownWorkFile_;
 }
 
 void TRechner::SaveWork() {
@@ -222,14 +245,28 @@ void TRechner::SaveWork() {
   if (workHooks_.collect) work.windows = workHooks_.collect();
   work.definitions = UnsavedDefinitions();
 
-  const std::filesystem::path file = DataFolder() / kWorkFile;
-  if (const std::optional<SaveFailure> failure = SaveDefinitionFile(file, WorkFileBytes(work))) {
+  if (ownWorkFile_.empty()) {
+    // Another Korvalin with its work remembered wrote the file since this one read or wrote it:
+    // it keeps the file, and this one goes on in a file of its own, said once.
+    const std::filesystem::path shared = DataFolder() / kWorkFile;
+    const std::optional<QByteArray> onDisk = ReadWholeFile(shared);
+    if (onDisk && StampOf(onDisk) != workStamp_) {
+      ownWorkFile_ = AsideName(shared, QStringLiteral("other-instance"));
+      statusBar()->showMessage(QStringLiteral("Another Korvalin wrote its work to %1 since this one read it; this "
+                                              "window's work is kept in %2 from now on.")
+                                   .arg(Shown(shared), Shown(ownWorkFile_)));
+    }
+  }
+  const std::filesystem::path file = WorkFile();
+  const QByteArray bytes = WorkFileBytes(work);
+  if (const std::optional<SaveFailure> failure = SaveDefinitionFile(file, bytes)) {
     if (!workSaveFailed_) {
       statusBar()->showMessage(QStringLiteral("Your work is not remembered: ") + SaveFailedMessage(file, *failure));
     }
     workSaveFailed_ = true;
     return;
   }
+  workStamp_ = StampOf(bytes);
   workSaveFailed_ = false;
 }
 
@@ -239,6 +276,7 @@ void TRechner::RestoreWork() {
   std::error_code error;
   const std::variant<QByteArray, ReadRefusal> bytes = ReadRegularFile(file);
   if (bytes == std::variant<QByteArray, ReadRefusal>(ReadRefusal::Missing)) return;
+  if (const auto* content = std::get_if<QByteArray>(&bytes)) workStamp_ = StampOf(*content);
   const std::variant<RememberedWork, WorkFault> read = std::holds_alternative<QByteArray>(bytes)
                                                            ? ReadWorkFile(std::get<QByteArray>(bytes))
                                                            : WorkFaultOf(std::get<ReadRefusal>(bytes));
@@ -249,14 +287,9 @@ void TRechner::RestoreWork() {
   // Moved aside, not removed: the user or a newer Korvalin may still want it. An earlier file of
   // the same fault keeps its name; this one gets the time in its own.
   const WorkFault fault = std::get<WorkFault>(read);
-  std::filesystem::path aside = file;
-  aside += ".";
-  aside += WorkFaultWord(fault).toStdString();
-  if (std::filesystem::exists(aside, error)) {
-    aside += "-";
-    aside += QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
-  }
+  const std::filesystem::path aside = AsideName(file, WorkFaultWord(fault));
   std::filesystem::rename(file, aside, error);
+  if (!error) workStamp_ = {};  // the next save makes a new file; a file that stayed is overwritten as it was
   const QString movedTo = error
                               ? QStringLiteral("nowhere (it stays %1)").arg(QString::fromStdU16String(file.u16string()))
                               : QString::fromStdU16String(aside.u16string());

@@ -321,6 +321,55 @@ TEST_F(RememberWork, AListPickKeptByItsPlaceByAnEarlierVersionStillComesBack) {
   EXPECT_EQ(OpenOptics("short-pulses").ChoiceList("shape")->currentIndex(), 1);
 }
 
+// Two programs on one data folder, both remembering their work: the second to write after the
+// other steps aside into a file of its own and says so once; neither loses what was typed.
+TEST_F(RememberWork, TwoProgramsRememberingTheirWorkKeepBothAndTheLaterOneSaysSo) {
+  const auto calculateAndKeep = [this](const char* line) {
+    Calculate(QString::fromLatin1(line));
+    QApplication::processEvents();  // the save follows the calculation's event
+  };
+  Start();
+  Action("RememberWork1").trigger();
+  calculateAndKeep("1+1");
+  std::unique_ptr<TRechner> firstWindow = std::move(window);
+  std::unique_ptr<app::ProgramWindows> firstProgram = std::move(program);
+  const auto swap = [&] {
+    std::swap(window, firstWindow);
+    std::swap(program, firstProgram);
+  };
+
+  Start();  // the second program takes up the first one's work
+  EXPECT_TRUE(History().contains(QStringLiteral("1+1")));
+  swap();
+  calculateAndKeep("2+2");  // the first: the file is still as it left it
+  swap();
+  calculateAndKeep("3+3");  // the second: the first wrote the file meanwhile
+  const QString aside = QString::fromStdString((DataFolder() / "work.korvalin.other-instance").string());
+  EXPECT_TRUE(StatusMessage().contains(aside)) << StatusMessage().toStdString();
+  calculateAndKeep("5+5");
+  swap();
+  calculateAndKeep("4+4");
+  EXPECT_EQ(StatusMessage(), QString());
+
+  const auto historyIn = [this](const char* file) {
+    const std::variant<RememberedWork, WorkFault> read =
+        ReadWorkFile(QByteArray::fromStdString(ReadDataFile(file).value_or("")));
+    return std::holds_alternative<RememberedWork>(read) ? std::get<RememberedWork>(read).history : QStringList();
+  };
+  const QStringList first = historyIn(kWorkFile);
+  const QStringList second = historyIn("work.korvalin.other-instance");
+  for (const char* line : {"1+1", "2+2", "4+4"}) EXPECT_TRUE(first.contains(QString::fromLatin1(line))) << line;
+  for (const char* line : {"1+1", "3+3", "5+5"}) EXPECT_TRUE(second.contains(QString::fromLatin1(line))) << line;
+  EXPECT_FALSE(first.contains(QStringLiteral("3+3")));
+
+  swap();
+  Close();
+  swap();
+  Close();
+  Start();
+  EXPECT_TRUE(History().contains(QStringLiteral("4+4"))) << "the first program's work comes back at the next start";
+}
+
 TEST_F(RememberWork, ARememberedValueAFieldRefusesIsSkippedAndTheFieldKeepsItsStartValue) {
   Start();
   const fields::OpticsWindow& fresh = OpenOptics("spectral");
