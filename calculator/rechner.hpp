@@ -245,7 +245,7 @@ class TRechner final : public QMainWindow {
   // Each definition file as this program last read or wrote it, by file name.
   std::map<std::string, FileStamp, std::less<>> knownFiles_;
   // The definitions as the tables held them when each file was last read or saved, by file name:
-  // remembered work keeps the others, so that nothing defined since is lost at a restart.
+  // remembered work keeps the others, so that nothing defined since is lost at a restart. Sorted.
   std::map<std::string, std::vector<std::string>, std::less<>> savedDefinitions_;
 
   std::int32_t ResultFormat = 0;

@@ -44,6 +44,11 @@ std::filesystem::path AsideName(const std::filesystem::path& file, const QString
 
 QString Shown(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
 
+std::vector<std::string> Sorted(std::vector<std::string> lines) {
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
 }  // namespace
 
 // ---- Start, activation and close ----
@@ -58,8 +63,8 @@ void TRechner::ReloadFunctions() {
     knownFiles_[name] = StampOf(ReadWholeFile(file));
     if (ExecuteDefinitionFile(file) == LoadResult::ReadError) dialogs_.reportError(this, FileErrorMessage(file));
   }
-  savedDefinitions_[kFunctionFile] = FunctionFileLines();
-  savedDefinitions_[kVariableFile] = VariableFileLines();
+  savedDefinitions_[kFunctionFile] = Sorted(FunctionFileLines());
+  savedDefinitions_[kVariableFile] = Sorted(VariableFileLines());
 }
 
 void TRechner::ReadSettings() {
@@ -412,7 +417,8 @@ void TRechner::SaveDefinitions(const char* fileName, std::vector<std::string> li
     return;
   }
   knownFiles_[fileName] = StampOf(content);
-  savedDefinitions_[fileName] = fileName == std::string_view(kFunctionFile) ? FunctionFileLines() : VariableFileLines();
+  savedDefinitions_[fileName] =
+      Sorted(fileName == std::string_view(kFunctionFile) ? FunctionFileLines() : VariableFileLines());
   WorkChanged();
 }
 
@@ -422,8 +428,7 @@ QStringList TRechner::UnsavedDefinitions() const {
     if (newestFirst) std::reverse(lines.begin(), lines.end());
     const auto saved = savedDefinitions_.find(fileName);
     for (const std::string& line : lines) {
-      if (saved == savedDefinitions_.end() ||
-          std::find(saved->second.begin(), saved->second.end(), line) == saved->second.end()) {
+      if (saved == savedDefinitions_.end() || !std::binary_search(saved->second.begin(), saved->second.end(), line)) {
         unsaved << QString::fromStdString(line);
       }
     }
