@@ -41,7 +41,7 @@ ProgramWindows::ProgramWindows(calculator::TRechner& rechner)
   // Last: restoring remembered work may open any of the windows above.
   rechner.AttachWork(
       {.collect = [this] { return CollectWork(); },
-       .restore = [this](const QJsonObject& parts) { RestoreWork(parts); },
+       .restore = [this](const QJsonObject& parts) { return RestoreWork(parts); },
        .worksheet = [this](const QString& stem, QStringList& failures) { return WorksheetSections(stem, failures); }});
 }
 
@@ -70,7 +70,8 @@ QJsonObject ProgramWindows::CollectWork() const {
   return parts;
 }
 
-void ProgramWindows::RestoreWork(const QJsonObject& parts) {
+QStringList ProgramWindows::RestoreWork(const QJsonObject& parts) {
+  QStringList skipped;
   for (auto part = parts.begin(); part != parts.end(); ++part) {
     const optics::OpticsWindowRow* row = optics::FindOpticsWindow(part.key().toStdString());
     if (row == nullptr || !part.value().isArray()) continue;
@@ -80,8 +81,9 @@ void ProgramWindows::RestoreWork(const QJsonObject& parts) {
       if (pair.size() != 2 || !pair[0].isString() || !pair[1].isString()) continue;
       steps.push_back({pair[0].toString().toStdString(), pair[1].toString().toStdString()});
     }
-    Optics(*row).ReplayWork(steps);
+    skipped << Optics(*row).ReplayWork(steps);
   }
+  return skipped;
 }
 
 ProgramWindows::~ProgramWindows() = default;

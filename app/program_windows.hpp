@@ -47,7 +47,7 @@ class ProgramWindows {
  private:
   // The optics windows' parts of the remembered work: each made window's steps by its name.
   [[nodiscard]] QJsonObject CollectWork() const;
-  void RestoreWork(const QJsonObject& parts);
+  [[nodiscard]] QStringList RestoreWork(const QJsonObject& parts);
   // The worksheet's sections of the optics windows on screen, in registry order.
   [[nodiscard]] QString WorksheetSections(const QString& stem, QStringList& failures);
 

@@ -8,21 +8,17 @@
 #include <span>
 #include <string>
 
+#include "fields/file_save.hpp"
+
 namespace korvalin::calculator {
 
-// Why a save did not happen, in the system's words ("Permission denied", "No space left on device").
-struct SaveFailure {
-  QString reason;
-};
+using fields::SaveFailure;
 
 // The file's text: each line ended by CR LF. The lines are the engine's own text, ASCII with "." as
 // decimal point, so they are taken byte for byte with no encoding or locale in between.
 [[nodiscard]] QByteArray DefinitionFileBytes(std::span<const std::string> lines);
 
-// Writes content to file, creating its folder first. The text goes to a temporary file beside it,
-// reaches the disk and only then takes the old file's place, so a crash or a full disk in the middle
-// never leaves a truncated definition file behind. Where the folder refuses a new file but the file
-// itself is writable, the file is rewritten in place, and put back as it was should that fail.
+// Writes content to file as fields::SaveWholeFile does, creating its folder first.
 [[nodiscard]] std::optional<SaveFailure> SaveDefinitionFile(const std::filesystem::path& file,
                                                             const QByteArray& content);
 

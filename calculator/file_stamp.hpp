@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <filesystem>
 #include <optional>
+#include <variant>
 
 namespace korvalin::calculator {
 
@@ -16,7 +17,17 @@ struct FileStamp {
   friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 
-// The whole file, or nothing when it cannot be opened or read to its end.
+// Far above any file Korvalin writes or a person types: a larger one is no file of ours.
+inline constexpr qint64 kLargestReadFile = qint64{64} * 1024 * 1024;
+
+// Why a file was not read. Only a regular file (or a link to one) is opened: a pipe would wait for
+// a writer for ever and a device such as /dev/zero never ends.
+enum class ReadRefusal { Missing, NotRegular, TooLarge, Unreadable };
+
+// The whole file, or why it was not read.
+[[nodiscard]] std::variant<QByteArray, ReadRefusal> ReadRegularFile(const std::filesystem::path& file);
+
+// The whole file, or nothing when ReadRegularFile refuses it.
 [[nodiscard]] std::optional<QByteArray> ReadWholeFile(const std::filesystem::path& file);
 
 [[nodiscard]] FileStamp StampOf(const std::optional<QByteArray>& content);

@@ -375,13 +375,21 @@ all other windows. Enter calculates there as in the big window (the history is k
 ESC empties the line, Ctrl+X starts a <code>set variable:=</code> statement, C empties the line as well, and the
 button on the left brings the full calculator back.</p>
 <p><b>remember my work</b>: Korvalin keeps the history (its last 1,000 lines), the input line, the angle
-mode, the result format, the open windows and the values of every optics window as you work, in the file
+mode, the result format, the open windows, the values of every optics window and the functions and
+variables you defined since you last saved them as you work, in the file
 <code>work.korvalin</code> beside the definition files, and brings them back at the next start, also after
-a crash. The calculator is ready at once; the windows follow a moment later. A file that cannot be read is
-renamed, not deleted, and the status line says where it went. Turning the option off deletes the file.</p>
+a crash. A glass or another list item is remembered by its name; one no longer in its list is left out
+and the status line says so. Unsaved definitions come back too, but go into <code>function.lst</code> and
+<code>variable.lst</code> only when you press <b>save</b>. The calculator is ready at once; the windows follow a moment later. A file that cannot be read is
+renamed, not deleted, and the status line says where it went. Turning the option off deletes the file.
+When two Korvalins run at once, the one that finds the file written by the other since it last read it
+keeps its own work in <code>work.korvalin.other-instance</code> from then on and says so in its status
+line, so neither overwrites the other.</p>
 <p><b>export worksheet&hellip;</b> (Ctrl+Shift+S): writes the history, your variables and functions and
 every open optics window with its fields and plots into one Markdown file, the plots as SVG pictures with
-their data as CSV beside it, for a lab notebook or a report.</p>
+their data as CSV beside it, for a lab notebook or a report. Every file is written whole or not at all:
+should the disk be full, you are told and an old file of the same name stays as it was; a name that stands
+for a device or a pipe, or links to one, is refused.</p>
 <p>Korvalin stores its few settings in your user settings (the registry under Software\Korvalin on Windows, a
 settings file elsewhere). To remove them, for example before you uninstall Korvalin, type
 <code>set RegClean:=@MAINTENANCE@</code> and close the program.</p>

@@ -49,7 +49,8 @@ struct RememberedWork;
 // adding every file it could not write to failures.
 struct WorkHooks {
   std::function<QJsonObject()> collect;
-  std::function<void(const QJsonObject&)> restore;
+  // Brings back the windows' parts; says what of them could not come back, one text for each.
+  std::function<QStringList(const QJsonObject&)> restore;
   std::function<QString(const QString& stem, QStringList& failures)> worksheet;
 };
 
@@ -228,6 +229,11 @@ class TRechner final : public QMainWindow {
   void ShiftPoint(int mode);
   void InsertCurrentLine();
   void SaveDefinitions(const char* fileName, std::vector<std::string> lines);
+  // The definitions made or changed since their file was last read or saved, as lines that define
+  // them again: functions oldest first, then variables oldest first.
+  [[nodiscard]] QStringList UnsavedDefinitions() const;
+  // The file this program writes its work to: work.korvalin, or its own once another took that.
+  [[nodiscard]] std::filesystem::path WorkFile() const;
   // Adds the definitions only the file on disk has to ours; false when the user cancels the save.
   [[nodiscard]] bool SettleChangedFile(const char* fileName, const std::optional<QByteArray>& onDisk,
                                        std::vector<std::string>& lines);
@@ -238,6 +244,9 @@ class TRechner final : public QMainWindow {
 
   // Each definition file as this program last read or wrote it, by file name.
   std::map<std::string, FileStamp, std::less<>> knownFiles_;
+  // The definitions as the tables held them when each file was last read or saved, by file name:
+  // remembered work keeps the others, so that nothing defined since is lost at a restart. Sorted.
+  std::map<std::string, std::vector<std::string>, std::less<>> savedDefinitions_;
 
   std::int32_t ResultFormat = 0;
   bool ShowHelpOnActivate = false;
@@ -265,8 +274,16 @@ class TRechner final : public QMainWindow {
   bool restoringWork_ = false;
   // The steps of a restore still to run, one a turn of the event loop.
   std::deque<std::function<void()>> pendingRestore_;
+  // What of the remembered work could not come back, said in the status line once all is back.
+  QStringList skippedWork_;
   // A failed save is reported once, until a save succeeds again.
   bool workSaveFailed_ = false;
+  // The file of work as this program last read or wrote it: a save that finds another content
+  // there knows that another Korvalin (or a person) wrote it meanwhile.
+  FileStamp workStamp_;
+  // Where this program keeps its work once another one wrote work.korvalin: a file of its own
+  // beside it, so neither overwrites the other. Empty while it shares work.korvalin.
+  std::filesystem::path ownWorkFile_;
   QAction* Info1 = nullptr;
   QAction* Preview1 = nullptr;
   ResultPreview* preview_ = nullptr;

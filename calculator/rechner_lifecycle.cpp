@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -27,6 +26,30 @@
 #include "engine/service.hpp"
 
 namespace korvalin::calculator {
+namespace {
+
+// The name a file of work is kept under beside file: its name, "." and word, with the time added
+// when a file of that name is there already.
+std::filesystem::path AsideName(const std::filesystem::path& file, const QString& word) {
+  std::filesystem::path aside = file;
+  aside += ".";
+  aside += word.toStdString();
+  std::error_code error;
+  if (std::filesystem::exists(std::filesystem::symlink_status(aside, error))) {
+    aside += "-";
+    aside += QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
+  }
+  return aside;
+}
+
+QString Shown(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
+
+std::vector<std::string> Sorted(std::vector<std::string> lines) {
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+}  // namespace
 
 // ---- Start, activation and close ----
 
@@ -40,6 +63,8 @@ void TRechner::ReloadFunctions() {
     knownFiles_[name] = StampOf(ReadWholeFile(file));
     if (ExecuteDefinitionFile(file) == LoadResult::ReadError) dialogs_.reportError(this, FileErrorMessage(file));
   }
+  savedDefinitions_[kFunctionFile] = Sorted(FunctionFileLines());
+  savedDefinitions_[kVariableFile] = Sorted(VariableFileLines());
 }
 
 void TRechner::ReadSettings() {
@@ -201,8 +226,12 @@ void TRechner::RememberWork1Click(bool on) {
   } else {
     // Off means nothing is kept: what was remembered goes too.
     std::error_code ignored;
-    std::filesystem::remove(DataFolder() / kWorkFile, ignored);
+    std::filesystem::remove(WorkFile(), ignored);
   }
+}
+
+std::filesystem::path TRechner::WorkFile() const {
+  return ownWorkFile_.empty() ? DataFolder() / kWorkFile : ownWorkFile_;
 }
 
 void TRechner::SaveWork() {
@@ -219,15 +248,30 @@ void TRechner::SaveWork() {
   }
   if (helpWindow_ && helpWindow_->isVisible()) work.openWindows << Info1->objectName();
   if (workHooks_.collect) work.windows = workHooks_.collect();
+  work.definitions = UnsavedDefinitions();
 
-  const std::filesystem::path file = DataFolder() / kWorkFile;
-  if (const std::optional<SaveFailure> failure = SaveDefinitionFile(file, WorkFileBytes(work))) {
+  if (ownWorkFile_.empty()) {
+    // Another Korvalin with its work remembered wrote the file since this one read or wrote it:
+    // it keeps the file, and this one goes on in a file of its own, said once.
+    const std::filesystem::path shared = DataFolder() / kWorkFile;
+    const std::optional<QByteArray> onDisk = ReadWholeFile(shared);
+    if (onDisk && StampOf(onDisk) != workStamp_) {
+      ownWorkFile_ = AsideName(shared, QStringLiteral("other-instance"));
+      statusBar()->showMessage(QStringLiteral("Another Korvalin wrote its work to %1 since this one read it; this "
+                                              "window's work is kept in %2 from now on.")
+                                   .arg(Shown(shared), Shown(ownWorkFile_)));
+    }
+  }
+  const std::filesystem::path file = WorkFile();
+  const QByteArray bytes = WorkFileBytes(work);
+  if (const std::optional<SaveFailure> failure = SaveDefinitionFile(file, bytes)) {
     if (!workSaveFailed_) {
       statusBar()->showMessage(QStringLiteral("Your work is not remembered: ") + SaveFailedMessage(file, *failure));
     }
     workSaveFailed_ = true;
     return;
   }
+  workStamp_ = StampOf(bytes);
   workSaveFailed_ = false;
 }
 
@@ -235,9 +279,12 @@ void TRechner::RestoreWork() {
   const std::filesystem::path file = DataFolder() / kWorkFile;
   RemoveLeftoverTemporaries(file);
   std::error_code error;
-  if (!std::filesystem::exists(file, error)) return;
-  const std::optional<QByteArray> bytes = ReadWholeFile(file);
-  const std::variant<RememberedWork, WorkFault> read = bytes ? ReadWorkFile(*bytes) : WorkFault::Unreadable;
+  const std::variant<QByteArray, ReadRefusal> bytes = ReadRegularFile(file);
+  if (bytes == std::variant<QByteArray, ReadRefusal>(ReadRefusal::Missing)) return;
+  if (const auto* content = std::get_if<QByteArray>(&bytes)) workStamp_ = StampOf(*content);
+  const std::variant<RememberedWork, WorkFault> read = std::holds_alternative<QByteArray>(bytes)
+                                                           ? ReadWorkFile(std::get<QByteArray>(bytes))
+                                                           : WorkFaultOf(std::get<ReadRefusal>(bytes));
   if (const auto* work = std::get_if<RememberedWork>(&read)) {
     TakeWork(*work);
     return;
@@ -245,14 +292,9 @@ void TRechner::RestoreWork() {
   // Moved aside, not removed: the user or a newer Korvalin may still want it. An earlier file of
   // the same fault keeps its name; this one gets the time in its own.
   const WorkFault fault = std::get<WorkFault>(read);
-  std::filesystem::path aside = file;
-  aside += ".";
-  aside += WorkFaultWord(fault).toStdString();
-  if (std::filesystem::exists(aside, error)) {
-    aside += "-";
-    aside += QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
-  }
+  const std::filesystem::path aside = AsideName(file, WorkFaultWord(fault));
   std::filesystem::rename(file, aside, error);
+  if (!error) workStamp_ = {};  // the next save makes a new file; a file that stayed is overwritten as it was
   const QString movedTo = error
                               ? QStringLiteral("nowhere (it stays %1)").arg(QString::fromStdU16String(file.u16string()))
                               : QString::fromStdU16String(aside.u16string());
@@ -261,6 +303,14 @@ void TRechner::RestoreWork() {
 
 void TRechner::TakeWork(const RememberedWork& work) {
   restoringWork_ = true;
+  if (!work.definitions.isEmpty()) {
+    // Run as the definition files are, in radians whatever the remembered mode, after them.
+    const AngleMode userMode = CurrentAngleMode();
+    SetAngleMode(AngleMode::Radian);
+    for (const QString& line : work.definitions) (void)EvaluateToValue(line.toStdString());
+    SetAngleMode(userMode);
+    for (const Companion list : {Companion::Functions, Companion::Variables}) RefreshList(list);
+  }
   ListBox1->clear();
   ListBox1->addItems(work.history);
   Edit1->setText(work.input);
@@ -277,7 +327,7 @@ void TRechner::TakeWork(const RememberedWork& work) {
   // what takes the time of a remembered start.
   for (auto part = work.windows.begin(); part != work.windows.end(); ++part) {
     pendingRestore_.push_back([this, one = QJsonObject{{part.key(), part.value()}}] {
-      if (workHooks_.restore) workHooks_.restore(one);
+      if (workHooks_.restore) skippedWork_ << workHooks_.restore(one);
     });
   }
   for (std::size_t index = 0; index < companions_.size(); ++index) {
@@ -307,6 +357,11 @@ void TRechner::RestoreNextWindow() {
     return;
   }
   restoringWork_ = false;
+  if (!skippedWork_.isEmpty()) {
+    statusBar()->showMessage(
+        QStringLiteral("Remembered work: %1; it was left out.").arg(skippedWork_.join(QStringLiteral("; "))));
+    skippedWork_.clear();
+  }
   // Whatever the user did while the windows came back is kept now.
   WorkChanged();
 }
@@ -340,9 +395,8 @@ QString TRechner::WriteWorksheet(const QString& path) {
                            .functions = texts(FunctionFileLines()),
                            .windows = workHooks_.worksheet ? workHooks_.worksheet(stem, failures) : QString()};
   const QByteArray bytes = WorksheetMarkdown(content).toUtf8();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    failures.prepend(QStringLiteral("The worksheet %1 was not written: %2.").arg(path, file.errorString()));
+  if (const std::optional<SaveFailure> failure = fields::SaveWholeFile(path, bytes)) {
+    failures.prepend(QStringLiteral("The worksheet %1 was not written: %2.").arg(path, failure->reason));
   }
   return failures.join(QLatin1Char('\n'));
 }
@@ -363,6 +417,25 @@ void TRechner::SaveDefinitions(const char* fileName, std::vector<std::string> li
     return;
   }
   knownFiles_[fileName] = StampOf(content);
+  savedDefinitions_[fileName] =
+      Sorted(fileName == std::string_view(kFunctionFile) ? FunctionFileLines() : VariableFileLines());
+  WorkChanged();
+}
+
+QStringList TRechner::UnsavedDefinitions() const {
+  QStringList unsaved;
+  const auto add = [&](const char* fileName, std::vector<std::string> lines, bool newestFirst) {
+    if (newestFirst) std::reverse(lines.begin(), lines.end());
+    const auto saved = savedDefinitions_.find(fileName);
+    for (const std::string& line : lines) {
+      if (saved == savedDefinitions_.end() || !std::binary_search(saved->second.begin(), saved->second.end(), line)) {
+        unsaved << QString::fromStdString(line);
+      }
+    }
+  };
+  add(kFunctionFile, FunctionFileLines(), true);
+  add(kVariableFile, VariableFileLines(), false);
+  return unsaved;
 }
 
 bool TRechner::SettleChangedFile(const char* fileName, const std::optional<QByteArray>& onDisk,

@@ -17,6 +17,7 @@ const QString kAngleKey = QStringLiteral("angle");
 const QString kFormatKey = QStringLiteral("format");
 const QString kOpenKey = QStringLiteral("open");
 const QString kWindowsKey = QStringLiteral("windows");
+const QString kDefinitionsKey = QStringLiteral("definitions");
 const QString kDegree = QStringLiteral("degree");
 const QString kRadian = QStringLiteral("radian");
 
@@ -40,6 +41,7 @@ QByteArray WorkFileBytes(const RememberedWork& work) {
   root.insert(kFormatKey, work.resultFormat);
   root.insert(kOpenKey, QJsonArray::fromStringList(work.openWindows));
   root.insert(kWindowsKey, work.windows);
+  root.insert(kDefinitionsKey, QJsonArray::fromStringList(work.definitions));
   // Indented, so a person who opens the file can read it.
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -64,6 +66,7 @@ std::variant<RememberedWork, WorkFault> ReadWorkFile(const QByteArray& bytes) {
   work.resultFormat = root.value(kFormatKey).toInt(0);
   work.openWindows = Texts(root.value(kOpenKey));
   work.windows = root.value(kWindowsKey).toObject();
+  work.definitions = Texts(root.value(kDefinitionsKey));
   return work;
 }
 
@@ -77,8 +80,25 @@ QString WorkFaultWord(WorkFault fault) {
       return QStringLiteral("newer-version");
     case WorkFault::Unreadable:
       return QStringLiteral("unreadable");
+    case WorkFault::NotRegular:
+      return QStringLiteral("not-a-file");
+    case WorkFault::TooLarge:
+      return QStringLiteral("too-large");
   }
   return QStringLiteral("damaged");
+}
+
+WorkFault WorkFaultOf(ReadRefusal refusal) {
+  switch (refusal) {
+    case ReadRefusal::NotRegular:
+      return WorkFault::NotRegular;
+    case ReadRefusal::TooLarge:
+      return WorkFault::TooLarge;
+    case ReadRefusal::Missing:
+    case ReadRefusal::Unreadable:
+      break;
+  }
+  return WorkFault::Unreadable;
 }
 
 QString WorkFaultMessage(WorkFault fault, const QString& movedTo) {
@@ -95,6 +115,12 @@ QString WorkFaultMessage(WorkFault fault, const QString& movedTo) {
       break;
     case WorkFault::Unreadable:
       why = QStringLiteral("could not be read");
+      break;
+    case WorkFault::NotRegular:
+      why = QStringLiteral("was no regular file");
+      break;
+    case WorkFault::TooLarge:
+      why = QStringLiteral("was larger than any file of work (%1 MiB)").arg(kLargestReadFile / (1024 * 1024));
       break;
   }
   return QStringLiteral("Your remembered work %1; it was moved to %2 and Korvalin started without it.")

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <variant>
 
+#include "calculator/file_stamp.hpp"
+
 namespace korvalin::calculator {
 
 inline constexpr const char* kWorkFile = "work.korvalin";
@@ -26,10 +28,14 @@ struct RememberedWork {
   QStringList openWindows;
   // Each window's own part by its name, opaque to the calculator.
   QJsonObject windows;
+  // The definitions made since the definition files were last saved, as lines that make them again.
+  QStringList definitions;
 };
 
 // Why a file of remembered work was not taken; also the word its moved-aside name ends in.
-enum class WorkFault { Empty, Damaged, Newer, Unreadable };
+// A file that is no regular file (a pipe, a link to a device) or is larger than any file of work
+// is not read at all.
+enum class WorkFault { Empty, Damaged, Newer, Unreadable, NotRegular, TooLarge };
 
 [[nodiscard]] QByteArray WorkFileBytes(const RememberedWork& work);
 // Reads what WorkFileBytes writes. Empty bytes, a text that is no such file (also one cut short),
@@ -38,6 +44,8 @@ enum class WorkFault { Empty, Damaged, Newer, Unreadable };
 
 // The word a moved-aside file's name ends in ("damaged"), and what the status line says about it.
 [[nodiscard]] QString WorkFaultWord(WorkFault fault);
+// The fault of a file that was not read; Missing is none and is not asked.
+[[nodiscard]] WorkFault WorkFaultOf(ReadRefusal refusal);
 [[nodiscard]] QString WorkFaultMessage(WorkFault fault, const QString& movedTo);
 
 }  // namespace korvalin::calculator

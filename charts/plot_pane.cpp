@@ -15,7 +15,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSet>
 #include <QSvgGenerator>
 #include <QTimer>
@@ -32,6 +31,7 @@
 #include <optional>
 
 #include "fields/core/plot_csv.hpp"
+#include "fields/file_save.hpp"
 
 namespace korvalin::charts {
 namespace {
@@ -278,9 +278,8 @@ QAccessibleInterface* AccessibleChartFactory(const QString&, QObject* object) {
 }
 
 QString SaveBytes(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    return QStringLiteral("The file %1 was not saved: %2.").arg(path, file.errorString());
+  if (const std::optional<fields::SaveFailure> failure = fields::SaveWholeFile(path, bytes)) {
+    return QStringLiteral("The file %1 was not saved: %2.").arg(path, failure->reason);
   }
   return {};
 }

@@ -32,6 +32,7 @@
 #include "fields/core/linked_field.hpp"
 #include "fields/core/number_text.hpp"
 #include "fields/core/typed_unit.hpp"
+#include "fields/material_catalog.hpp"
 #include "fields/medium_menu.hpp"
 #include "fields/name_completer.hpp"
 #include "fields/plot_view.hpp"
@@ -447,7 +448,7 @@ void OpticsWindow::PlaceFieldRow(QGridLayout& grid, int row, int index, const Fi
 void OpticsWindow::AddChoiceList(std::string_view name, QComboBox* box) {
   choiceLists_.emplace_back(name, box);
   connect(box, &QComboBox::activated, this,
-          [this, target = "list " + std::string(name)](int item) { NoteWork(target, std::to_string(item)); });
+          [this, box, target = ChoiceTarget(name)](int item) { NoteWork(target, box->itemText(item).toStdString()); });
   // The drop-down list a screen reader enters is named like the list itself.
   if (box->accessibleName().isEmpty())
     box->setAccessibleName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
@@ -599,7 +600,8 @@ std::optional<int> WholeNumber(std::string_view text) {
 
 }  // namespace
 
-void OpticsWindow::ReplayWork(std::span<const WorkStep> steps) {
+QStringList OpticsWindow::ReplayWork(std::span<const WorkStep> steps) {
+  QStringList skipped;
   for (const WorkStep& step : steps) {
     const std::string_view target = step.target;
     if (target.starts_with("field ")) {
@@ -627,8 +629,22 @@ void OpticsWindow::ReplayWork(std::span<const WorkStep> steps) {
       if (box == nullptr || !item || *item >= box->count() || !box->isEnabled()) continue;
       box->setCurrentIndex(*item);
       ComboBox1Change(box);
-    } else if (target.starts_with("list ")) {
-      QComboBox* box = ChoiceList(target.substr(5));
+    } else if (target.starts_with(kChoicePrefix)) {
+      const std::string_view list = target.substr(kChoicePrefix.size());
+      QComboBox* box = ChoiceList(list);
+      if (box == nullptr || !box->isEnabled()) continue;
+      const QString name = QString::fromStdString(step.value);
+      const int item = box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+      if (item < 0 || !IsChoosable(box, item)) {
+        skipped << QStringLiteral("the %1 \"%2\" in %3 is no longer in its list")
+                       .arg(QString::fromUtf8(list.data(), static_cast<qsizetype>(list.size())), name, windowTitle());
+        continue;
+      }
+      box->setCurrentIndex(item);
+      Q_EMIT box->activated(item);
+    } else if (target.starts_with(kListPlacePrefix)) {
+      // Kept by its place by an earlier version.
+      QComboBox* box = ChoiceList(target.substr(kListPlacePrefix.size()));
       const std::optional<int> item = WholeNumber(step.value);
       if (box == nullptr || !item || *item >= box->count() || !box->isEnabled()) continue;
       box->setCurrentIndex(*item);
@@ -637,6 +653,7 @@ void OpticsWindow::ReplayWork(std::span<const WorkStep> steps) {
       medium_->Replay(step.value);
     }
   }
+  return skipped;
 }
 
 void OpticsWindow::CopyTable() {

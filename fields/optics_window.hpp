@@ -178,8 +178,10 @@ class OpticsWindow : public QMainWindow {
   // What the user last did to each field, unit, list and the medium; ReplayWork on a window just
   // made does it again, through the same paths, so a value the window refuses is skipped and the
   // field keeps its start value.
+  // A remembered pick whose item the list no longer holds is skipped; what is returned says so,
+  // one text for each.
   [[nodiscard]] const WorkLog& Work() const { return work_; }
-  void ReplayWork(std::span<const WorkStep> steps);
+  [[nodiscard]] QStringList ReplayWork(std::span<const WorkStep> steps);
   // Notes a step in the log and tells the calculator that there is work to keep.
   void NoteWork(std::string target, std::string value);
 

@@ -5,8 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSaveFile>
 
+#include "fields/file_save.hpp"
 #include "fields/optics_window.hpp"
 
 namespace korvalin::fields {
@@ -63,10 +63,8 @@ QString WriteWindowTable(const OpticsWindow& window, const QString& path) {
                "(tab-separated text).")
         .arg(path);
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
-      !file.commit()) {
-    return QStringLiteral("The table of %1 was not written: %2").arg(path, file.errorString());
+  if (const std::optional<SaveFailure> failure = SaveWholeFile(path, QByteArray::fromStdString(text))) {
+    return QStringLiteral("The table of %1 was not written: %2.").arg(path, failure->reason);
   }
   return {};
 }

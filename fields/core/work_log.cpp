@@ -14,6 +14,8 @@ void WorkLog::Note(std::string target, std::string value) {
   steps_.push_back({std::move(target), std::move(value)});
 }
 
+std::string ChoiceTarget(std::string_view list) { return std::string(kChoicePrefix) + std::string(list); }
+
 std::string ExactNumber(double value) {
   std::array<char, 64> buffer{};
   const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::hex);

@@ -10,7 +10,7 @@
 
 namespace korvalin::fields {
 
-// target names the part ("field 3", "unit 3", "list glass", "medium"); value is what it took.
+// target names the part ("field 3", "unit 3", "choice glass", "medium"); value is what it took.
 struct WorkStep {
   std::string target;
   std::string value;
@@ -26,6 +26,13 @@ class WorkLog {
  private:
   std::vector<WorkStep> steps_;
 };
+
+// A pick in a list of the window's own is kept by the item's text ("choice glass", "BK7"), so that
+// a list that gained or lost items picks the same one again. Files of earlier versions kept its
+// place instead ("list glass", "3"), which is still read.
+[[nodiscard]] std::string ChoiceTarget(std::string_view list);
+inline constexpr std::string_view kChoicePrefix = "choice ";
+inline constexpr std::string_view kListPlacePrefix = "list ";
 
 // A committed field value: the unit it was typed in and the number, bit for bit ("2 1.8p+1").
 [[nodiscard]] std::string FieldStepValue(int unit, double value);

@@ -4,17 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __linux__
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#endif
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "../calculator/file_faults.hpp"
 #include "optics/optics_windows.hpp"
 
 namespace korvalin::app {
@@ -659,6 +668,94 @@ TEST_F(DriverScript, APlotWithNothingFiniteIsWrittenWithANoteAndAWarningButNoErr
     }
   }
 }
+
+#ifdef __linux__
+// A write that cannot happen is an error of its line; the old file, a link and what it points to
+// stay as they were, and no stub or temporary file is left. The pipe and the device are made in a
+// folder of the test's own, so a driver that replaced them harms nothing else.
+TEST_F(DriverScript, TableAndPlotReportAFailedWriteAndLeaveTheTargetAsItWas) {
+  namespace fs = std::filesystem;
+  enum class Target { FullDisk, Pipe, LinkToPipe, LinkToDevice, Folder };
+  const struct {
+    const char* window;
+    const char* command;
+    const char* name;
+    Target target;
+    const char* says;  // %1 the file, %2 what the link points to
+  } cases[] = {
+      {"spectral", "table", "t.md", Target::FullDisk, "The table of %1 was not written: File too large."},
+      {"spectral", "table", "t.tsv", Target::Pipe,
+       "The table of %1 was not written: it is a pipe, not a regular file."},
+      {"spectral", "table", "t.md", Target::LinkToPipe,
+       "The table of %1 was not written: it links to %2, a pipe, not a regular file."},
+      {"spectral", "table", "t.md", Target::LinkToDevice,
+       "The table of %1 was not written: it links to %2, a device, not a regular file."},
+      {"spectral", "table", "t.md", Target::Folder, "The table of %1 was not written: Is a directory."},
+      {"fabry-perot", "plot", "p.csv", Target::FullDisk, "The file %1 was not saved: File too large."},
+      {"fabry-perot", "plot", "p.svg", Target::LinkToPipe,
+       "The file %1 was not saved: it links to %2, a pipe, not a regular file."},
+      {"fabry-perot", "plot", "p.png", Target::LinkToDevice,
+       "The file %1 was not saved: it links to %2, a device, not a regular file."},
+      {"fabry-perot", "plot", "p.png", Target::Folder, "The file %1 was not saved: Is a directory."},
+  };
+  for (const auto& c : cases) {
+    const QTemporaryDir folder;
+    const QTemporaryDir elsewhere;
+    const fs::path path = folder.filePath(QString::fromLatin1(c.name)).toStdString();
+    const fs::path pointed = elsewhere.filePath(QStringLiteral("target")).toStdString();
+    const std::string label = std::string(c.command) + " " + c.name + " (case " + std::to_string(&c - cases) + ")";
+    switch (c.target) {
+      case Target::FullDisk:
+        std::ofstream(path) << "old";
+        break;
+      case Target::Pipe:
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << label;
+        break;
+      case Target::LinkToPipe:
+        ASSERT_EQ(mkfifo(pointed.c_str(), 0600), 0) << label;
+        fs::create_symlink(pointed, path);
+        break;
+      case Target::LinkToDevice:
+        // A device like /dev/null, made here; only where the test may make devices.
+        if (mknod(pointed.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) continue;
+        fs::create_symlink(pointed, path);
+        break;
+      case Target::Folder:
+        fs::create_directory(path);
+        break;
+    }
+    const fs::file_type pointedType = fs::symlink_status(pointed).type();
+    std::optional<calculator::testing::FileSizeLimit> limit;  // the driver started below inherits it
+    if (c.target == Target::FullDisk) limit.emplace(16);
+    const Outcome run = DriveWindow(c.window, std::string(c.command) + " " + path.string() + "\n");
+    limit.reset();
+    EXPECT_EQ(run.status, 1) << label << ": " << run.err;
+    const std::string says =
+        "korvalin: line 1: " + QString::fromLatin1(c.says).arg(path.c_str(), pointed.c_str()).toStdString();
+    EXPECT_NE(run.err.find(says), std::string::npos) << label << ": " << run.err;
+    switch (c.target) {
+      case Target::FullDisk: {
+        std::ifstream in(path);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old") << label;
+        break;
+      }
+      case Target::Pipe:
+        EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::fifo) << label;
+        break;
+      case Target::LinkToPipe:
+      case Target::LinkToDevice:
+        EXPECT_TRUE(fs::is_symlink(path)) << label;
+        EXPECT_EQ(fs::symlink_status(pointed).type(), pointedType) << label;
+        break;
+      case Target::Folder:
+        EXPECT_TRUE(fs::is_directory(path)) << label;
+        break;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path().toStdString()), fs::directory_iterator()), 1)
+        << label << ": a stub or temporary file is left";
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace korvalin::app

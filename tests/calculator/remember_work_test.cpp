@@ -1,5 +1,10 @@
 // "remember my work": the history, the input line, the open windows and every optics field come
 // back after a close or a crash; a file that cannot be taken is moved aside and said so once.
+#ifdef __linux__
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#endif
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -11,7 +16,9 @@
 #include <map>
 
 #include "calculator/work_file.hpp"
+#include "engine/service.hpp"
 #include "fields/core/work_log.hpp"
+#include "fields/material_catalog.hpp"
 #include "fields/window_actions.hpp"
 #include "program_fixture.hpp"
 
@@ -186,6 +193,181 @@ TEST_F(RememberWork, AFileThatCannotBeTakenIsMovedAsideAndSaidOnceAndTheStartIsF
     EXPECT_EQ(StatusMessage(), QString()) << c.fault << ": said once, not at every start";
     program.reset();
   }
+}
+
+#ifdef __linux__
+// A pipe would keep the start waiting for ever and a device like /dev/zero would fill the memory:
+// neither is read, and like a file far too large to be ours each is moved aside and said once.
+TEST_F(RememberWork, AWorkFileThatIsNoRegularFileOrFarTooLargeIsMovedAsideUnread) {
+  namespace fs = std::filesystem;
+  enum class Kind { Pipe, LinkToDevice, TooLarge };
+  const struct {
+    Kind kind;
+    const char* movedTo;
+    const char* says;
+  } cases[] = {
+      {Kind::Pipe, "work.korvalin.not-a-file", "was no regular file"},
+      {Kind::LinkToDevice, "work.korvalin.not-a-file", "was no regular file"},
+      {Kind::TooLarge, "work.korvalin.too-large", "was larger than any file of work (64 MiB)"},
+  };
+  for (const auto& c : cases) {
+    const std::string label = c.movedTo + std::to_string(static_cast<int>(c.kind));
+    fs::remove_all(DataFolder());
+    fs::create_directories(DataFolder());
+    TurnOn();
+    const fs::path file = DataFolder() / kWorkFile;
+    // The device, a copy of /dev/zero, is made in the test's own folder, and only where the test
+    // may make devices.
+    const fs::path device = temp.filePath(QStringLiteral("zero")).toStdString();
+    switch (c.kind) {
+      case Kind::Pipe:
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        break;
+      case Kind::LinkToDevice:
+        fs::remove(device);
+        if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 5)) != 0) continue;
+        fs::create_symlink(device, file);
+        break;
+      case Kind::TooLarge:
+        std::ofstream(file) << "{";
+        fs::resize_file(file, static_cast<std::uintmax_t>(64) * 1024 * 1024 + 1);  // sparse: no disk is used
+        break;
+    }
+    Start();
+    EXPECT_EQ(History().first(), QStringLiteral("Welcome to Korvalin !")) << label;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(DataFolder() / c.movedTo))) << label;
+    EXPECT_TRUE(StatusMessage().contains(QLatin1String(c.says))) << label << ": " << StatusMessage().toStdString();
+    if (c.kind == Kind::LinkToDevice) {
+      EXPECT_TRUE(fs::is_character_file(device)) << label;
+    }
+    // The next save is a fresh file of work.
+    Calculate(QStringLiteral("6*7"));
+    Close();
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << label;
+  }
+}
+#endif
+
+// A restart of the program starts a fresh engine; the definitions come back from the files and the
+// remembered work only.
+TEST_F(RememberWork, DefinitionsMadeSinceTheLastSaveComeBackAndTheFilesStayTheUsers) {
+  WriteDataFile("variable.lst", "set E:=1\r\nset keep:=5\r\n");
+  Start();
+  Action("RememberWork1").trigger();
+  Calculate(QStringLiteral("function g(x):=2*x"));
+  Calculate(QStringLiteral("function nfs(l):=1.45+0.004/l^2"));
+  Calculate(QStringLiteral("set E:=2"));
+  Button("SpeedButton7").click();  // degrees: the remembered lines still run as the files do
+  Calculate(QStringLiteral("set s:=sin(90)"));
+  const auto restart = [this] {
+    Close();
+    StartEngine();
+    Start();
+  };
+  restart();
+  Calculate(QStringLiteral("nfs(0.8)+E+keep+s+g(1)"));
+  EXPECT_EQ(LastLine(), QStringLiteral("11.45625"));
+  EXPECT_EQ(ReadDataFile("variable.lst"), "set E:=1\r\nset keep:=5\r\n");
+  EXPECT_FALSE(ReadDataFile("function.lst").has_value());
+
+  // Once saved, a definition is the file's: deleted from the file by hand, it stays deleted.
+  window->SaveVariableFile();
+  WriteDataFile("variable.lst", "set keep:=5\r\n");
+  restart();
+  Calculate(QStringLiteral("E"));
+  EXPECT_EQ(LastLine(), QStringLiteral("error: undefined variable."));
+  Calculate(QStringLiteral("nfs(0.8)"));
+  EXPECT_EQ(LastLine(), QStringLiteral("1.45625"));
+}
+
+// The program reads materials.lst once a run; a restart here reads it again as a new run would.
+TEST_F(RememberWork, AGlassComesBackByItsNameAndOneNoLongerInTheListIsSkippedWithANote) {
+  const auto glass = [](const char* name) {
+    return std::string("\"") + name +
+           "\" 1.03961212 0.00600069867 0.231792344 0.0200179144 1.01046945 103.560653 0.3 2.5 Schott 2017\n";
+  };
+  const auto startWith = [&](const std::string& materials) {
+    WriteDataFile("materials.lst", materials);
+    fields::ReloadMaterials(DataFolder() / "materials.lst");
+    Start();
+  };
+  const auto chosen = [this] { return OpenOptics("refraction").ChoiceList("glass")->currentText(); };
+  startWith(glass("melt A") + glass("melt B"));
+  Action("RememberWork1").trigger();
+  Expect(fields::Choose(OpenOptics("refraction"), "glass", "melt B"));
+  Close();
+
+  startWith("# a new glass on top\n" + glass("melt 0") + glass("melt A") + glass("melt B"));
+  EXPECT_EQ(chosen(), QStringLiteral("melt B"));
+  EXPECT_EQ(StatusMessage(), QString());
+  Close();
+
+  startWith(glass("melt A"));
+  EXPECT_EQ(chosen(), QStringLiteral("BK7")) << "the window's start glass";
+  EXPECT_TRUE(StatusMessage().contains(QStringLiteral("the glass \"melt B\" in")) &&
+              StatusMessage().contains(QStringLiteral("is no longer in its list")))
+      << StatusMessage().toStdString();
+  Close();
+  fields::ReloadMaterials(DataFolder() / "none.lst");
+}
+
+TEST_F(RememberWork, AListPickKeptByItsPlaceByAnEarlierVersionStillComesBack) {
+  RememberedWork work;
+  work.openWindows = QStringList{MenuName("short-pulses")};
+  work.windows.insert("short-pulses", QJsonArray{QJsonArray{"list shape", "1"}});
+  TurnOn();
+  WriteDataFile(kWorkFile, WorkFileBytes(work).toStdString());
+  Start();
+  EXPECT_EQ(OpenOptics("short-pulses").ChoiceList("shape")->currentIndex(), 1);
+}
+
+// Two programs on one data folder, both remembering their work: the second to write after the
+// other steps aside into a file of its own and says so once; neither loses what was typed.
+TEST_F(RememberWork, TwoProgramsRememberingTheirWorkKeepBothAndTheLaterOneSaysSo) {
+  const auto calculateAndKeep = [this](const char* line) {
+    Calculate(QString::fromLatin1(line));
+    QApplication::processEvents();  // the save follows the calculation's event
+  };
+  Start();
+  Action("RememberWork1").trigger();
+  calculateAndKeep("1+1");
+  std::unique_ptr<TRechner> firstWindow = std::move(window);
+  std::unique_ptr<app::ProgramWindows> firstProgram = std::move(program);
+  const auto swap = [&] {
+    std::swap(window, firstWindow);
+    std::swap(program, firstProgram);
+  };
+
+  Start();  // the second program takes up the first one's work
+  EXPECT_TRUE(History().contains(QStringLiteral("1+1")));
+  swap();
+  calculateAndKeep("2+2");  // the first: the file is still as it left it
+  swap();
+  calculateAndKeep("3+3");  // the second: the first wrote the file meanwhile
+  const QString aside = QString::fromStdString((DataFolder() / "work.korvalin.other-instance").string());
+  EXPECT_TRUE(StatusMessage().contains(aside)) << StatusMessage().toStdString();
+  calculateAndKeep("5+5");
+  swap();
+  calculateAndKeep("4+4");
+  EXPECT_EQ(StatusMessage(), QString());
+
+  const auto historyIn = [this](const char* file) {
+    const std::variant<RememberedWork, WorkFault> read =
+        ReadWorkFile(QByteArray::fromStdString(ReadDataFile(file).value_or("")));
+    return std::holds_alternative<RememberedWork>(read) ? std::get<RememberedWork>(read).history : QStringList();
+  };
+  const QStringList first = historyIn(kWorkFile);
+  const QStringList second = historyIn("work.korvalin.other-instance");
+  for (const char* line : {"1+1", "2+2", "4+4"}) EXPECT_TRUE(first.contains(QString::fromLatin1(line))) << line;
+  for (const char* line : {"1+1", "3+3", "5+5"}) EXPECT_TRUE(second.contains(QString::fromLatin1(line))) << line;
+  EXPECT_FALSE(first.contains(QStringLiteral("3+3")));
+
+  swap();
+  Close();
+  swap();
+  Close();
+  Start();
+  EXPECT_TRUE(History().contains(QStringLiteral("4+4"))) << "the first program's work comes back at the next start";
 }
 
 TEST_F(RememberWork, ARememberedValueAFieldRefusesIsSkippedAndTheFieldKeepsItsStartValue) {

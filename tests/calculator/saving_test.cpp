@@ -1,5 +1,9 @@
 // Saving the definition files: whole replacement, every failure reported, leftovers of an
 // interrupted save removed, and another program's save to the same file noticed.
+#ifdef __linux__
+#include <sys/stat.h>
+#endif
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -151,6 +155,18 @@ TEST_F(Saving, AWriteFailingHalfwayIsReportedAndKeepsThePreviousFileWhereverItIs
     EXPECT_EQ(ReadDataFile("function.lst"), "function old(x):=x\r\n") << "in place: " << inPlace;
     EXPECT_EQ(FileNames(DataFolder()), std::vector<std::string>{"function.lst"}) << "in place: " << inPlace;
   }
+}
+
+TEST_F(Saving, ADefinitionFileThatIsAPipeDoesNotStopTheStartAndIsNeverReplaced) {
+  fs::create_directories(DataFolder());
+  const fs::path file = DataFolder() / "function.lst";
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  Open();
+  Calculate("function f(x):=2*x");
+  window->SaveFunctionFile();
+  EXPECT_EQ(errors,
+            QStringList{QString("The file %1 was not saved: it is a pipe, not a regular file.").arg(Path(file))});
+  EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::fifo);
 }
 #endif
 

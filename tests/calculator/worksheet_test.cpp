@@ -1,14 +1,20 @@
 // The worksheet of a known state, against the expected Markdown; its plots beside it, readable and exact.
 #include "calculator/worksheet.hpp"
 
+#ifdef __linux__
+#include <sys/stat.h>
+#endif
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <filesystem>
 #include <fstream>
 
 #include "fields/core/plot_csv.hpp"
 #include "fields/window_actions.hpp"
+#include "file_faults.hpp"
 #include "program_fixture.hpp"
 
 namespace korvalin::calculator::testing {
@@ -105,6 +111,56 @@ TEST_F(Worksheet, AFailedWriteIsReportedNeverSilent) {
   EXPECT_TRUE(errors.first().contains(QStringLiteral("was not written"))) << errors.first().toStdString();
   EXPECT_TRUE(Action("ExportWorksheet1").toolTip().contains(QStringLiteral("Ctrl+Shift+S")));
 }
+
+#ifdef __linux__
+TEST_F(Worksheet, AFullDiskOrALinkToAPipeIsReportedAndTheOldFilesStay) {
+  namespace fs = std::filesystem;
+  KnownState();
+  const fs::path folder = temp.filePath(QStringLiteral("sheets")).toStdString();
+  for (const bool fullDisk : {true, false}) {
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    const fs::path sheet = folder / "day.md";
+    const fs::path plot = folder / "day-fabry-perot.svg";
+    if (fullDisk) {
+      std::ofstream(sheet) << "old sheet";
+      std::ofstream(plot) << "old plot";
+    } else {
+      // A pipe of the test's own: a worksheet that replaced it harms nothing else.
+      ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+      fs::create_symlink(folder / "pipe", sheet);
+    }
+    QString failure;
+    {
+      std::optional<FileSizeLimit> limit;
+      if (fullDisk) limit.emplace(32);
+      failure = window->WriteWorksheet(QString::fromStdString(sheet.string()));
+    }
+    const QString reason = fullDisk ? QStringLiteral("File too large")
+                                    : QStringLiteral("it links to %1, a pipe, not a regular file")
+                                          .arg(QString::fromStdString((folder / "pipe").string()));
+    EXPECT_TRUE(failure.startsWith(
+        QStringLiteral("The worksheet %1 was not written: %2.").arg(QString::fromStdString(sheet.string()), reason)))
+        << "full disk: " << fullDisk << ": " << failure.toStdString();
+    if (fullDisk) {
+      EXPECT_TRUE(failure.contains(QStringLiteral("day-fabry-perot.svg was not saved: File too large.")))
+          << failure.toStdString();
+      EXPECT_EQ(ReadText(QString::fromStdString(sheet.string())), QStringLiteral("old sheet"));
+      EXPECT_EQ(ReadText(QString::fromStdString(plot.string())), QStringLiteral("old plot"));
+    } else {
+      EXPECT_TRUE(fs::is_symlink(sheet));
+      EXPECT_EQ(fs::status(sheet).type(), fs::file_type::fifo);
+    }
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_EQ(name.find(".saving."), std::string::npos) << name;
+      if (fs::is_regular_file(entry.symlink_status())) {
+        EXPECT_GT(fs::file_size(entry.path()), 0U) << "a stub: " << name;
+      }
+    }
+  }
+}
+#endif
 
 TEST(WorksheetName, TheSuggestedNameCarriesTheDayInTheDocumentsFolder) {
   EXPECT_TRUE(SuggestedWorksheetPath(QDate(2026, 12, 15)).endsWith(QStringLiteral("/korvalin-2026-12-15.md")));

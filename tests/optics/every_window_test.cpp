@@ -329,7 +329,7 @@ TEST_P(EveryWindow, ItsWorkDoneAgainOnAFreshWindowShowsEveryFieldExactlyAsBefore
 
   const std::unique_ptr<fields::OpticsWindow> fresh =
       GetParam()->create(fields::WindowContext{.link = &link, .indexDialog = &dialog});
-  fresh->ReplayWork(window->Work().Steps());
+  EXPECT_EQ(fresh->ReplayWork(window->Work().Steps()), QStringList()) << name;
   for (int index = 0; index < window->FieldCount(); ++index) {
     EXPECT_EQ(fresh->FieldEdit(index)->text(), Text(index)) << name << " field " << index;
     EXPECT_EQ(fresh->FieldAt(index).Value(), window->FieldAt(index).Value()) << name << " field " << index;
