@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 namespace korvalin::physics {
 namespace {
@@ -289,25 +290,23 @@ double PhaseMismatch(const MixingSetup& setup, const MixingType& type, double an
   return m.At(angle);
 }
 
-std::vector<PhaseMatch> PhaseMatches(const MixingSetup& setup, const MixingType& type) {
-  std::vector<PhaseMatch> matches;
-  if (setup.crystal == nullptr || !(setup.length > 0)) return matches;
-  const std::optional<MixedWaves> waves = MixWaves(setup.process, setup.first, setup.second);
-  if (!waves || !InRange(*setup.crystal, *waves)) return matches;
-  Mismatch m = MismatchOf(setup, type, *waves, setup.kelvin);
+namespace {
+
+// The roots of the mismatch over the quarter, rising; the quasi-phase-matched one along x.
+[[nodiscard]] std::vector<double> Roots(const Mismatch& m, const MixingType& type) {
+  std::vector<double> roots;
   if (type.type == 0) {
-    m.grating = m.At(kQuarter);
-    if (m.grating > 0 && std::isfinite(m.grating)) matches.push_back(Outputs(setup, type, *waves, m, kQuarter));
-    return matches;
+    if (m.grating > 0 && std::isfinite(m.grating)) roots.push_back(kQuarter);
+    return roots;
   }
   double previousAngle = 0;
   double previous = m.At(0);
-  if (!std::isfinite(previous)) return matches;
+  if (!std::isfinite(previous)) return roots;
   for (int step = 1; step <= kScanSteps; ++step) {
     const double angle = kQuarter * step / kScanSteps;
     const double value = m.At(angle);
     if (previous == 0) {
-      matches.push_back(Outputs(setup, type, *waves, m, previousAngle));
+      roots.push_back(previousAngle);
     } else if ((previous < 0) != (value < 0) && value != 0) {
       double low = previousAngle;
       double high = angle;
@@ -316,12 +315,41 @@ std::vector<PhaseMatch> PhaseMatches(const MixingSetup& setup, const MixingType&
         const double middle = (low + high) / 2;
         ((m.At(middle) < 0) == lowNegative ? low : high) = middle;
       }
-      matches.push_back(Outputs(setup, type, *waves, m, (low + high) / 2));
+      roots.push_back((low + high) / 2);
     }
     previousAngle = angle;
     previous = value;
   }
-  if (previous == 0) matches.push_back(Outputs(setup, type, *waves, m, kQuarter));
+  if (previous == 0) roots.push_back(kQuarter);
+  return roots;
+}
+
+// The mismatch of the setup's waves, or nothing where they are no waves in the crystal's range.
+[[nodiscard]] std::optional<std::pair<MixedWaves, Mismatch>> SetupMismatch(const MixingSetup& setup,
+                                                                           const MixingType& type) {
+  if (setup.crystal == nullptr || !(setup.length > 0)) return std::nullopt;
+  const std::optional<MixedWaves> waves = MixWaves(setup.process, setup.first, setup.second);
+  if (!waves || !InRange(*setup.crystal, *waves)) return std::nullopt;
+  Mismatch m = MismatchOf(setup, type, *waves, setup.kelvin);
+  if (type.type == 0) m.grating = m.At(kQuarter);
+  return std::pair{*waves, m};
+}
+
+}  // namespace
+
+std::vector<double> MatchedAngles(const MixingSetup& setup, const MixingType& type) {
+  const auto state = SetupMismatch(setup, type);
+  if (!state) return {};
+  return Roots(state->second, type);
+}
+
+std::vector<PhaseMatch> PhaseMatches(const MixingSetup& setup, const MixingType& type) {
+  std::vector<PhaseMatch> matches;
+  const auto state = SetupMismatch(setup, type);
+  if (!state) return matches;
+  for (const double angle : Roots(state->second, type)) {
+    matches.push_back(Outputs(setup, type, state->first, state->second, angle));
+  }
   return matches;
 }
 

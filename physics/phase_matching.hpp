@@ -80,6 +80,9 @@ struct MixingSetup {
 // range). Type 0 has its one solution along x whenever the waves lie in the range.
 [[nodiscard]] std::vector<PhaseMatch> PhaseMatches(const MixingSetup& setup, const MixingType& type);
 
+// The matched angles alone, as PhaseMatches finds them.
+[[nodiscard]] std::vector<double> MatchedAngles(const MixingSetup& setup, const MixingType& type);
+
 // The phase mismatch Δk = k3 − k2 − k1 (1/m) at a tuned angle (radians), for the plots.
 [[nodiscard]] double PhaseMismatch(const MixingSetup& setup, const MixingType& type, double angle);
 
