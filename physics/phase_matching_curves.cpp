@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "physics/curve_text.hpp"
 
@@ -16,7 +17,9 @@ constexpr int kWavelengthSamples = 121;
 constexpr int kAngleSamples = 201;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// sinc²(x); 0 where x is no finite number (a crystal length beyond the doubles' reach).
 [[nodiscard]] double Sinc2(double x) {
+  if (!std::isfinite(x)) return 0;
   if (x == 0) return 1;
   const double s = std::sin(x) / x;
   return s * s;
@@ -57,6 +60,12 @@ Plot MatchAgainstWavelength(const PhaseMatchingModel& model) {
   }
   if (period) plot.y.max = top > 0 ? top : 1;
   plot.curves.push_back(std::move(curve));
+  // A wavelength without a match has no point: the curve runs where the crystal matches.
+  plot = FinitePart(std::move(plot));
+  if (plot.xs.size() < 2) {
+    plot.xs.clear();
+    plot.curves.front().y.clear();
+  }
   plot.marks.push_back({"first wavelength " + FixedText(setup.first * 1e9, 2) + " nm", MarkDirection::Vertical,
                         setup.first * 1e9, "first wavelength"});
   return plot;
@@ -74,9 +83,10 @@ Plot SincAgainstAngle(const PhaseMatchingModel& model) {
   if (match != nullptr) {
     const double half = 3 * match->angleAcceptance / setup.length / kDegree;
     const double centre = match->angle / kDegree;
-    from = std::max(0.0, centre - half);
-    to = std::min(90.0, centre + half);
-    if (!(to > from)) to = from + 1e-6;
+    if (std::isfinite(half) && half > 1e-9) {
+      from = std::max(0.0, centre - half);
+      to = std::min(90.0, centre + half);
+    }
   }
   plot.x = {"angle in the crystal", "deg", from, to};
   plot.xs = EvenlySpaced(from, to, kAngleSamples);

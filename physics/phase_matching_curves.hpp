@@ -9,7 +9,8 @@ namespace korvalin::physics {
 
 // The first matched angle (degrees) against the first wavelength (nm), the second wavelength as
 // entered, over the wavelengths that keep every wave in the crystal's range; for type 0 the
-// poling period (µm). Points without a match are left out. A mark at the window's wavelength.
+// poling period (µm). Wavelengths without a match have no point (no curve at all with fewer
+// than two). A mark at the window's wavelength.
 [[nodiscard]] Plot MatchAgainstWavelength(const PhaseMatchingModel& model);
 
 // sinc²(ΔkL/2) against the tuned angle (degrees) over three acceptance widths either side of the

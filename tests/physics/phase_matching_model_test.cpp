@@ -108,7 +108,7 @@ TEST(PhaseMatchingCurves, PassThroughTheWindowsValues) {
   PhaseMatchingModel model;
   model.Follow();
   const Plot angles = MatchAgainstWavelength(model);
-  ASSERT_TRUE(AllFinite(FinitePart(angles)));
+  ASSERT_TRUE(AllFinite(angles));
   bool found = false;
   for (std::size_t i = 0; i < angles.xs.size(); ++i) {
     if (angles.xs[i] == 1064) {
@@ -117,8 +117,9 @@ TEST(PhaseMatchingCurves, PassThroughTheWindowsValues) {
     }
   }
   EXPECT_TRUE(found);
-  // BBO's type I ends near 410 nm: the first points have no match.
-  EXPECT_TRUE(std::isnan(angles.curves[0].y.front()));
+  // BBO's type I ends near 410 nm: the curve starts there, not at the range's 376 nm.
+  EXPECT_GT(angles.xs.front(), 405);
+  EXPECT_LT(angles.xs.front(), 420);
 
   // sinc² is 1 at the match and 1/2 at half the acceptance either side (first order).
   const Plot sinc = SincAgainstAngle(model);
