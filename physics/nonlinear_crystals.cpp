@@ -19,10 +19,6 @@ consteval DispersionFormula LibraryFormula(std::string_view name) {
   throw std::logic_error("no such library row");
 }
 
-// n² = A + B/(λ² − C) − D λ² + E λ⁴ + F λ⁶, λ in µm: the form most crystal sources print.
-constexpr DispersionFormula Crystal(double a, double b, double c, double d, double e = 0, double f = 0) {
-  return Polynomial(a, b, 0, c, 1, 0, 0, 0, 1, -d, 2, e, 4, f, 6);
-}
 constexpr PrincipalIndex At(DispersionFormula formula, double slope = 0, double offset = 0) {
   return {IndexLaw::Formula, formula, slope, offset, {}};
 }
@@ -57,39 +53,34 @@ constexpr std::string_view kHellwig = "H. Hellwig, J. Liebertz and L. Bohatý 20
 constexpr std::string_view kCompiled = "as compiled by D. N. Nikogosyan 2005";
 constexpr std::string_view kShoji = "I. Shoji, T. Kondo, A. Kitamoto, M. Shirane and R. Ito 1997";
 
-// BBO, G. Tamošauskas et al. 2018: n² = 1 + Σ B λ²/(λ² − C).
-constexpr PrincipalIndex kBboO = At(Sellmeier(0, 0.90291, 0.003926, 0.83155, 0.018786, 0.76536, 60.01));
-constexpr PrincipalIndex kBboE = At(Sellmeier(0, 1.151075, 0.007142, 0.21803, 0.02259, 0.656, 263));
-// KD*P, K. W. Kirby and L. G. DeShazer 1987: n² = A + B λ²/(λ² − C) − D λ² + E λ⁴.
-constexpr PrincipalIndex kDkdpO =
-    At(Polynomial(1.9575544, 0.2901391, 2, 0.0281399, 1, 0, 0, 0, 1, -0.02824391, 2, 0.004977826, 4));
-constexpr PrincipalIndex kDkdpE =
-    At(Polynomial(1.5005779, 0.6276034, 2, 0.0131558, 1, 0, 0, 0, 1, -0.01054063, 2, 0.002243821, 4));
-// 5 % MgO:LiNbO3, O. Gayer, Z. Sacks, E. Galun and A. Arie 2008.
+// The indices at the sources' temperatures are the materials library's rows; 5 % MgO:LiNbO3 keeps
+// its temperature law (O. Gayer, Z. Sacks, E. Galun and A. Arie 2008), of which the library holds
+// the 24.5 °C cut.
+constexpr PrincipalIndex kBboO = At(LibraryFormula("BBO (wide range) (o)"));
+constexpr PrincipalIndex kBboE = At(LibraryFormula("BBO (wide range) (e)"));
+constexpr PrincipalIndex kDkdpO = At(LibraryFormula("KD*P (o)"));
+constexpr PrincipalIndex kDkdpE = At(LibraryFormula("KD*P (e)"));
 constexpr PrincipalIndex kMgLnO =
     WithTemperature({5.653, 0.1185, 0.2091, 89.61, 10.85, 1.97e-2, 7.941e-7, 3.134e-8, -4.641e-9, -2.188e-6});
 constexpr PrincipalIndex kMgLnE =
     WithTemperature({5.756, 0.0983, 0.2020, 189.32, 12.52, 1.32e-2, 2.860e-6, 4.700e-8, 6.113e-8, 1.516e-4});
-// LiIO3, as compiled by D. N. Nikogosyan 2005.
-constexpr PrincipalIndex kLiio3O = At(Crystal(3.415716, 0.047031, 0.035306, 0.008801));
-constexpr PrincipalIndex kLiio3E = At(Crystal(2.918692, 0.035145, 0.028224, 0.003641));
-// LBO, K. Kato 1994, at 20 °C, with his dn/dT.
+constexpr PrincipalIndex kLiio3O = At(LibraryFormula("LiIO3 (o)"));
+constexpr PrincipalIndex kLiio3E = At(LibraryFormula("LiIO3 (e)"));
+// LBO with K. Kato's 1994 dn/dT = (slope·λ + offset)·1e-6 /K from 20 °C.
 constexpr std::array<PrincipalIndex, 3> kLbo = {
-    At(Crystal(2.4542, 0.01125, 0.01135, 0.01388), -3.76, 2.30),
-    At(Crystal(2.5390, 0.01277, 0.01189, 0.01849, 4.3025e-5, -2.9131e-5), 6.01, -19.40),
-    At(Crystal(2.5865, 0.01310, 0.01223, 0.01862, 4.5778e-5, -3.2526e-5), 1.50, -9.70),
+    At(LibraryFormula("LBO (x)"), -3.76, 2.30),
+    At(LibraryFormula("LBO (y)"), 6.01, -19.40),
+    At(LibraryFormula("LBO (z)"), 1.50, -9.70),
 };
-// KTP, K. Kato and E. Takaoka 2002: n² = A + B/(λ² − C) + D/(λ² − E).
 constexpr std::array<PrincipalIndex, 3> kKtp = {
-    At(Polynomial(3.29100, 0.04140, 0, 0.03978, 1, 9.35522, 0, 31.45571, 1)),
-    At(Polynomial(3.45018, 0.04341, 0, 0.04597, 1, 16.98825, 0, 39.43799, 1)),
-    At(Polynomial(4.59423, 0.06206, 0, 0.04763, 1, 110.80672, 0, 86.12171, 1)),
+    At(LibraryFormula("KTP (x)")),
+    At(LibraryFormula("KTP (y)")),
+    At(LibraryFormula("KTP (z)")),
 };
-// BiBO, H. Hellwig, J. Liebertz and L. Bohatý 2000, on the optical axes (nx < ny < nz).
 constexpr std::array<PrincipalIndex, 3> kBibo = {
-    At(Crystal(3.0740, 0.0323, 0.0316, 0.01337)),
-    At(Crystal(3.1685, 0.0373, 0.0346, 0.01750)),
-    At(Crystal(3.6545, 0.0511, 0.0371, 0.0226)),
+    At(LibraryFormula("BiBO (x)")),
+    At(LibraryFormula("BiBO (y)")),
+    At(LibraryFormula("BiBO (z)")),
 };
 
 constexpr PrincipalIndex kKdpO = At(LibraryFormula("KDP (o)"));

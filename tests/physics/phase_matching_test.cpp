@@ -7,6 +7,9 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
+
+#include "physics/material_library.hpp"
 
 namespace korvalin::physics {
 namespace {
@@ -234,6 +237,33 @@ TEST(NonlinearCrystals, EveryCrystalHasItsSourceAndPositiveIndices) {
     }
   }
   EXPECT_EQ(FindNonlinearCrystal("quartz"), nullptr);
+}
+
+// The temperature law of 5 % MgO:LiNbO3 at 24.5 °C is the materials library's row; LBO's at 20 °C.
+TEST(NonlinearCrystals, TemperatureLawsMeetTheLibraryAtTheSourcesTemperature) {
+  const std::vector<Material> library = LibraryMaterials();
+  const auto index = [&library](std::string_view name, double micrometres) {
+    for (const Material& m : library) {
+      if (m.name == name) return m.Index(micrometres * 1e-6);
+    }
+    throw std::out_of_range(std::string(name));
+  };
+  for (const double micrometres : {0.6, 1.064, 3.0}) {
+    const NonlinearCrystal& ln = *FindNonlinearCrystal("LiNbO3 (5% MgO)");
+    EXPECT_NEAR(PrincipalIndexAt(ln, 0, micrometres * 1e-6, 273.15 + 24.5), index("LiNbO3 (5% MgO) (o)", micrometres),
+                1e-12)
+        << micrometres;
+    EXPECT_NEAR(PrincipalIndexAt(ln, 2, micrometres * 1e-6, 273.15 + 24.5), index("LiNbO3 (5% MgO) (e)", micrometres),
+                1e-12)
+        << micrometres;
+    // Warmer, the extraordinary index rises (O. Gayer et al. 2008).
+    EXPECT_GT(PrincipalIndexAt(ln, 2, micrometres * 1e-6, 273.15 + 100), index("LiNbO3 (5% MgO) (e)", micrometres));
+  }
+  const NonlinearCrystal& lbo = *FindNonlinearCrystal("LBO (XY plane)");
+  EXPECT_EQ(PrincipalIndexAt(lbo, 1, 1.064e-6, 293.15), index("LBO (y)", 1.064));
+  // dny/dT = (6.01 λ − 19.40)·1e-6 /K (K. Kato 1994): 10 K warmer at 1.064 µm.
+  EXPECT_NEAR(PrincipalIndexAt(lbo, 1, 1.064e-6, 303.15) - index("LBO (y)", 1.064), 10 * (6.01 * 1.064 - 19.40) * 1e-6,
+              1e-12);
 }
 
 }  // namespace
