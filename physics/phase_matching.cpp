@@ -49,11 +49,14 @@ struct WaveIndices {
   double atQuarter = 0;
 };
 
-// The in-plane index at the tuned angle: 1/n² = cos²α/n0² + sin²α/n90².
+// The in-plane index at the tuned angle from cos²α and sin²α: 1/n² = cos²α/n0² + sin²α/n90².
+[[nodiscard]] double InPlane(const WaveIndices& n, double cosine2, double sine2) {
+  return 1 / std::sqrt(cosine2 / (n.atZero * n.atZero) + sine2 / (n.atQuarter * n.atQuarter));
+}
 [[nodiscard]] double InPlane(const WaveIndices& n, double angle) {
   const double c = std::cos(angle);
   const double s = std::sin(angle);
-  return 1 / std::sqrt(c * c / (n.atZero * n.atZero) + s * s / (n.atQuarter * n.atQuarter));
+  return InPlane(n, c * c, s * s);
 }
 
 [[nodiscard]] double IndexOf(const WaveIndices& n, Polarisation polarisation, double angle) {
@@ -69,9 +72,12 @@ struct Mismatch {
   double grating = 0;
 
   [[nodiscard]] double At(double angle) const {
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
     double k = 0;
     for (std::size_t i = 0; i < 3; ++i) {
-      const double wave = kTwoPi * IndexOf(n[i], polarisation[i], angle) / wavelength[i];
+      const double index = polarisation[i] == Polarisation::O ? n[i].normal : InPlane(n[i], c * c, s * s);
+      const double wave = kTwoPi * index / wavelength[i];
       k += i == 2 ? wave : -wave;
     }
     return k - grating;
