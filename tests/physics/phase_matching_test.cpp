@@ -206,11 +206,15 @@ TEST(PhaseMatching, EveryMatchIsARootOfTheMismatch) {
       EXPECT_NEAR(PhaseMismatch(setup, type, m.angle), 0, 1e-3) << type.name;
     }
   }
-  // Type I (ooe) at 31.3° and type II (eoe) at 38.6° (D. N. Nikogosyan 2005); oee too.
+  // Type I (ooe) at 31.3° and type II (eoe, the fundamental e) at 38.6° (D. N. Nikogosyan 2005,
+  // from an older Sellmeier source: 0.3° apart here); oee matches too.
   const auto typeI = PhaseMatches(setup, TypeNamed("type I (ooe)"));
+  const auto typeII = PhaseMatches(setup, TypeNamed("type II (eoe)"));
   ASSERT_EQ(typeI.size(), 1U);
-  EXPECT_NEAR(typeI[0].angle / kDegree, 31.3, 0.3);
-  EXPECT_GE(found, 2);
+  ASSERT_EQ(typeII.size(), 1U);
+  EXPECT_NEAR(typeI[0].angle / kDegree, 31.3, 0.2);
+  EXPECT_NEAR(typeII[0].angle / kDegree, 38.6, 0.4);
+  EXPECT_EQ(found, 3);
 }
 
 // Group-velocity mismatch of BBO between 800 nm and 400 nm: 187 fs/mm (D. N. Nikogosyan 2005).
