@@ -227,14 +227,16 @@ void TPhaseMatchingForm::ShowState() {
                       QString::fromStdString(FixedText(match->phi / kDegree, 2)));
     if (Model.Matches.size() > 1) status += QStringLiteral(" (first of %1 angles)").arg(Model.Matches.size());
   }
-  SetStatusText(status);
+  // A text set anew is laid out anew, even when it is the same.
+  if (status != StatusText()) SetStatusText(status);
   Solutions = QString::fromStdString(Model.EverySolution());
-  CrystalLabel->setText(QStringLiteral("%1: indices %2, %3 to %4 µm%5; d-tensor %6")
-                            .arg(Text(crystal.name), Text(crystal.indexSource),
-                                 QString::fromStdString(MicrometreText(crystal.shortest)),
-                                 QString::fromStdString(MicrometreText(crystal.longest)),
-                                 crystal.followsTemperature ? QStringLiteral(", with temperature") : QString(),
-                                 Text(crystal.tensorSource)));
+  const QString sources =
+      (QStringLiteral("%1: indices %2, %3 to %4 µm%5; d-tensor %6")
+           .arg(Text(crystal.name), Text(crystal.indexSource), QString::fromStdString(MicrometreText(crystal.shortest)),
+                QString::fromStdString(MicrometreText(crystal.longest)),
+                crystal.followsTemperature ? QStringLiteral(", with temperature") : QString(),
+                Text(crystal.tensorSource)));
+  if (sources != CrystalLabel->text()) CrystalLabel->setText(sources);
   SetFieldEnabled(kSecondWavelength,
                   kProcesses[static_cast<std::size_t>(Model.Process)] != MixingProcess::SecondHarmonic);
   SetFieldEnabled(kCrystalTemperature, crystal.followsTemperature);
