@@ -7,6 +7,7 @@
 #include "optics/fabry_perot_window.hpp"
 #include "optics/focussing_window.hpp"
 #include "optics/gaussian_beam_window.hpp"
+#include "optics/phase_matching_window.hpp"
 #include "optics/pulse_trains_window.hpp"
 #include "optics/refraction_window.hpp"
 #include "optics/short_pulse_window.hpp"
@@ -47,6 +48,9 @@ constexpr std::array kRows = {
     OpticsWindowRow{"gaussian-beam", TGaussianBeamForm::kCaption, "gaussianbeam1", "&gaussian beam", 7, "SpeedButton16",
                     "gaussian beam propagation", &PaintGaussianBeamIcon, &Create<TGaussianBeamForm>,
                     TGaussianBeamForm::kHelpHeading},
+    OpticsWindowRow{"phase-matching", TPhaseMatchingForm::kCaption, "phasematching1", "p&hase matching", 8,
+                    "SpeedButton17", "phase matching in nonlinear crystals", &PaintPhaseMatchingIcon,
+                    &Create<TPhaseMatchingForm>, TPhaseMatchingForm::kHelpHeading},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The library of optical materials the glass lists offer after the five built-in glasses: one row
 // per material with its formula, range and source, transcribed from the refractiveindex.info
-// database (CC0), which cites the source of every row.
+// database (CC0), which cites the source of every row, and the nonlinear crystals from their sources.
 #pragma once
 
 #include <array>
@@ -38,7 +38,7 @@ constexpr DispersionFormula Polynomial(Coefficients... c) {
 // Grouped as the lists show them: glasses, crystals (each uniaxial one as its ordinary (o) and
 // extraordinary (e) ray), infrared materials, liquids and polymers. The Schott rows are the
 // catalogue's Sellmeier coefficients; the coefficients follow the formula kinds' order.
-inline constexpr std::array<LibraryRow, 31> kMaterialLibrary = {{
+inline constexpr std::array<LibraryRow, 48> kMaterialLibrary = {{
     {"N-SF6", MaterialGroup::Glass,
      Sellmeier(0, 1.77931763, 0.0133714182, 0.338149866, 0.0617533621, 2.08734474, 174.01759), 0.37, 2.5,
      "Schott optical glass catalogue 2017", IndexReference::Air},
@@ -97,6 +97,52 @@ inline constexpr std::array<LibraryRow, 31> kMaterialLibrary = {{
      0.4, 5, "D. E. Zelmon, D. L. Small and D. Jundt 1997", IndexReference::Air},
     {"LiNbO3 (congruent) (e)", MaterialGroup::Crystal, Sellmeier(0, 2.9804, 0.02047, 0.5981, 0.0666, 8.9543, 416.08),
      0.4, 5, "D. E. Zelmon, D. L. Small and D. Jundt 1997", IndexReference::Air},
+    // The nonlinear crystals of the phase-matching window, each principal index from its source:
+    // n² = A + B/(λ² − C) − D λ² (+ E λ⁴ + F λ⁶) unless said otherwise; biaxial ones on their
+    // optical axes x, y, z (nx < ny < nz).
+    {"BBO (wide range) (o)", MaterialGroup::Crystal, Sellmeier(0, 0.90291, 0.003926, 0.83155, 0.018786, 0.76536, 60.01),
+     0.188, 5.2, "G. Tamošauskas, G. Beresnevičius, D. Gadonas and A. Dubietis 2018", IndexReference::Air},
+    {"BBO (wide range) (e)", MaterialGroup::Crystal, Sellmeier(0, 1.151075, 0.007142, 0.21803, 0.02259, 0.656, 263),
+     0.188, 5.2, "G. Tamošauskas, G. Beresnevičius, D. Gadonas and A. Dubietis 2018", IndexReference::Air},
+    // n² = A + B λ²/(λ² − C) − D λ² + E λ⁴.
+    {"KD*P (o)", MaterialGroup::Crystal,
+     Polynomial(1.9575544, 0.2901391, 2, 0.0281399, 1, 0, 0, 0, 1, -0.02824391, 2, 0.004977826, 4), 0.2, 1.6,
+     "K. W. Kirby and L. G. DeShazer 1987", IndexReference::Air},
+    {"KD*P (e)", MaterialGroup::Crystal,
+     Polynomial(1.5005779, 0.6276034, 2, 0.0131558, 1, 0, 0, 0, 1, -0.01054063, 2, 0.002243821, 4), 0.2, 1.6,
+     "K. W. Kirby and L. G. DeShazer 1987", IndexReference::Air},
+    // At 24.5 °C, where the source's temperature terms vanish: n² = a1 + a2/(λ² − a3²) + a4/(λ² − a5²) − a6 λ².
+    {"LiNbO3 (5% MgO) (o)", MaterialGroup::Crystal,
+     Polynomial(5.653, 0.1185, 0, 0.2091, 2, 89.61, 0, 10.85, 2, -1.97e-2, 2), 0.5, 4,
+     "O. Gayer, Z. Sacks, E. Galun and A. Arie 2008, 24.5 °C", IndexReference::Air},
+    {"LiNbO3 (5% MgO) (e)", MaterialGroup::Crystal,
+     Polynomial(5.756, 0.0983, 0, 0.2020, 2, 189.32, 0, 12.52, 2, -1.32e-2, 2), 0.5, 4,
+     "O. Gayer, Z. Sacks, E. Galun and A. Arie 2008, 24.5 °C", IndexReference::Air},
+    {"LiIO3 (o)", MaterialGroup::Crystal, Polynomial(3.415716, 0.047031, 0, 0.035306, 1, 0, 0, 0, 1, -0.008801, 2), 0.5,
+     5, "as compiled by D. N. Nikogosyan 2005", IndexReference::Air},
+    {"LiIO3 (e)", MaterialGroup::Crystal, Polynomial(2.918692, 0.035145, 0, 0.028224, 1, 0, 0, 0, 1, -0.003641, 2), 0.5,
+     5, "as compiled by D. N. Nikogosyan 2005", IndexReference::Air},
+    {"LBO (x)", MaterialGroup::Crystal, Polynomial(2.4542, 0.01125, 0, 0.01135, 1, 0, 0, 0, 1, -0.01388, 2), 0.16, 2.6,
+     "K. Kato 1994, 20 °C", IndexReference::Air},
+    {"LBO (y)", MaterialGroup::Crystal,
+     Polynomial(2.5390, 0.01277, 0, 0.01189, 1, 0, 0, 0, 1, -0.01849, 2, 4.3025e-5, 4, -2.9131e-5, 6), 0.16, 2.6,
+     "K. Kato 1994, 20 °C", IndexReference::Air},
+    {"LBO (z)", MaterialGroup::Crystal,
+     Polynomial(2.5865, 0.01310, 0, 0.01223, 1, 0, 0, 0, 1, -0.01862, 2, 4.5778e-5, 4, -3.2526e-5, 6), 0.16, 2.6,
+     "K. Kato 1994, 20 °C", IndexReference::Air},
+    // n² = A + B/(λ² − C) + D/(λ² − E).
+    {"KTP (x)", MaterialGroup::Crystal, Polynomial(3.29100, 0.04140, 0, 0.03978, 1, 9.35522, 0, 31.45571, 1), 0.43,
+     3.54, "K. Kato and E. Takaoka 2002", IndexReference::Air},
+    {"KTP (y)", MaterialGroup::Crystal, Polynomial(3.45018, 0.04341, 0, 0.04597, 1, 16.98825, 0, 39.43799, 1), 0.43,
+     3.54, "K. Kato and E. Takaoka 2002", IndexReference::Air},
+    {"KTP (z)", MaterialGroup::Crystal, Polynomial(4.59423, 0.06206, 0, 0.04763, 1, 110.80672, 0, 86.12171, 1), 0.43,
+     3.54, "K. Kato and E. Takaoka 2002", IndexReference::Air},
+    {"BiBO (x)", MaterialGroup::Crystal, Polynomial(3.0740, 0.0323, 0, 0.0316, 1, 0, 0, 0, 1, -0.01337, 2), 0.4, 2.5,
+     "H. Hellwig, J. Liebertz and L. Bohatý 2000", IndexReference::Air},
+    {"BiBO (y)", MaterialGroup::Crystal, Polynomial(3.1685, 0.0373, 0, 0.0346, 1, 0, 0, 0, 1, -0.01750, 2), 0.4, 2.5,
+     "H. Hellwig, J. Liebertz and L. Bohatý 2000", IndexReference::Air},
+    {"BiBO (z)", MaterialGroup::Crystal, Polynomial(3.6545, 0.0511, 0, 0.0371, 1, 0, 0, 0, 1, -0.0226, 2), 0.4, 2.5,
+     "H. Hellwig, J. Liebertz and L. Bohatý 2000", IndexReference::Air},
     {"ZnSe", MaterialGroup::Infrared,
      SellmeierSquared(0, 4.45813734, 0.200859853, 0.467216334, 0.391371166, 2.8956629, 47.1362108), 0.54, 18.2,
      "J. Connolly, B. diBenedetto and R. Donadio 1979, fitted by B. Tatian 1984", IndexReference::Air},

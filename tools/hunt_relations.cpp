@@ -70,6 +70,18 @@ constexpr std::array kRelations = {
              Shape::Product,
              {{{16, 1}, {17, 1}, {14, -1}}},
              1},
+    // The harmonic has half the fundamental's wavelength; the third wave of a sum or a difference
+    // frequency is no product of the other two.
+    Relation{"phase-matching",
+             "fundamental=2*harmonic",
+             Shape::Product,
+             {{{0, 1}, {2, -1}, {}}},
+             2,
+             0,
+             0,
+             {},
+             0,
+             "process=second harmonic"},
 };
 
 std::optional<double> Number(std::string_view text) {
@@ -127,6 +139,11 @@ bool NotFinite(std::string text) {
 std::string CheckRelation(OpticsWindow& window, const WindowState& state, const Relation& relation) {
   for (const auto& [name, text] : state.texts) {
     if (!relation.unless.empty() && relation.unless == name + "=" + text) return {};
+  }
+  if (!relation.only.empty() && std::ranges::none_of(state.texts, [&relation](const auto& t) {
+        return relation.only == t.first + "=" + t.second;
+      })) {
+    return {};
   }
   std::vector<Shown> values;
   std::string shown;

@@ -38,6 +38,8 @@ struct Relation {
   std::string_view unless = {};
   // A rounding of the model's own beyond the digits shown, in the unit of the first field.
   double slack = 0;
+  // An output ("name=text") without which the relation does not apply.
+  std::string_view only = {};
 };
 
 // Every relation, by window.

@@ -369,7 +369,8 @@ TEST_F(DriverScript, HelpPrintsTheUsageWithEveryWindowAndRunsNothing) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(run.out.starts_with("usage: korvalin")) << run.out;
   EXPECT_NE(
-      run.out.find("spectral, decibel, refraction, fabry-perot, focussing, short-pulses, pulse-trains, gaussian-beam"),
+      run.out.find("spectral, decibel, refraction, fabry-perot, focussing, short-pulses, pulse-trains, gaussian-beam, "
+                   "phase-matching"),
       std::string::npos)
       << run.out;
   EXPECT_EQ(run.out.find("532"), std::string::npos) << run.out;
@@ -566,6 +567,37 @@ TEST_F(DriverScript, GaussianBeamPrintsThePlaneWavefrontAsInfinityAndFocussesThr
   EXPECT_TRUE(data.startsWith("distance from the waist (m),beam radius (mm)") &&
               data.contains("distance behind the lens"))
       << data.toStdString();
+}
+
+TEST_F(DriverScript, PhaseMatchingChoosesItsListsByNameAndSaysWhereNothingMatches) {
+  const Outcome run = DriveWindow("phase-matching",
+                                  "print\n"
+                                  "choose crystal KDP\n"
+                                  "choose type type II (eoe)\n"
+                                  "print\n"
+                                  "choose crystal LiNbO3 (5% MgO)\n"
+                                  "choose type type 0 (eee)\n"
+                                  "set 3 303.15\n"
+                                  "set 0 1550\n"
+                                  "print\n"
+                                  "choose crystal BBO\n"
+                                  "choose type type I (ooe)\n"
+                                  "set 0 360\n"
+                                  "print\n"
+                                  "choose process sum frequency\n"
+                                  "choose crystal quartz\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("unknown item 'quartz' of the list 'crystal'"), std::string::npos) << run.err;
+  // BBO type I at 1064 nm: 22.83° (D. N. Nikogosyan 2005); KDP type II: 59.1° (F. Zernike 1964);
+  // 5 % MgO:LiNbO3 at 1550 nm and 30 °C: 19.37 µm (O. Gayer et al. 2008).
+  for (const char* line :
+       {"0\t1064\tnm\n1\t1064\tnm\n2\t532\tnm\n3\t293.15\tK\n4\t1\tmm\n5\t22.8329\t°",
+        "status\tphase-matched at θ = 22.83°, φ = 90.00°", "process\tsecond harmonic", "5\t59.1295\t°",
+        "19\t19.373\tum", "status\tquasi-phase-matched in PPLN (MgO) with a first-order period of 19.373 µm",
+        "status\tno phase matching in this crystal: a wave lies outside BBO's range, 0.188 to 5.2 µm"}) {
+    EXPECT_TRUE(Has(run.out, line)) << line << "\n" << run.out;
+  }
+  EXPECT_EQ(run.out.find("nan"), std::string::npos) << run.out;
 }
 
 TEST_F(DriverScript, AFieldTakesAValueTypedWithItsUnit) {
