@@ -12,6 +12,8 @@ namespace korvalin::physics {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
+// The mark some editors put before a UTF-8 file's first line; no part of the line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // B1 C1 B2 C2 B3 C3, then the range's two ends.
 constexpr int kNumbers = 8;
 // The index is checked at this many wavelengths across the range.
@@ -107,7 +109,7 @@ LineResult ParseLine(std::string_view line) {
 UserGlasses ParseUserGlasses(std::string_view text, const std::vector<std::string>& takenNames) {
   UserGlasses result;
   int number = 0;
-  std::size_t start = 0;
+  std::size_t start = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   while (start < text.size()) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
     const std::string_view line = Trimmed(text.substr(start, end - start));

@@ -331,5 +331,27 @@ TEST(UserGlasses, EveryFaultyLineIsSkippedWithItsNumberAndReason) {
   EXPECT_TRUE(ParseUserGlasses("", {}).faults.empty());
 }
 
+TEST(UserGlasses, AByteOrderMarkBeforeTheFirstLineIsNoPartOfIt) {
+  const struct {
+    std::string text;
+    std::vector<std::string> names;
+  } cases[] = {
+      {std::string("\xEF\xBB\xBF") + kBk7Line, {"my BK7"}},
+      {"\xEF\xBB\xBF# my glasses\nfine 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5\n", {"fine"}},
+      {"\xEF\xBB\xBF\r\nfine 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5\n", {"fine"}},
+  };
+  for (const auto& [text, names] : cases) {
+    const UserGlasses read = ParseUserGlasses(text, {});
+    std::vector<std::string> readNames;
+    for (const Material& glass : read.glasses) readNames.push_back(glass.name);
+    EXPECT_EQ(readNames, names) << text;
+    EXPECT_TRUE(read.faults.empty()) << text << "\n" << (read.faults.empty() ? "" : read.faults.front().reason);
+  }
+  // Only at the file's start: inside a name it is part of it.
+  const UserGlasses inside = ParseUserGlasses("a\xEF\xBB\xBF 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5\n", {});
+  ASSERT_EQ(inside.glasses.size(), 1u);
+  EXPECT_EQ(inside.glasses.front().name, "a\xEF\xBB\xBF");
+}
+
 }  // namespace
 }  // namespace korvalin::physics
