@@ -466,7 +466,8 @@ extraordinary (e) ray), infrared materials (ZnSe, ZnS, Si, Ge, GaAs), water and 
 a name to jump to it. Each formula holds in a range of wavelengths, named with its source in the item's tool tip
 and in a line of the window; the wavelength field takes exactly that range (less the 50 nm on either side over
 which the short-pulse window fits the index), and a wavelength outside it, or a material chosen while the
-wavelength lies outside, is refused with a note such as "CaF2: the formula holds from 0.23 to 9.7 &micro;m".
+wavelength lies outside, is refused with a note such as "CaF2: the formula holds from 0.23 to 9.7 &micro;m";
+a material refused for another reason gets a note that says why.
 The indices are used as the sources print them, most relative to air, as are the five glasses'.</p>
 <p>Your own glasses go in <code>materials.lst</code> in the data folder, beside the definition files, one per
 line: the name (in double quotes when it holds blanks), the Sellmeier coefficients B1 C1 B2 C2 B3 C3 as glass
@@ -475,8 +476,10 @@ catalogues print them (n&sup2; = 1 + &Sigma; B<sub>i</sub>&lambda;&sup2;/(&lambd
 with # are comments. For example:</p>
 <pre>"N-BK7 melt 24" 1.03961212 0.00600069867 0.231792344 0.0200179144 1.01046945 103.560653 0.3 2.5 Schott 2017</pre>
 <p>They follow the library in both lists. A line with a missing or non-numeric coefficient, an empty range, a
-pole of the formula or an index below 1 in its range, or a name already taken is skipped, and the lines
-skipped are reported once, with their numbers. Korvalin never writes the file.</p>
+pole of the formula in its range, an index that is not real, below 1 or infinite anywhere in its range (the
+whole range is checked, a narrow dip between two wavelengths too), or a name already taken is skipped, and the
+lines skipped are reported once, with their numbers. A byte-order mark at the start of the file is ignored.
+Korvalin never writes the file.</p>
 <p>The refraction, Fabry-Perot, focussing, short-pulse, pulse-train and gaussian beam windows also draw the
 curves behind
 their numbers: <b>plot</b> in the window's menu bar, or F9, shows and hides them, and the window remembers the

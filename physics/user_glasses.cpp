@@ -8,6 +8,8 @@
 #include <optional>
 #include <variant>
 
+#include "physics/formula_check.hpp"
+
 namespace korvalin::physics {
 namespace {
 
@@ -16,8 +18,6 @@ constexpr std::string_view kBlanks = " \t\r";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // B1 C1 B2 C2 B3 C3, then the range's two ends.
 constexpr int kNumbers = 8;
-// The index is checked at this many wavelengths across the range.
-constexpr int kSweepPoints = 1000;
 
 std::string_view TrimmedFront(std::string_view text) {
   const std::size_t start = text.find_first_not_of(kBlanks);
@@ -91,15 +91,10 @@ LineResult ParseLine(std::string_view line) {
   if (!(0 < glass.shortest && glass.shortest < glass.longest)) {
     return "the range from " + Micrometres(glass.shortest) + " to " + Micrometres(glass.longest) + " is empty";
   }
-  for (const double pole : FormulaPoles(glass.formula)) {
-    if (glass.shortest <= pole && pole <= glass.longest) {
-      return "the formula has a pole at " + Micrometres(pole) + ", inside its range";
-    }
-  }
-  for (int i = 0; i < kSweepPoints; ++i) {
-    const double at = glass.shortest + (glass.longest - glass.shortest) * i / (kSweepPoints - 1);
-    const double n = glass.Index(at * 1e-6);
-    if (!(n >= 1)) return "the index is below 1 at " + Micrometres(at);
+  // Checked across the range as the windows take it, its ends' rounding included.
+  if (const std::optional<FormulaFault> fault =
+          FindFormulaFault(glass.formula, glass.ShortestMetres() * 1e6, glass.LongestMetres() * 1e6)) {
+    return FormulaFaultText(*fault) + (fault->fault == IndexFault::Pole ? ", inside its range" : "");
   }
   return glass;
 }
