@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <unordered_set>
 #include <variant>
 
 #include "physics/formula_check.hpp"
@@ -103,6 +104,8 @@ LineResult ParseLine(std::string_view line) {
 
 UserGlasses ParseUserGlasses(std::string_view text, const std::vector<std::string>& takenNames) {
   UserGlasses result;
+  // Every name taken so far, looked up in constant time: a file of many lines reads in linear time.
+  std::unordered_set<std::string> taken(takenNames.begin(), takenNames.end());
   int number = 0;
   std::size_t start = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   while (start < text.size()) {
@@ -113,11 +116,7 @@ UserGlasses ParseUserGlasses(std::string_view text, const std::vector<std::strin
     if (line.empty() || line.front() == '#') continue;
     LineResult parsed = ParseLine(line);
     if (auto* glass = std::get_if<Material>(&parsed)) {
-      const auto named = [glass](std::string_view name) { return name == glass->name; };
-      const bool taken = std::any_of(takenNames.begin(), takenNames.end(), named) ||
-                         std::any_of(result.glasses.begin(), result.glasses.end(),
-                                     [&named](const Material& earlier) { return named(earlier.name); });
-      if (!taken) {
+      if (taken.insert(glass->name).second) {
         result.glasses.push_back(std::move(*glass));
         continue;
       }
