@@ -116,7 +116,8 @@ TEST_F(MaterialWindows, AMaterialWhoseRangeMissesTheWavelengthIsRefusedAndTheLis
     } else {
       Open<TRefractionForm>();
     }
-    Choose("glass", QStringLiteral("Si"));
+    EXPECT_EQ(fields::Choose(*window, "glass", "Si"),
+              "the list 'glass' refused Si: the formula holds from 1.357 to 11.04 µm");
     EXPECT_EQ(window->ChoiceList("glass")->currentText(), "BK7") << "pulses " << pulses;
     EXPECT_EQ(Output("note"), "Si: the formula holds from 1.357 to 11.04 µm");
     EXPECT_EQ(Output("material"), "<none>");
@@ -129,7 +130,7 @@ TEST_F(MaterialWindows, AMaterialWhoseRangeMissesTheWavelengthIsRefusedAndTheLis
     EXPECT_EQ(Text(pulses ? static_cast<int>(kPulseGlassIndex) : static_cast<int>(kRefractiveIndex)), "3.4220672")
         << "pulses " << pulses;
     // Back to a glass out there: BK7's formula ends at 3000 nm.
-    EXPECT_EQ(fields::Choose(*window, "glass", "BK7"), "");
+    EXPECT_EQ(fields::Choose(*window, "glass", "BK7"), "the list 'glass' refused 'BK7'");
     EXPECT_EQ(window->ChoiceList("glass")->currentText(), "Si");
   }
 }
