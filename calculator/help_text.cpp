@@ -169,6 +169,10 @@ after a dot or comma</td><td><code>0xFF</code> = 255 &nbsp; <code>0x1F.8</code> 
 letters: m is milli and M is mega. E always starts a power of ten, so <code>1E3</code> is 1000. A letter on
 its own is not a number: <code>m</code> is the name of a variable, while <code>5m</code> is 0.005. A prefix
 letter ends the number, so <code>2pi</code> is read as 2p followed by the name i; write <code>2*pi</code>.</p>
+<p>A result too large for the computer is written <code>+inf</code> or <code>-inf</code>, one that is no
+number at all <code>nan</code> (as 1e999-1e999 gives), and these read back as they are written:
+<code>inf</code> is infinity and <code>nan</code> no number, unless you have a variable, function or
+parameter of that name, which keeps its meaning. <code>1e999</code> is infinity whatever your names are.</p>
 
 <h3>Result formats</h3>
 <p>The menu <b>numerical format</b> chooses how results are written. The choice holds for all later results

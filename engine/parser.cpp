@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "builtin_names.hpp"
+#include "number_format.hpp"
 #include "scanner.hpp"
 #include "symbols.hpp"
 
@@ -313,11 +314,17 @@ class Parser {
   NodePtr Name(const std::string& name) {
     if (currentParameters_ != nullptr) {
       if (ParameterNode* parameter = currentParameters_->Find(name)) return NodePtr(parameter);
-      Record(UndefinedVariable);
-      return MakeNode<NumberNode>(-1);
+      return Undefined(name);
     }
     if (FunctionNode* function = FindFunction(name)) return Call(*function);
     if (const VariableRecord* variable = FindVariable(name)) return MakeNode<NumberNode>(variable->Value());
+    return Undefined(name);
+  }
+
+  // A name that means nothing here: an error, unless it is how a result that is no finite number
+  // is written (+inf, -inf, nan), which reads back as that value.
+  NodePtr Undefined(const std::string& name) {
+    if (const std::optional<double> value = NonFiniteName(name)) return MakeNode<NumberNode>(*value);
     Record(UndefinedVariable);
     return MakeNode<NumberNode>(-1);
   }
