@@ -15,7 +15,7 @@
 namespace korvalin::physics {
 namespace {
 
-// Bisection steps at most; a double has fewer than 2100 between two of its values.
+// Bisection steps at most: more than halving any span of doubles down to two neighbours takes.
 constexpr int kMostBisections = 2200;
 
 struct Term {

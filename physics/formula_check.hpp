@@ -1,5 +1,5 @@
-// Whether a dispersion formula gives an index across a whole range: its poles, then its lowest and
-// highest n² bracketed, so that no dip between two wavelengths goes unseen.
+// Whether a dispersion formula gives an index across a whole range: its poles, then the extremes of
+// n² where its slope changes sign, so that no dip between two wavelengths goes unseen.
 #pragma once
 
 #include <optional>
