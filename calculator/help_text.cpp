@@ -197,6 +197,10 @@ after a dot or comma</td><td><code>0xFF</code> = 255 &nbsp; <code>0x1F.8</code> 
 letters: m is milli and M is mega. E always starts a power of ten, so <code>1E3</code> is 1000. A letter on
 its own is not a number: <code>m</code> is the name of a variable, while <code>5m</code> is 0.005. A prefix
 letter ends the number, so <code>2pi</code> is read as 2p followed by the name i; write <code>2*pi</code>.</p>
+<p>A result too large for the computer is written <code>+inf</code> or <code>-inf</code>, one that is no
+number at all <code>nan</code> (as 1e999-1e999 gives), and these read back as they are written:
+<code>inf</code> is infinity and <code>nan</code> no number, unless you have a variable, function or
+parameter of that name, which keeps its meaning. <code>1e999</code> is infinity whatever your names are.</p>
 
 <h3>Result formats</h3>
 <p>The menu <b>numerical format</b> chooses how results are written. The choice holds for all later results
@@ -525,7 +529,8 @@ extraordinary (e) ray), infrared materials (ZnSe, ZnS, Si, Ge, GaAs), water and 
 a name to jump to it. Each formula holds in a range of wavelengths, named with its source in the item's tool tip
 and in a line of the window; the wavelength field takes exactly that range (less the 50 nm on either side over
 which the short-pulse window fits the index), and a wavelength outside it, or a material chosen while the
-wavelength lies outside, is refused with a note such as "CaF2: the formula holds from 0.23 to 9.7 &micro;m".
+wavelength lies outside, is refused with a note such as "CaF2: the formula holds from 0.23 to 9.7 &micro;m";
+a material refused for another reason gets a note that says why.
 The indices are used as the sources print them, most relative to air, as are the five glasses'.</p>
 <p>Your own glasses go in <code>materials.lst</code> in the data folder, beside the definition files, one per
 line: the name (in double quotes when it holds blanks), the Sellmeier coefficients B1 C1 B2 C2 B3 C3 as glass
@@ -534,8 +539,10 @@ catalogues print them (n&sup2; = 1 + &Sigma; B<sub>i</sub>&lambda;&sup2;/(&lambd
 with # are comments. For example:</p>
 <pre>"N-BK7 melt 24" 1.03961212 0.00600069867 0.231792344 0.0200179144 1.01046945 103.560653 0.3 2.5 Schott 2017</pre>
 <p>They follow the library in both lists. A line with a missing or non-numeric coefficient, an empty range, a
-pole of the formula or an index below 1 in its range, or a name already taken is skipped, and the lines
-skipped are reported once, with their numbers. Korvalin never writes the file.</p>
+pole of the formula in its range, an index that is not real, below 1 or infinite anywhere in its range (the
+whole range is checked, a narrow dip between two wavelengths too), or a name already taken is skipped, and the
+lines skipped are reported once, with their numbers. A byte-order mark at the start of the file is ignored.
+Korvalin never writes the file.</p>
 <p>The refraction, Fabry-Perot, focussing, short-pulse, pulse-train and gaussian beam windows also draw the
 curves behind
 their numbers: <b>plot</b> in the window's menu bar, or F9, shows and hides them, and the window remembers the

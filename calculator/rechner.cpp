@@ -137,7 +137,7 @@ void TRechner::createCentralWidgets() {
   Edit1 = new QLineEdit(central);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setAccessibleName(QStringLiteral("enter calculations here"));
-  Edit1->setText(QStringLiteral("enter calculations here..."));
+  Edit1->setText(QLatin1String(kInputStartText));
   CurrentExpression = Edit1->text();
   layout->addWidget(Edit1);
   preview_ = new ResultPreview(

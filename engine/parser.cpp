@@ -9,6 +9,7 @@
 
 #include "builtin_names.hpp"
 #include "named_nodes.hpp"
+#include "number_format.hpp"
 #include "scanner.hpp"
 #include "symbols.hpp"
 
@@ -327,6 +328,13 @@ class Parser {
     if (const NamedFunctionRow* function = FindNamedFunction(name))
       return NamedCall(*function, SpellingOf(*function, name));
     if (const PhysicalConstant* constant = FindPhysicalConstant(name)) return MakeNode<ConstantNode>(*constant);
+    return Undefined(name);
+  }
+
+  // A name that means nothing here: an error, unless it is how a result that is no finite number
+  // is written (+inf, -inf, nan), which reads back as that value.
+  NodePtr Undefined(const std::string& name) {
+    if (const std::optional<double> value = NonFiniteName(name)) return MakeNode<NumberNode>(*value);
     Record(UndefinedVariable);
     return MakeNode<NumberNode>(-1);
   }

@@ -23,9 +23,11 @@
 #include <charconv>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
+#include "engine/number_format.hpp"
 #include "engine/service.hpp"
 #include "fields/calculator_link.hpp"
 #include "fields/core/field_table.hpp"
@@ -577,7 +579,13 @@ void OpticsWindow::paste1Click() {
 
 void OpticsWindow::copytocalculator1Click() {
   QLineEdit* edit = PopupComponent();
-  if (edit != nullptr && link_ != nullptr) link_->InsertIntoInputLine(edit->text());
+  if (edit == nullptr || link_ == nullptr) return;
+  // The calculator does not read the ∞ a field shows: it gets the number it reads as that infinity.
+  QString text = edit->text();
+  for (const double infinity : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+    if (text == QString::fromStdString(FieldText(infinity, 0))) text = QString::fromStdString(ValueAsInput(infinity));
+  }
+  link_->InsertIntoInputLine(text);
 }
 
 void OpticsWindow::MenuItem1Click() { copy1Click(); }

@@ -230,7 +230,7 @@ void TRefractionForm::ComboBox2Change(int item) {
     Fields[kRefractionWavelength].SetRange(before);
     ComboBox2->setCurrentIndex(Model.Glass);
     if (material != nullptr)
-      ShowFieldNote(kRefractionWavelength, QString::fromStdString(physics::RangeNote(*material)));
+      ShowFieldNote(kRefractionWavelength, QString::fromStdString(physics::WavelengthNote(*material, wavelength)));
     return;
   }
   RecomputeDependents(kRefractionWavelength);

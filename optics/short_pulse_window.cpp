@@ -236,7 +236,10 @@ void TPulseWidthForm::ComboBox9Change(int item) {
       })) {
     Fields[kCentralWavelength].SetRange(before);
     ComboBox9->setCurrentIndex(Model.Glass);
-    if (material != nullptr) ShowFieldNote(kCentralWavelength, QString::fromStdString(physics::RangeNote(*material)));
+    if (material != nullptr) {
+      ShowFieldNote(kCentralWavelength, QString::fromStdString(physics::WavelengthNote(
+                                            *material, wavelength, physics::kDispersionFitHalfWidth)));
+    }
     return;
   }
   RecomputeDependents(kCentralWavelength);

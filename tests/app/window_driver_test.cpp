@@ -364,6 +364,31 @@ TEST_F(DriverScript, AnErrorPrintsTheStateSoFarThenItsLineOnStandardError) {
   }
 }
 
+TEST_F(DriverScript, AChoiceTheWindowRefusesIsAnErrorOfItsLineWithItsReason) {
+  const struct {
+    const char* window;
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"refraction", "set 0 200\nchoose glass CaF2\nset 0 500\n",
+       "korvalin: line 2: the list 'glass' refused CaF2: the formula holds from 0.23 to 9.7 µm\n"},
+      {"refraction", "set 0 200\nchoose glass SF11\nset 0 500\n",
+       "korvalin: line 2: the list 'glass' refused 'SF11'\n"},
+      {"short-pulses", "set 0 200\nchoose glass SF11\nset 0 500\n",
+       "korvalin: line 2: the list 'glass' refused 'SF11'\n"},
+      {"refraction", "set 0 200\nchoose glass no such glass\nset 0 500\n",
+       "korvalin: line 2: unknown item 'no such glass' of the list 'glass'\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = DriveWindow(c.window, c.script);
+    EXPECT_EQ(run.status, 1) << c.window << ": " << c.script;
+    EXPECT_EQ(run.err, c.error) << c.window << ": " << c.script;
+    // The state at the error: the glass before, the line after not run.
+    EXPECT_TRUE(run.out.starts_with("0\t200\tnm\n")) << c.script << run.out;
+    EXPECT_EQ(run.out.find("material\t"), std::string::npos) << c.script << run.out;
+  }
+}
+
 TEST_F(DriverScript, HelpPrintsTheUsageWithEveryWindowAndRunsNothing) {
   const Outcome run = Drive("set 0 532\n", {QStringLiteral("--help")});
   EXPECT_EQ(run.status, 0) << run.err;

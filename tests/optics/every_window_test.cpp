@@ -28,6 +28,7 @@
 #include "fields/core/plot_csv.hpp"
 #include "fields/medium_menu.hpp"
 #include "fields/plot_view.hpp"
+#include "fields/window_actions.hpp"
 #include "fields/window_table.hpp"
 #include "optics/optics_windows.hpp"
 #include "optics_window_fixture.hpp"
@@ -323,7 +324,11 @@ TEST_P(EveryWindow, ItsWorkDoneAgainOnAFreshWindowShowsEveryFieldExactlyAsBefore
   }
   for (const std::string& list : window->ChoiceListNames()) {
     const QComboBox* box = window->ChoiceList(list);
-    if (box->isEnabled() && box->count() > 1) Choose(list.c_str(), QStringLiteral("#%1").arg(box->count() - 1));
+    if (!box->isEnabled()) continue;
+    // The last item the window takes at its values: a material may not reach the wavelength.
+    for (int item = box->count() - 1; item > 0; --item) {
+      if (fields::Choose(*window, list, "#" + std::to_string(item)).empty()) break;
+    }
   }
   ASSERT_FALSE(window->Work().Steps().empty()) << name;
 

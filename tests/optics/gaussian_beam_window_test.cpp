@@ -7,10 +7,12 @@
 
 #include <QLineEdit>
 #include <QStringList>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "engine/service.hpp"
 #include "fields/medium_menu.hpp"
 #include "optics_window_fixture.hpp"
 #include "physics/air_index.hpp"
@@ -200,6 +202,16 @@ TEST_F(GaussianBeamWindow, TheWavefrontIsPlaneAgainAtTheWaistInEveryUnit) {
   }
   EXPECT_EQ(Text(kGaussOnAxisIntensity), "100");
   EXPECT_EQ(Text(kGaussGouyPhase), "0");
+}
+
+TEST_F(GaussianBeamWindow, ThePlaneWavefrontGoesToTheCalculatorAsAnInfinityItReads) {
+  Commit(kGaussDistance, QStringLiteral("0"));
+  ASSERT_EQ(Text(kGaussWavefrontRadius), "∞");
+  PickPopup(kGaussWavefrontRadius, QStringLiteral("copy to calculator"));
+  ASSERT_EQ(link.inserted.size(), 1);
+  const ValueOutcome read = EvaluateToValue(link.inserted.front().toStdString());
+  EXPECT_EQ(read.code, ErrorCode::Ok) << link.inserted.front().toStdString();
+  EXPECT_EQ(read.value, std::numeric_limits<double>::infinity()) << link.inserted.front().toStdString();
 }
 
 TEST_F(GaussianBeamWindow, TheMediumLengthensTheRayleighRangeAndAirFollowsTheWavelength) {

@@ -134,7 +134,7 @@ TEST_F(RefractionWindow, AGlassWithoutAnIndexAtTheWavelengthIsRefused) {
   Choose("glass", QStringLiteral("BK7"));
   Commit(kRefractionWavelength, QStringLiteral("240"));
   const QStringList before = Texts();
-  Choose("glass", QStringLiteral("SF11"));
+  EXPECT_EQ(fields::Choose(*window, "glass", "SF11"), "the list 'glass' refused 'SF11'");
   EXPECT_EQ(Glass(), "BK7");
   EXPECT_EQ(Texts(), before);
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <cmath>
 
+#include "fields/window_actions.hpp"
 #include "optics_window_fixture.hpp"
 
 namespace korvalin::optics {
@@ -130,7 +131,7 @@ TEST_F(ShortPulseWindow, AirBelowAbout206nmIsRefusedAsIsAGlassWithoutAnIndexTher
   Commit(kCentralWavelength, QStringLiteral("206.2"));
   EXPECT_EQ(Text(kCentralWavelength), "206.2");
   const QStringList before = Texts();
-  Choose("glass", QStringLiteral("SF11"));
+  EXPECT_EQ(fields::Choose(*window, "glass", "SF11"), "the list 'glass' refused 'SF11'");
   EXPECT_EQ(window->ChoiceList("glass")->currentText(), "air");
   EXPECT_EQ(Texts(), before);
 }
