@@ -483,8 +483,8 @@ their numbers: <b>plot</b> in the window's menu bar, or F9, shows and hides them
 choice. The curves follow every field, with the window's values marked on them. The menu of a chart (right
 click, or the menu key) copies it as a picture or saves it as PNG or SVG, and saves its data as CSV.</p>
 <p><b>copy table</b> in a window's menu bar, or Ctrl+Shift+C, puts every field of the window on the
-clipboard as a table, one row per field with its caption, value and unit, ready to paste into a spreadsheet
-or a lab notebook.</p>
+clipboard as a table, one row per field with its caption, value and unit, and a row for the medium and for
+each list's choice (glass, pulse shape, level scale), ready to paste into a spreadsheet or a lab notebook.</p>
 <p>Each window has a section of its own below: what it calculates and by which formulas, the conventions
 and assumptions behind its numbers, where they stop holding, the sources of its constants, and an example
 to try. F1 in a window, or <b>help</b> in its menu bar, opens the help at that section.</p>
