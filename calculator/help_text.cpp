@@ -480,7 +480,9 @@ skipped are reported once, with their numbers. Korvalin never writes the file.</
 <p>The refraction, Fabry-Perot, focussing, short-pulse, pulse-train and gaussian beam windows also draw the
 curves behind
 their numbers: <b>plot</b> in the window's menu bar, or F9, shows and hides them, and the window remembers the
-choice. The curves follow every field, with the window's values marked on them. The menu of a chart (right
+choice. The plot stands beside or under the fields, wherever the screen has room for it, its charts smaller
+on a small screen, so the window stays on the screen. The curves follow every field, with the window's values
+marked on them; a quantity has the same colour in every chart of a window. The menu of a chart (right
 click, or the menu key) copies it as a picture or saves it as PNG or SVG, and saves its data as CSV.</p>
 <p><b>copy table</b> in a window's menu bar, or Ctrl+Shift+C, puts every field of the window on the
 clipboard as a table, one row per field with its caption, value and unit, and a row for the medium and for

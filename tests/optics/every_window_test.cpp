@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -265,6 +266,26 @@ TEST_P(EveryWindow, ThePlotItemShowsChartsThatCanBeDrawnAndWritten) {
   const auto tables = fields::ReadPlotCsv(file.readAll().toStdString());
   ASSERT_TRUE(tables) << GetParam()->name;
   EXPECT_EQ(tables->size(), window->Pane()->Plots().size()) << GetParam()->name;
+}
+
+TEST_P(EveryWindow, AWindowWithItsPlotStaysWithinTheScreensFreeArea) {
+  if (window->PlotItem() == nullptr) GTEST_SKIP() << GetParam()->name << " has no plot";
+  const QRect available = window->screen()->availableGeometry();
+  // At the right edge of the screen, where a plot beside the fields has no room to grow into.
+  const QSize without = window->frameGeometry().size();
+  const QPoint atTheEdge(std::max(available.left(), available.right() + 1 - without.width()), available.top());
+  window->move(atTheEdge);
+  QTRY_COMPARE_WITH_TIMEOUT(window->frameGeometry().topLeft(), atTheEdge, 5000);
+  window->PlotItem()->trigger();
+  ASSERT_NE(window->Pane(), nullptr);
+  QApplication::processEvents();
+  // Fields wider (or taller) than the screen stay so; the plot takes only room the screen has.
+  const QRect allowed(available.topLeft(), available.size().expandedTo(without));
+  const QRect frame = window->frameGeometry();
+  EXPECT_TRUE(allowed.contains(frame)) << GetParam()->name << ": the window takes " << frame.x() << "," << frame.y()
+                                       << " " << frame.width() << "×" << frame.height() << " of " << allowed.width()
+                                       << "×" << allowed.height();
+  EXPECT_GT(frame.width() * frame.height(), without.width() * without.height()) << GetParam()->name;
 }
 
 TEST_P(EveryWindow, TheTableHasARowPerFieldAndPerListChoiceOnTheClipboardAndInFiles) {
