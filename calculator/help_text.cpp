@@ -86,10 +86,13 @@ QString PhysicalConstantsTable() {
   return html + QStringLiteral("</table>");
 }
 
+// The columns' shares leave a percent free: shares that add up to the whole width round to a
+// pixel more at some widths, and the view would scroll sideways for it.
 QString ConstantsTable(std::span<const ConstantRow> rows, std::span<const ConstantNote> notes) {
   QString html = QStringLiteral(
       "<table class=\"grid\" cellspacing=\"0\" cellpadding=\"3\">"
-      "<tr><th>menu item</th><th>inserts</th><th>meaning</th><th>source</th></tr>");
+      "<tr><th width=\"22%\">menu item</th><th width=\"24%\">inserts</th><th width=\"34%\">meaning</th>"
+      "<th width=\"19%\">source</th></tr>");
   for (std::size_t row = 0; row < rows.size(); ++row) {
     html += QStringLiteral("<tr><td>%1</td><td><code>%2</code></td><td>%3</td><td>%4</td></tr>")
                 .arg(FromLatin1(rows[row].caption).toHtmlEscaped(), FromLatin1(rows[row].value),
@@ -103,6 +106,7 @@ body { font-size: 10pt; }
 h2 { font-size: 13pt; color: #1c3f6e; margin-top: 22px; }
 h3 { font-size: 11pt; color: #1c3f6e; margin-top: 14px; margin-bottom: 4px; }
 code { font-family: monospace; color: #6b2b00; }
+pre { white-space: pre-wrap; }
 table.grid { border-color: #b8c4d2; border-style: solid; }
 th { background-color: #e4ebf3; text-align: left; }
 p.feature { font-weight: bold; margin-top: 10px; }
@@ -546,11 +550,13 @@ Korvalin never writes the file.</p>
 <p>The refraction, Fabry-Perot, focussing, short-pulse, pulse-train and gaussian beam windows also draw the
 curves behind
 their numbers: <b>plot</b> in the window's menu bar, or F9, shows and hides them, and the window remembers the
-choice. The curves follow every field, with the window's values marked on them. The menu of a chart (right
+choice. The plot stands beside or under the fields, wherever the screen has room for it, its charts smaller
+on a small screen, so the window stays on the screen. The curves follow every field, with the window's values
+marked on them; a quantity has the same colour in every chart of a window. The menu of a chart (right
 click, or the menu key) copies it as a picture or saves it as PNG or SVG, and saves its data as CSV.</p>
 <p><b>copy table</b> in a window's menu bar, or Ctrl+Shift+C, puts every field of the window on the
-clipboard as a table, one row per field with its caption, value and unit, ready to paste into a spreadsheet
-or a lab notebook.</p>
+clipboard as a table, one row per field with its caption, value and unit, and a row for the medium and for
+each list's choice (glass, pulse shape, level scale), ready to paste into a spreadsheet or a lab notebook.</p>
 <p>Each window has a section of its own below: what it calculates and by which formulas, the conventions
 and assumptions behind its numbers, where they stop holding, the sources of its constants, and an example
 to try. F1 in a window, or <b>help</b> in its menu bar, opens the help at that section.</p>
@@ -561,32 +567,30 @@ constexpr std::string_view kMaker = R"(
 <p>Zentrik Photonics develops and builds instruments for laser laboratories: beam profilers, wavemeters,
 autocorrelators and the software around them. Korvalin began as the calculator our own engineers kept open on
 every lab computer; we give it away in the hope that it serves you as well as it serves us.</p>
-<table cellspacing="0" cellpadding="6">
-<tr><td valign="top"><b>Head office</b><br>
+<p><b>Head office</b><br>
 Zentrik Photonics GmbH<br>
 Am Strahlteiler 7<br>
 79999 Spiegelfeld, Germany<br>
 phone +49 761 0000 100<br>
 fax +49 761 0000 199<br>
 office@zentrik.example<br>
-www.zentrik.example</td>
-<td valign="top"><b>Zentrik USA</b><br>
+www.zentrik.example</p>
+<p><b>Zentrik USA</b><br>
 Zentrik Photonics Inc.<br>
 1200 Beamline Drive, Suite 5<br>
 Example City, CA 90000, USA<br>
 phone +1 202 555 0147<br>
 fax +1 202 555 0148<br>
 office@us.zentrik.example<br>
-www.us.zentrik.example</td>
-<td valign="top"><b>Zentrik Japan</b><br>
+www.us.zentrik.example</p>
+<p><b>Zentrik Japan</b><br>
 Zentrik Photonics K.K.<br>
 3-7 Hikari-cho, Minato-ku<br>
 Tokyo 100-0000, Japan<br>
 phone +81 3 0000 0100<br>
 fax +81 3 0000 0199<br>
 office@jp.zentrik.example<br>
-www.jp.zentrik.example</td></tr>
-</table>
+www.jp.zentrik.example</p>
 <p>Questions and remarks about Korvalin itself: korvalin@zentrik.example</p>
 )";
 

@@ -24,6 +24,7 @@
 #include "calculator/worksheet.hpp"
 #include "engine/definition_files.hpp"
 #include "engine/service.hpp"
+#include "program_version.hpp"
 
 namespace korvalin::calculator {
 namespace {
@@ -389,7 +390,7 @@ QString TRechner::WriteWorksheet(const QString& path) {
   QString stem = path;
   if (stem.endsWith(QLatin1String(".md"), Qt::CaseInsensitive)) stem.chop(3);
   WorksheetContent content{.at = QDateTime::currentDateTime(),
-                           .version = QString::fromLatin1(kVersionText),
+                           .version = QString::fromLatin1(kProgramVersion),
                            .history = HistoryRows(),
                            .variables = texts(VariableFileLines()),
                            .functions = texts(FunctionFileLines()),

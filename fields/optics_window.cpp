@@ -16,10 +16,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <initializer_list>
@@ -37,6 +39,7 @@
 #include "fields/material_catalog.hpp"
 #include "fields/medium_menu.hpp"
 #include "fields/name_completer.hpp"
+#include "fields/plot_place.hpp"
 #include "fields/plot_view.hpp"
 #include "fields/window_table.hpp"
 
@@ -260,14 +263,8 @@ PlotView* OpticsWindow::EnsurePlotPane() {
     SetStatusText(QStringLiteral("The plot cannot be shown: %1").arg(why));
     return nullptr;
   }
-  // Beside fields that stand in a column, under fields that stand in a row, so the window grows
-  // where it has room; under them the charts stand side by side.
-  QWidget* fieldsPart = plotLayout_->itemAt(0)->widget();
-  const QSize fieldsSize = fieldsPart->sizeHint();
-  const bool below = fieldsSize.width() > 2 * fieldsSize.height();
-  plotLayout_->setDirection(below ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-  plotLayout_->setAlignment(fieldsPart, below ? Qt::AlignLeft : Qt::AlignTop);
-  plotPane_ = charts->createPane(plotLayout_->parentWidget(), below ? Qt::Horizontal : Qt::Vertical,
+  plotLayout_->setSpacing(kPlotSpacing);
+  plotPane_ = charts->createPane(plotLayout_->parentWidget(), Qt::Vertical,
                                  [this](const QString& failure) { SetStatusText(failure); });
   plotPane_->Widget()->hide();
   plotLayout_->addWidget(plotPane_->Widget());
@@ -286,10 +283,47 @@ void OpticsWindow::ShowPlot(bool shown) {
   }
   // A hidden window shows its plot when it is shown itself.
   if (!isVisible()) return;
-  if (PlotView* pane = EnsurePlotPane()) {
-    pane->Widget()->show();
+  PlotView* pane = EnsurePlotPane();
+  if (pane == nullptr) return;
+  if (!pane->Widget()->isHidden()) {
     RedrawPlot();
+    return;
   }
+  std::vector<physics::Plot> plots = Plots();
+  // Drawn before it shows, so that its charts show with it and the window knows its new size.
+  ArrangePlot(static_cast<int>(plots.size()));
+  plotTimer_->stop();
+  pane->SetPlots(std::move(plots));
+  pane->Widget()->show();
+  KeepOnScreen();
+}
+
+void OpticsWindow::ArrangePlot(int charts) {
+  // The room is what the screen has less what the window takes around its fields: its frame, the
+  // menu bar and the status line.
+  QWidget* fieldsPart = plotLayout_->itemAt(0)->widget();
+  const QSize fields = fieldsPart->sizeHint();
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize around = sizeHint() - centralWidget()->sizeHint();
+  const QSize room = screen()->availableGeometry().size() - frame - around;
+  const PlotPlacement placement = PlacePlot(room, fields, charts);
+  plotLayout_->setDirection(placement.below ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  plotLayout_->setAlignment(fieldsPart, placement.below ? Qt::AlignLeft : Qt::AlignTop);
+  plotPane_->Arrange(placement.charts, placement.chart);
+}
+
+void OpticsWindow::KeepOnScreen() {
+  // The window is about to take the size of its contents (the platform may resize it later); it
+  // moves back into the screen's free area where it would grow past an edge, and one larger than
+  // that area keeps its top left corner inside.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  layout()->activate();
+  const QRect area = screen()->availableGeometry();
+  const QRect frame(frameGeometry().topLeft(), frameGeometry().size() - geometry().size() + sizeHint());
+  QPoint corner = frame.topLeft();
+  corner.setX(std::max(area.left(), std::min(corner.x(), area.right() + 1 - frame.width())));
+  corner.setY(std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - frame.height())));
+  if (corner != frame.topLeft()) move(corner);
 }
 
 void OpticsWindow::PlotStale() {

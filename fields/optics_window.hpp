@@ -288,6 +288,10 @@ class OpticsWindow : public QMainWindow {
   // A field shows a new value: the plot follows once the handler that set it has finished.
   void PlotStale();
   void ShowPlot(bool shown);
+  // Places the pane beside or under the fields and sizes its charts, so that the window with its
+  // plot fits the free area of its screen.
+  void ArrangePlot(int charts);
+  void KeepOnScreen();
   // Null, with the reason in the status line, where the chart library cannot be loaded.
   PlotView* EnsurePlotPane();
   // A short-lived note at a field on what its commit took; the last one stays readable in OutputTexts.

@@ -65,6 +65,24 @@ class HelpWindow : public CalculatorTest {
   QStringList popped;
 };
 
+TEST_F(HelpWindow, TheTextFitsTheViewWithoutAHorizontalScrollBarAtTheDefaultAndTheSmallestSize) {
+  ShowHelp();
+  const QSize sizes[] = {help->size(), help->minimumSize()};
+  for (const QSize& size : sizes) {
+    help->resize(size);
+    QApplication::processEvents();
+    // The text is laid out as far as it is seen: at its end, all of it is.
+    Browser().moveCursor(QTextCursor::End);
+    QApplication::processEvents();
+    const QTextBrowser& browser = Browser();
+    // Nothing is wider than the view (no long unbroken line, no table too wide), so nothing scrolls sideways.
+    EXPECT_LE(browser.document()->size().width(), browser.viewport()->width())
+        << "at " << size.width() << "×" << size.height() << " the text is " << browser.document()->size().width()
+        << " pixels wide in a view of " << browser.viewport()->width();
+    EXPECT_FALSE(browser.horizontalScrollBar()->isVisible()) << size.width() << "×" << size.height();
+  }
+}
+
 TEST_F(HelpWindow, SectionsComeInOrderEachFirstFoundWhereItHeadsItsPart) {
   CreateHelp();
   int previous = -1;

@@ -16,6 +16,7 @@
 #include "fields/window_actions.hpp"
 #include "file_faults.hpp"
 #include "program_fixture.hpp"
+#include "program_version.hpp"
 
 namespace korvalin::calculator::testing {
 namespace {
@@ -49,6 +50,8 @@ TEST_F(Worksheet, AKnownStateGivesTheExpectedMarkdownWithTheDateReplaced) {
   written.replace(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d"),
                                      QRegularExpression::MultilineOption),
                   QStringLiteral("DATE"));
+  // The version as the command line prints it, whatever the build's version is.
+  written.replace(QStringLiteral("DATE, %1\n").arg(QLatin1String(kProgramVersion)), QStringLiteral("DATE, VERSION\n"));
   const QString expected = ReadText(QStringLiteral(KORVALIN_TEST_DATA "/worksheet.md"));
   EXPECT_EQ(written, expected);
   // To look at a difference: the worksheet as written.

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -268,19 +269,57 @@ TEST_P(EveryWindow, ThePlotItemShowsChartsThatCanBeDrawnAndWritten) {
   EXPECT_EQ(tables->size(), window->Pane()->Plots().size()) << GetParam()->name;
 }
 
-TEST_P(EveryWindow, TheTableHasARowPerFieldWithItsTextAndUnitOnTheClipboardAndInFiles) {
+TEST_P(EveryWindow, AWindowWithItsPlotStaysWithinTheScreensFreeArea) {
+  if (window->PlotItem() == nullptr) GTEST_SKIP() << GetParam()->name << " has no plot";
+  const QRect available = window->screen()->availableGeometry();
+  // At the right edge of the screen, where a plot beside the fields has no room to grow into.
+  const QSize without = window->frameGeometry().size();
+  const QPoint atTheEdge(std::max(available.left(), available.right() + 1 - without.width()), available.top());
+  window->move(atTheEdge);
+  QTRY_COMPARE_WITH_TIMEOUT(window->frameGeometry().topLeft(), atTheEdge, 5000);
+  window->PlotItem()->trigger();
+  ASSERT_NE(window->Pane(), nullptr);
+  QApplication::processEvents();
+  // Fields wider (or taller) than the screen stay so; the plot takes only room the screen has.
+  const QRect allowed(available.topLeft(), available.size().expandedTo(without));
+  const QRect frame = window->frameGeometry();
+  EXPECT_TRUE(allowed.contains(frame)) << GetParam()->name << ": the window takes " << frame.x() << "," << frame.y()
+                                       << " " << frame.width() << "×" << frame.height() << " of " << allowed.width()
+                                       << "×" << allowed.height();
+  EXPECT_GT(frame.width() * frame.height(), without.width() * without.height()) << GetParam()->name;
+}
+
+TEST_P(EveryWindow, TheTableHasARowPerFieldAndPerListChoiceOnTheClipboardAndInFiles) {
   const std::string name(GetParam()->name);
   ASSERT_NE(window->CopyTableItem(), nullptr) << name;
   QApplication::clipboard()->clear();
   QTest::keyClick(window->FieldEdit(0), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-  const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), window->FieldCount() + 1) << name << ": " << QApplication::clipboard()->text().toStdString();
-  for (int index = 0; index < window->FieldCount(); ++index) {
-    const QStringList cells = lines[index + 1].split(QLatin1Char('\t'));
-    ASSERT_EQ(cells.size(), 3) << name << " field " << index << ": " << lines[index + 1].toStdString();
-    EXPECT_FALSE(cells[0].isEmpty()) << name << " field " << index << " has no caption";
-    EXPECT_EQ(cells[1], Text(index)) << name << " field " << index;
-    EXPECT_EQ(cells[2], Unit(index)) << name << " field " << index;
+  const QString clipboard = QApplication::clipboard()->text();
+  QStringList lines = clipboard.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_FALSE(lines.isEmpty()) << name;
+  lines.removeFirst();
+  // Each field by its text and unit; each list, and the medium, by its caption and chosen item.
+  QStringList expected;
+  for (int index = 0; index < window->FieldCount(); ++index) expected << Text(index) + u'\t' + Unit(index);
+  QStringList choices;
+  if (const fields::MediumMenu* medium = window->Medium()) {
+    choices << QStringLiteral("%1\t%2\t").arg(medium->Title(), medium->Item(medium->Checked())->text());
+  }
+  for (const std::string& list : window->ChoiceListNames()) {
+    choices << QStringLiteral("\t%1\t").arg(window->ChoiceList(list)->currentText());
+  }
+  ASSERT_EQ(lines.size(), expected.size() + choices.size()) << name << ": " << clipboard.toStdString();
+  for (const QString& line : lines) {
+    ASSERT_EQ(line.split(QLatin1Char('\t')).size(), 3) << name << ": " << line.toStdString();
+    EXPECT_FALSE(line.startsWith(QLatin1Char('\t'))) << name << " has a row without a caption: " << line.toStdString();
+  }
+  for (const QString& row : expected) {
+    EXPECT_TRUE(std::ranges::any_of(lines, [&](const QString& line) { return line.endsWith(u'\t' + row); }))
+        << name << ": no row ends in " << row.toStdString() << " in " << clipboard.toStdString();
+  }
+  for (const QString& choice : choices) {
+    EXPECT_TRUE(std::ranges::any_of(lines, [&](const QString& line) { return line.contains(choice); }))
+        << name << ": no row holds the choice " << choice.toStdString() << " in " << clipboard.toStdString();
   }
 
   QTemporaryDir folder;
@@ -290,7 +329,7 @@ TEST_P(EveryWindow, TheTableHasARowPerFieldWithItsTextAndUnitOnTheClipboardAndIn
   EXPECT_EQ(fields::WriteWindowTable(*window, md), QString()) << name;
   QFile tsvFile(tsv);
   ASSERT_TRUE(tsvFile.open(QIODevice::ReadOnly)) << name;
-  EXPECT_EQ(QString::fromUtf8(tsvFile.readAll()), QApplication::clipboard()->text()) << name;
+  EXPECT_EQ(QString::fromUtf8(tsvFile.readAll()), clipboard) << name;
   QFile mdFile(md);
   ASSERT_TRUE(mdFile.open(QIODevice::ReadOnly)) << name;
   const QString markdown = QString::fromUtf8(mdFile.readAll());
@@ -298,6 +337,14 @@ TEST_P(EveryWindow, TheTableHasARowPerFieldWithItsTextAndUnitOnTheClipboardAndIn
   for (int index = 0; index < window->FieldCount(); ++index) {
     EXPECT_TRUE(markdown.contains(QStringLiteral("| %1 | %2 |").arg(Text(index), Unit(index))))
         << name << " field " << index << ": " << markdown.toStdString();
+  }
+  // The fields stand in their boxes as on screen: each box's heading once.
+  QStringList headings;
+  for (const QString& line : markdown.split(QLatin1Char('\n'))) {
+    if (!line.startsWith(QLatin1String("## "))) continue;
+    EXPECT_FALSE(headings.contains(line)) << name << " repeats " << line.toStdString() << ":\n"
+                                          << markdown.toStdString();
+    headings << line;
   }
 }
 

@@ -242,6 +242,13 @@ TEST_F(GaussianBeamWindow, PlotsTheBeamAroundItsWaistAndAfterTheLens) {
   EXPECT_EQ(plots[0].title, "beam around its waist");
   EXPECT_EQ(plots[1].title, "after the lens");
   ASSERT_NE(window->PlotItem(), nullptr);
+  // +w(z) and −w(z) are the one beam radius: two curves of the data, one entry of the legend.
+  for (const physics::Plot& plot : plots) {
+    ASSERT_EQ(plot.curves.size(), 2u) << plot.title;
+    EXPECT_EQ(plot.curves[0].entry, "±w(z)") << plot.title;
+    EXPECT_EQ(plot.curves[1].entry, plot.curves[0].entry) << plot.title;
+    EXPECT_NE(plot.curves[1].name, plot.curves[0].name) << plot.title << ": the data keep a column for each side";
+  }
 }
 
 }  // namespace
