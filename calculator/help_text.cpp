@@ -61,10 +61,12 @@ static_assert(kLabNotes.size() == kLabConstants.size());
 
 QString Html(std::string_view text) { return FromLatin1(text); }
 
-// The named functions, from the engine's own table.
+// The named functions, from the engine's own table. Like every table here, its columns' shares
+// add up to 99 percent, so rounding never makes it a pixel wider than the view.
 QString NamedFunctionsTable() {
   QString html = QStringLiteral(
-      "<table class=\"grid\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>function</th><th>meaning</th></tr>");
+      "<table class=\"grid\" cellspacing=\"0\" cellpadding=\"3\"><tr><th width=\"30%\">function</th>"
+      "<th width=\"69%\">meaning</th></tr>");
   for (const NamedFunctionRow& row : kNamedFunctions) {
     html += QStringLiteral("<tr><td><code>%1(%2)</code></td><td>%3</td></tr>")
                 .arg(FromLatin1(row.name), FromLatin1(row.parameters), FromLatin1(row.description).toHtmlEscaped());
@@ -76,7 +78,8 @@ QString NamedFunctionsTable() {
 QString PhysicalConstantsTable() {
   QString html = QStringLiteral(
       "<table class=\"grid\" cellspacing=\"0\" cellpadding=\"3\">"
-      "<tr><th>name</th><th>meaning</th><th>value</th><th>unit</th><th>source</th></tr>");
+      "<tr><th width=\"10%\">name</th><th width=\"30%\">meaning</th><th width=\"20%\">value</th>"
+      "<th width=\"14%\">unit</th><th width=\"25%\">source</th></tr>");
   for (const PhysicalConstant& row : kPhysicalConstants) {
     html +=
         QStringLiteral("<tr><td><code>%1</code></td><td>%2</td><td><code>%3</code></td><td>%4</td><td>%5</td></tr>")
