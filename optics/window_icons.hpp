@@ -12,5 +12,6 @@ void PaintFocussingIcon(QPainter& p);
 void PaintShortPulsesIcon(QPainter& p);
 void PaintPulseTrainsIcon(QPainter& p);
 void PaintGaussianBeamIcon(QPainter& p);
+void PaintDispersionBudgetIcon(QPainter& p);
 
 }  // namespace korvalin::optics

@@ -176,6 +176,10 @@ double ElementPhase::operator()(double omega) const {
 
 std::optional<ElementDispersion> ElementPhase::Dispersion() const {
   if (fault_ != ElementFault::None) return std::nullopt;
+  // Mirrors and a fixed element are their series.
+  const BudgetElement& e = element_;
+  if (e.kind == ElementKind::Mirrors) return ElementDispersion{0, e.bounces * e.gdd, e.bounces * e.tod, 0};
+  if (e.kind == ElementKind::Fixed) return ElementDispersion{0, e.gdd, e.tod, e.fod};
   const std::array<double, 4> d = CentralDerivatives(*this, centre_, 0.01 * centre_);
   for (const double v : d) {
     if (!std::isfinite(v)) return std::nullopt;

@@ -8,6 +8,7 @@
 
 #include "physics/constants.hpp"
 #include "physics/fft.hpp"
+#include "physics/numeric.hpp"
 
 namespace korvalin::physics {
 namespace {
@@ -106,7 +107,10 @@ double SampledFwhm(const std::vector<double>& s, double dt) {
 
 std::optional<PropagatedPulse> Propagate(const EnteringPulse& pulse, const std::function<double(double)>& phase,
                                          double centrePhase, double centreDelay, double delaySpread) {
-  if (!(pulse.duration > 0) || !(pulse.wavelength > 0) || !std::isfinite(pulse.chirp)) return std::nullopt;
+  if (!IsPositiveNormal(pulse.duration) || !std::isfinite(pulse.duration) || !IsPositiveNormal(pulse.wavelength) ||
+      !std::isfinite(pulse.wavelength) || !std::isfinite(pulse.chirp) || !std::isfinite(delaySpread)) {
+    return std::nullopt;
+  }
   const double omega0 = 2 * pi * kVacuumLightSpeed / pulse.wavelength;
   const double tau = pulse.duration;
   const double dt = tau / kSamplesPerDuration;
