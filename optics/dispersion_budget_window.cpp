@@ -646,6 +646,7 @@ std::vector<fields::NamedText> TDispersionBudgetForm::OutputTexts() const {
     if (!e.on) line += QStringLiteral(" off");
     lines << line;
   }
+  texts.push_back({QStringLiteral("shape"), ComboBox1->currentText()});
   texts.push_back({QStringLiteral("elements"), lines.join(QStringLiteral(", "))});
   if (!faultLabel_->text().isEmpty()) texts.push_back({QStringLiteral("faults"), faultLabel_->text()});
   return texts;
