@@ -141,25 +141,39 @@ std::optional<PropagatedPulse> Propagate(const EnteringPulse& pulse, const std::
       span = needed;
       continue;
     }
-    std::vector<std::complex<double>> input(n);
+    // An unchirped input is the shape's own profile, its peak the square of the spectrum's sum
+    // (every sample in phase at t = 0): one transform less for the common case.
+    const bool chirped = pulse.chirp != 0;
+    std::vector<std::complex<double>> input(chirped ? n : 0);
     std::vector<std::complex<double>> output(n);
+    double amplitudeSum = 0;
     for (std::ptrdiff_t j = -reachSamples; j <= reachSamples; ++j) {
       const double x = static_cast<double>(j) * dw;
       const double amplitude = SpectralAmplitude(pulse.shape, tau, x);
+      amplitudeSum += amplitude;
       const auto slot = static_cast<std::size_t>((j + static_cast<std::ptrdiff_t>(n)) % static_cast<std::ptrdiff_t>(n));
-      input[slot] = std::polar(amplitude, pulse.chirp / 2 * x * x);
+      if (chirped) input[slot] = std::polar(amplitude, pulse.chirp / 2 * x * x);
       output[slot] = std::polar(amplitude, phases[static_cast<std::size_t>(j + reachSamples)]);
     }
     PropagatedPulse result;
-    result.inputIntensity = ToTime(std::move(input));
     result.outputIntensity = ToTime(std::move(output));
+    if (chirped) {
+      result.inputIntensity = ToTime(std::move(input));
+    } else {
+      result.inputIntensity.resize(n);
+      const double peak = amplitudeSum * amplitudeSum;
+      for (std::size_t k = 0; k < n; ++k) {
+        const double t = (static_cast<double>(k) - static_cast<double>(n / 2)) * dt;
+        result.inputIntensity[k] = peak * PulseProfile(pulse.shape, tau, t);
+      }
+    }
     if (!StaysInside(result.outputIntensity) || !StaysInside(result.inputIntensity)) {
       span *= 2;
       continue;
     }
-    const double inputPeak = SampledPeak(result.inputIntensity);
+    const double inputPeak = chirped ? SampledPeak(result.inputIntensity) : amplitudeSum * amplitudeSum;
     if (!(inputPeak > 0)) return std::nullopt;
-    result.inputDuration = SampledFwhm(result.inputIntensity, dt);
+    result.inputDuration = chirped ? SampledFwhm(result.inputIntensity, dt) : tau;
     result.outputDuration = SampledFwhm(result.outputIntensity, dt);
     result.peakRatio = SampledPeak(result.outputIntensity) / inputPeak;
     result.timeBandwidth = result.outputDuration * TransformLimitedProduct(pulse.shape) / tau;
