@@ -390,6 +390,7 @@ void TDispersionBudgetForm::ModelTaken(int index) {
   }
   if (index >= physics::kBudgetFixedCount) NoteElements();
   solved_ = false;
+  solvedText_.clear();
 }
 
 QString TDispersionBudgetForm::RefusalNote(int index) const {
@@ -466,6 +467,14 @@ std::string TDispersionBudgetForm::SolveElement(std::size_t k, physics::SolveFor
   RebuildRows();
   NoteElements();
   solved_ = true;
+  // What the solve reached, until the next change: the setting, the TOD left and the duration.
+  solvedText_ =
+      QStringLiteral("element %1: %2 %3 mm, TOD left %4 fs^3, FWHM %5 fs")
+          .arg(k + 1)
+          .arg(target == physics::SolveFor::Separation ? QStringLiteral("separation") : QStringLiteral("insertion"))
+          .arg(QString::fromStdString(fields::FormatGeneral(solved->value * 1e3, 8)))
+          .arg(QString::fromStdString(fields::FormatGeneral(solved->tod / 1e-45, 6)))
+          .arg(QString::fromStdString(fields::FormatGeneral(solved->duration / 1e-15, 6)));
   return {};
 }
 
@@ -479,6 +488,7 @@ bool TDispersionBudgetForm::UndoSolve() {
     return false;
   }
   solved_ = false;
+  solvedText_.clear();
   return true;
 }
 
@@ -496,6 +506,7 @@ void TDispersionBudgetForm::ComboBox1Change(int item) {
 
 // The list as one step of work: per element its kind, switch, material and every input, exact.
 void TDispersionBudgetForm::NoteElements() {
+  solvedText_.clear();
   std::string text;
   for (std::size_t k = 0; k < Model.budget.elements.size(); ++k) {
     const BudgetElement& e = Model.budget.elements[k];
@@ -649,6 +660,7 @@ std::vector<fields::NamedText> TDispersionBudgetForm::OutputTexts() const {
   texts.push_back({QStringLiteral("shape"), ComboBox1->currentText()});
   texts.push_back({QStringLiteral("elements"), lines.join(QStringLiteral(", "))});
   if (!faultLabel_->text().isEmpty()) texts.push_back({QStringLiteral("faults"), faultLabel_->text()});
+  if (!solvedText_.isEmpty()) texts.push_back({QStringLiteral("solved"), solvedText_});
   return texts;
 }
 

@@ -3,6 +3,7 @@
 // exact pulse that comes out.
 #pragma once
 
+#include <QString>
 #include <array>
 #include <functional>
 #include <memory>
@@ -35,7 +36,8 @@ class TDispersionBudgetForm final : public fields::OpticsWindow {
   // add KIND ..., remove K, move K J, off K, on K, solve K [insertion], material K NAME, undo;
   // elements count from 1.
   [[nodiscard]] std::optional<std::string> RunOwnCommand(std::string_view verb, std::string_view rest) override;
-  // elements: one line per element; faults: what keeps an element from a phase.
+  // shape; elements: one entry per element; faults: what keeps an element from a phase; solved:
+  // what the last solve reached, until the next change.
   [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;
   [[nodiscard]] std::vector<physics::Plot> Plots() override;
 
@@ -78,6 +80,7 @@ class TDispersionBudgetForm final : public fields::OpticsWindow {
   std::vector<std::string> rowTexts_;
   std::vector<physics::BudgetElement> beforeSolve_;
   bool solved_ = false;
+  QString solvedText_;
   QComboBox* ComboBox1 = nullptr;
   QComboBox* KindList = nullptr;
   QWidget* rowArea_ = nullptr;

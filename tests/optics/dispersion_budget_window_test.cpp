@@ -108,10 +108,13 @@ TEST_F(DispersionBudgetWindow, SolveBringsTheGddToZeroAndCtrlZTakesItBack) {
   EXPECT_LT(std::abs(form->Budget().outcome.total.gdd), 1e-32);
   // The TOD of glass and prisms is left: 11.4 fs where the uncompensated pulse was 124 fs.
   EXPECT_EQ(Text(kOutputFwhm), QStringLiteral("11.4123"));
+  EXPECT_TRUE(Output("solved").startsWith(QStringLiteral("element 2: separation "))) << Output("solved").toStdString();
+  EXPECT_TRUE(Output("solved").endsWith(QStringLiteral("FWHM 11.4123 fs"))) << Output("solved").toStdString();
   // Ctrl+Z where no field edit has the key (an edit takes it back its own text).
   form->setFocus();
   QTest::keyClick(form, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Text(kTotalGdd), before);
+  EXPECT_EQ(Output("solved"), QStringLiteral("<none>"));
 }
 
 TEST_F(DispersionBudgetWindow, TheListComesBackFromTheRememberedWork) {
