@@ -270,10 +270,11 @@ void TDispersionBudgetForm::RebuildRows() {
     rowsHolder_->hide();
     rowsHolder_->deleteLater();
   }
+  // The rows are made in a holder of their own, shown once they are all in it.
   rowsHolder_ = new QWidget(rowArea_);
+  rowsHolder_->hide();
   auto* holderLayout = new QVBoxLayout(rowsHolder_);
   holderLayout->setContentsMargins(0, 0, 0, 0);
-  rowLayout_->addWidget(rowsHolder_);
 
   const std::vector<BudgetElement>& elements = Model.budget.elements;
   for (std::size_t k = 0; k < elements.size(); ++k) {
@@ -311,17 +312,21 @@ void TDispersionBudgetForm::RebuildRows() {
     row->frame->setFrameShape(QFrame::StyledPanel);
     const QString title = QString::fromStdString(number + " " + std::string(KindName(e.kind)));
     row->frame->setAccessibleName(QStringLiteral("element ") + title);
-    auto* grid = new QGridLayout(row->frame);
+    // The row's head (its name, switch, material and buttons) above its fields.
+    auto* frameLayout = new QVBoxLayout(row->frame);
+    auto* head = new QHBoxLayout;
+    auto* grid = new QGridLayout;
+    frameLayout->addLayout(head);
+    frameLayout->addLayout(grid);
     auto* label =
         new QLabel(title + (e.kind == ElementKind::Mirrors ? QStringLiteral(" (per bounce)") : QString()), row->frame);
-    grid->addWidget(label, 0, 0);
+    head->addWidget(label);
     row->on = new QCheckBox(QStringLiteral("on"), row->frame);
     row->on->setObjectName(QString::fromStdString("Element" + number + "On"));
     row->on->setAccessibleName(QString::fromStdString("element " + number + " on"));
     row->on->setChecked(e.on);
     connect(row->on, &QCheckBox::toggled, this, [this, k](bool on) { static_cast<void>(SwitchElement(k, on)); });
-    grid->addWidget(row->on, 0, 1);
-    int column = 2;
+    head->addWidget(row->on);
     if (HasMaterial(e.kind)) {
       row->material = new QComboBox(row->frame);
       row->material->setObjectName(QString::fromStdString("Element" + number + "Material"));
@@ -333,8 +338,7 @@ void TDispersionBudgetForm::RebuildRows() {
       row->material->setCurrentIndex(e.material);
       connect(row->material, &QComboBox::activated, this,
               [this, k](int item) { static_cast<void>(ChooseMaterial(k, item)); });
-      grid->addWidget(row->material, 0, column++, 1, 2);
-      ++column;
+      head->addWidget(row->material);
     }
     const auto button = [&](const char* text, const std::string& what, auto action) {
       auto* b = new QToolButton(row->frame);
@@ -344,7 +348,7 @@ void TDispersionBudgetForm::RebuildRows() {
       b->setToolTip(b->accessibleName());
       b->setFocusPolicy(Qt::StrongFocus);
       connect(b, &QToolButton::clicked, this, action);
-      grid->addWidget(b, 0, column++);
+      head->addWidget(b);
     };
     button("up", "Up", [this, k] { static_cast<void>(MoveElement(k, k == 0 ? 0 : k - 1)); });
     button("down", "Down", [this, k] { static_cast<void>(MoveElement(k, k + 1)); });
@@ -352,17 +356,20 @@ void TDispersionBudgetForm::RebuildRows() {
     if (e.kind == ElementKind::GratingPair || e.kind == ElementKind::PrismPair) {
       button("solve", "Solve", [this, k] { static_cast<void>(SolveElement(k, physics::SolveFor::Separation)); });
     }
+    head->addStretch();
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-      PlaceFieldRow(*grid, 1, first + static_cast<int>(i), {.editWidth = 90, .firstColumn = 3 * static_cast<int>(i)});
+      PlaceFieldRow(*grid, 0, first + static_cast<int>(i), {.editWidth = 90, .firstColumn = 3 * static_cast<int>(i)});
     }
     for (std::size_t i = 0; i < kResults.size(); ++i) {
-      PlaceFieldRow(*grid, 2, first + static_cast<int>(inputs.size() + i),
+      PlaceFieldRow(*grid, 1, first + static_cast<int>(inputs.size() + i),
                     {.editWidth = 90, .firstColumn = 3 * static_cast<int>(i)});
     }
     holderLayout->addWidget(row->frame);
     rows_.push_back(std::move(row));
   }
   rowTexts_.clear();
+  rowLayout_->addWidget(rowsHolder_);
+  rowsHolder_->show();
   ShowAll();
 }
 

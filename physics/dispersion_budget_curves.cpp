@@ -93,12 +93,19 @@ Plot BudgetPulses(const BudgetOutcome& outcome) {
   const double span = std::max(std::abs(p.time[first]), std::abs(p.time[last]));
   const ScaleUnit unit = ReadableUnit(span, kTimeUnits);
   plot.x = {"time", std::string(unit.name), p.time[first] / unit.factor, p.time[last] / unit.factor};
+  // Each point the largest sample of its stretch of the grid, so that a short pulse beside a long
+  // one keeps its peak.
   const std::size_t step = std::max<std::size_t>(1, (last - first) / kPulsePoints);
   PlotCurve in{"input", {}}, out{"output", {}};
   for (std::size_t k = first; k <= last; k += step) {
-    plot.xs.push_back(p.time[k] / unit.factor);
-    in.y.push_back(p.inputIntensity[k]);
-    out.y.push_back(p.outputIntensity[k]);
+    const std::size_t end = std::min(k + step, last + 1);
+    const auto largest = [&](const std::vector<double>& s) {
+      return *std::max_element(s.begin() + static_cast<std::ptrdiff_t>(k),
+                               s.begin() + static_cast<std::ptrdiff_t>(end));
+    };
+    plot.xs.push_back(p.time[(k + end - 1) / 2] / unit.factor);
+    in.y.push_back(largest(p.inputIntensity));
+    out.y.push_back(largest(p.outputIntensity));
   }
   plot.y.max = std::max({1.0, outPeak, inPeak});
   plot.curves = {std::move(in), std::move(out)};

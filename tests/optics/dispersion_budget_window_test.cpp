@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -55,6 +56,7 @@ TEST_F(DispersionBudgetWindow, OpensWithATransformLimitedPulseAndNoElements) {
 TEST_F(DispersionBudgetWindow, ElementsAreAddedEditedMovedSwitchedAndRemovedByMouseAndKeys) {
   AddByMouse(0);  // glass: BK7, 10 mm
   ASSERT_EQ(form->FieldCount(), kBudgetFixedCount + 6);
+  EXPECT_TRUE(Find<QFrame>("Element1")->isVisible());
   EXPECT_EQ(Text(kTotalGdd), QStringLiteral("446.51797"));
   // Its thickness, typed with a unit of its own, halves the GDD.
   Commit(kBudgetFixedCount, QStringLiteral("5 mm"));
