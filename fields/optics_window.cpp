@@ -186,6 +186,12 @@ void OpticsWindow::CreateFieldsFrom(std::string_view windowName, std::span<const
 
 void OpticsWindow::AppendFields(std::string_view windowName, std::span<const FieldRow> rows,
                                 std::span<OpticsField* const> fields) {
+  // A dependent of an appended row would name a field of its own table, not of the window.
+  for (const FieldRow& row : rows) {
+    if (!row.dependents.empty()) {
+      throw std::logic_error(std::string(windowName) + " window: the appended field " + row.edit + " names dependents");
+    }
+  }
   std::vector<TLinkedField*> pointers;
   pointers.reserve(fields.size());
   for (OpticsField* field : fields) {
