@@ -225,8 +225,6 @@ class OpticsWindow : public QMainWindow {
   [[nodiscard]] virtual std::optional<std::string> RunOwnCommand(std::string_view /*verb*/, std::string_view /*rest*/) {
     return std::nullopt;
   }
-  // The lines of the window's own commands for the driver's usage; none by default.
-  [[nodiscard]] virtual std::vector<std::string> OwnCommandUsage() const { return {}; }
 
  protected:
   // Binds the window's model (a member of the window, outliving the binding): the fields'

@@ -133,7 +133,6 @@ TEST_F(FieldRows, AppendedRowsNameNoDependentsAndTheDefaultsKnowNoCommands) {
   StackWindow& stack = Open();
   EXPECT_THROW(stack.AddFaultyRow(), std::logic_error);
   EXPECT_FALSE(stack.RunOwnCommand("add", "1 mm").has_value());
-  EXPECT_TRUE(stack.OwnCommandUsage().empty());
 }
 
 }  // namespace
