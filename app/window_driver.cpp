@@ -63,7 +63,10 @@ std::string Usage() {
          "    click NAME      click the control of that object name\n"
          "    print           one line per field: N, text, unit; then the window's other outputs\n"
          "    plot FILE       write the window's plot to FILE: .png, .svg or .csv\n"
-         "    table FILE      write the window's fields to FILE: .md (Markdown) or .tsv (tab-separated)\n";
+         "    table FILE      write the window's fields to FILE: .md (Markdown) or .tsv (tab-separated)\n"
+         "  and a window's own commands, such as the dispersion budget's\n"
+         "    add KIND ...    add an element: glass, mirrors, grating-pair, prism-pair, fixed\n"
+         "    remove K, move K J, off K, on K, solve K [insertion]\n";
 }
 
 // What Qt says when it runs without a display, on every run: no news to the script's user.
@@ -230,7 +233,17 @@ DriverLine ParseDriverLine(std::string_view line) {
   if (rest.empty() || rest.front() == '#') return std::monostate{};
   const std::string_view word = NextWord(rest);
   const auto row = std::find_if(kVerbs.begin(), kVerbs.end(), [word](const VerbRow& r) { return r.word == word; });
-  if (row == kVerbs.end()) return DriverError{"unknown command " + Quoted(word)};
+  if (row == kVerbs.end()) {
+    // Perhaps a command of the window's own: the window decides when it runs.
+    const bool ownWord = !word.empty() && std::all_of(word.begin(), word.end(),
+                                                      [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; });
+    if (!ownWord) return DriverError{"unknown command " + Quoted(word)};
+    DriverCommand own;
+    own.verb = DriverVerb::Own;
+    own.name = word;
+    own.text = rest;
+    return own;
+  }
 
   DriverCommand command;
   command.verb = row->verb;
@@ -369,6 +382,8 @@ std::string RunDriverCommand(OpticsWindow& window, const DriverCommand& command)
       return window.WritePlot(text).toStdString();
     case DriverVerb::Table:
       return fields::WriteWindowTable(window, text).toStdString();
+    case DriverVerb::Own:
+      return window.RunOwnCommand(command.name, command.text).value_or("unknown command " + Quoted(command.name));
   }
   return {};
 }

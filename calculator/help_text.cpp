@@ -119,9 +119,10 @@ constexpr std::string_view kGeneral = R"(
 <h2>GENERAL</h2>
 <p>Korvalin is a scientific calculator for people who work in optics and laser laboratories. You type a
 calculation the way you would write it on paper, press Enter, and the result appears together with everything
-you calculated before. Beside the calculator come eight small windows for the calculations an optics lab does
+you calculated before. Beside the calculator come ten small windows for the calculations an optics lab does
 every day: spectral units, decibels, refraction, the Fabry-Perot interferometer, focussing of laser beams,
-short pulses, pulse trains and the propagation of gaussian beams.</p>
+short pulses, pulse trains, the propagation of gaussian beams, the dispersion budget of a pulse and phase
+matching in nonlinear crystals.</p>
 <p>Korvalin is free of charge. You may use it and pass it on to others as you like, as long as you pass it on
 unchanged and free of charge.</p>
 <p><b>No warranty, no liability.</b> Korvalin is provided as it is, without warranty of any kind, expressed or
@@ -157,7 +158,7 @@ convenient laboratory units such as eV&middot;nm or meV&middot;ps.</li>
 are back at every start.</li>
 <li><b>Decimal point shifting:</b> Ctrl+Left turns 4700 into 4.7k and then into 0.0047M without changing the
 value.</li>
-<li><b>The optics calculations:</b> eight windows of linked quantities, where every field accepts any
+<li><b>The optics calculations:</b> ten windows of linked quantities, where every field accepts any
 expression of the calculator, including your own variables and functions.</li>
 <li><b>The mini window</b> shrinks Korvalin to a single input line that stays on top of all other
 windows.</li>

@@ -185,12 +185,37 @@ QComboBox* OpticsWindow::CreateUnitBox(const FieldRow& row) {
 
 void OpticsWindow::CreateFieldsFrom(std::string_view windowName, std::span<const FieldRow> rows,
                                     std::span<TLinkedField* const> fields) {
+  controls_.clear();
+  fields_.clear();
+  AppendFieldsFrom(windowName, rows, fields);
+}
+
+void OpticsWindow::AppendFields(std::string_view windowName, std::span<const FieldRow> rows,
+                                std::span<OpticsField* const> fields) {
+  // A dependent of an appended row would name a field of its own table, not of the window.
+  for (const FieldRow& row : rows) {
+    if (!row.dependents.empty()) {
+      throw std::logic_error(std::string(windowName) + " window: the appended field " + row.edit + " names dependents");
+    }
+  }
+  std::vector<TLinkedField*> pointers;
+  pointers.reserve(fields.size());
+  for (OpticsField* field : fields) {
+    field->window_ = this;
+    pointers.push_back(field);
+  }
+  AppendFieldsFrom(windowName, rows, pointers);
+}
+
+void OpticsWindow::AppendFieldsFrom(std::string_view windowName, std::span<const FieldRow> rows,
+                                    std::span<TLinkedField* const> fields) {
   if (const std::string fault = CheckFieldTable(windowName, rows); !fault.empty()) throw std::logic_error(fault);
-  controls_.assign(rows.size(), FieldControls{});
-  fields_.assign(fields.begin(), fields.end());
+  const std::size_t first = fields_.size();
+  controls_.resize(first + rows.size(), FieldControls{});
+  fields_.insert(fields_.end(), fields.begin(), fields.end());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const FieldRow& row = rows[i];
-    FieldControls& controls = controls_[i];
+    FieldControls& controls = controls_[first + i];
     controls.edit = CreateFieldEdit(row);
     if (row.unitBox != nullptr) controls.unitBox = CreateUnitBox(row);
     const QString hint = QString::fromUtf8(row.hint);
@@ -207,11 +232,30 @@ void OpticsWindow::CreateFieldsFrom(std::string_view windowName, std::span<const
   }
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const FieldRow& row = rows[i];
+    const FieldControls& controls = controls_[first + i];
     std::unique_ptr<UnitListView> unitView;
-    if (controls_[i].unitBox != nullptr) unitView = std::make_unique<ComboBoxView>(controls_[i].unitBox);
-    fields[i]->Init(static_cast<int>(i), std::make_unique<LineEditView>(controls_[i].edit, [this] { PlotStale(); }),
+    if (controls.unitBox != nullptr) unitView = std::make_unique<ComboBoxView>(controls.unitBox);
+    fields[i]->Init(static_cast<int>(first + i), std::make_unique<LineEditView>(controls.edit, [this] { PlotStale(); }),
                     std::move(unitView), row.range, row.digits, row.defaultUnit, row.units, row.dependents);
   }
+}
+
+void OpticsWindow::RemoveFieldsFrom(int first) {
+  if (first < 0 || static_cast<std::size_t>(first) >= fields_.size()) return;
+  for (std::size_t i = static_cast<std::size_t>(first); i < controls_.size(); ++i) {
+    const FieldControls& controls = controls_[i];
+    // The edit may be the one whose event is under way: it stops committing, and goes later.
+    controls.edit->removeEventFilter(this);
+    controls.edit->setProperty(kCommits, false);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{controls.edit, controls.unitBox, controls.label, controls.caption}) {
+      if (control == nullptr) continue;
+      control->hide();
+      control->deleteLater();
+    }
+  }
+  controls_.resize(static_cast<std::size_t>(first));
+  fields_.resize(static_cast<std::size_t>(first));
 }
 
 void OpticsWindow::CreateMediumMenu(MediumClient& client, SharedIndexDialog* dialog, const MediumMenuSetup& setup) {
@@ -693,6 +737,8 @@ QStringList OpticsWindow::ReplayWork(std::span<const WorkStep> steps) {
       Q_EMIT box->activated(*item);
     } else if (target == "medium" && medium_ != nullptr) {
       medium_->Replay(step.value);
+    } else {
+      ReplayOwnStep(step);
     }
   }
   return skipped;

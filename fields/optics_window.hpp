@@ -209,7 +209,26 @@ class OpticsWindow : public QMainWindow {
   }
   void CreateFieldsFrom(std::string_view windowName, std::span<const FieldRow> rows,
                         std::span<TLinkedField* const> fields);
+  // For a window whose rows vary in number (a list of elements, each a row of fields): fields
+  // after the others, with the next indices, their controls made as CreateFields makes them; the
+  // rows are checked as a table of their own, so they name no dependents. The fields outlive
+  // their place in the window (RemoveFieldsFrom).
+  void AppendFields(std::string_view windowName, std::span<const FieldRow> rows, std::span<OpticsField* const> fields);
+  // The fields from index first on leave the window, their controls deleted once the events
+  // under way are done.
+  void RemoveFieldsFrom(int first);
+  // A step of the window's own in the work it replays (one ReplayWork does not know); the
+  // default knows none.
+  virtual void ReplayOwnStep(const WorkStep& /*step*/) {}
 
+ public:
+  // A command of the window's own for scripts ("add glass BK7 10 mm"): nothing where the window
+  // has no command `verb`, else empty on success or the reason it failed.
+  [[nodiscard]] virtual std::optional<std::string> RunOwnCommand(std::string_view /*verb*/, std::string_view /*rest*/) {
+    return std::nullopt;
+  }
+
+ protected:
   // Binds the window's model (a member of the window, outliving the binding): the fields'
   // Changed and Recompute, TakeModelChange and ModelValue work on it from then on.
   template <class Model>
@@ -296,6 +315,8 @@ class OpticsWindow : public QMainWindow {
   PlotView* EnsurePlotPane();
   // A short-lived note at a field on what its commit took; the last one stays readable in OutputTexts.
   void ShowNote(QLineEdit* edit, const QString& note);
+  void AppendFieldsFrom(std::string_view windowName, std::span<const FieldRow> rows,
+                        std::span<TLinkedField* const> fields);
   QLineEdit* CreateFieldEdit(const FieldRow& row);
   QComboBox* CreateUnitBox(const FieldRow& row);
   [[nodiscard]] const FieldControls* Controls(int index) const;

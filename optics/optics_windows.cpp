@@ -4,6 +4,7 @@
 #include <array>
 
 #include "optics/decibel_window.hpp"
+#include "optics/dispersion_budget_window.hpp"
 #include "optics/fabry_perot_window.hpp"
 #include "optics/focussing_window.hpp"
 #include "optics/gaussian_beam_window.hpp"
@@ -48,8 +49,11 @@ constexpr std::array kRows = {
     OpticsWindowRow{"gaussian-beam", TGaussianBeamForm::kCaption, "gaussianbeam1", "&gaussian beam", 7, "SpeedButton16",
                     "gaussian beam propagation", &PaintGaussianBeamIcon, &Create<TGaussianBeamForm>,
                     TGaussianBeamForm::kHelpHeading},
-    OpticsWindowRow{"phase-matching", TPhaseMatchingForm::kCaption, "phasematching1", "p&hase matching", 8,
-                    "SpeedButton17", "phase matching in nonlinear crystals", &PaintPhaseMatchingIcon,
+    OpticsWindowRow{"dispersion-budget", TDispersionBudgetForm::kCaption, "dispersionbudget1", "&dispersion budget", 8,
+                    "SpeedButton17", "dispersion budget of a pulse's way", &PaintDispersionBudgetIcon,
+                    &Create<TDispersionBudgetForm>, TDispersionBudgetForm::kHelpHeading},
+    OpticsWindowRow{"phase-matching", TPhaseMatchingForm::kCaption, "phasematching1", "p&hase matching", 9,
+                    "SpeedButton18", "phase matching in nonlinear crystals", &PaintPhaseMatchingIcon,
                     &Create<TPhaseMatchingForm>, TPhaseMatchingForm::kHelpHeading},
 };
 

@@ -188,4 +188,22 @@ void PaintPhaseMatchingIcon(QPainter& p) {
   p.drawLine(QPointF(8.8, 12), QPointF(15.2, 12));
 }
 
+void PaintDispersionBudgetIcon(QPainter& p) {
+  // A short pulse, a glass plate and a prism it passes, and the pulse stretched behind them.
+  p.setPen(IconPen(kIconGlassEdge, 1));
+  p.setBrush(kIconGlass);
+  p.drawRect(QRectF(6.5, 5, 3, 14));
+  QPainterPath prism;
+  prism.moveTo(14.5, 5);
+  prism.lineTo(18, 19);
+  prism.lineTo(11, 19);
+  prism.closeSubpath();
+  p.drawPath(prism);
+  p.setPen(IconPen(kIconBeam, 1.3));
+  p.setBrush(QColor(kIconBeam.red(), kIconBeam.green(), kIconBeam.blue(), 80));
+  p.drawPath(PulsePath(3, 1, 20.5, 12, 1, 5.5));
+  p.drawPath(PulsePath(21, 1.8, 20.5, 17, 18.5, 23.5));
+  DrawAxis(p);
+}
+
 }  // namespace korvalin::optics

@@ -12,6 +12,7 @@ void PaintFocussingIcon(QPainter& p);
 void PaintShortPulsesIcon(QPainter& p);
 void PaintPulseTrainsIcon(QPainter& p);
 void PaintGaussianBeamIcon(QPainter& p);
+void PaintDispersionBudgetIcon(QPainter& p);
 void PaintPhaseMatchingIcon(QPainter& p);
 
 }  // namespace korvalin::optics

@@ -13,6 +13,7 @@
 #include "fields/core/linked_field.hpp"
 #include "fields/optics_window.hpp"
 #include "physics/constants.hpp"
+#include "physics/pulse_shape.hpp"
 
 namespace korvalin::hunt {
 namespace {
@@ -65,6 +66,24 @@ constexpr std::array kRelations = {
              -1},
     // A thin lens keeps the beam parameter product, and the new waist is a gaussian waist too.
     Relation{"gaussian-beam", "new-waist*new-divergence=product", Shape::Product, {{{14, 1}, {17, 1}, {6, -1}}}, 1},
+    // The output's product is its FWHM times the spectrum's width, which the shape's product ties to
+    // the transform-limited FWHM.
+    Relation{"dispersion-budget",
+             "output-product*duration/output-FWHM=gaussian-product",
+             Shape::Product,
+             {{{11, 1}, {2, 1}, {9, -1}}},
+             physics::kGaussianTimeBandwidth,
+             0,
+             0,
+             "shape=sech^2"},
+    Relation{"dispersion-budget",
+             "output-product*duration/output-FWHM=sech2-product",
+             Shape::Product,
+             {{{11, 1}, {2, 1}, {9, -1}}},
+             physics::kSech2TimeBandwidth,
+             0,
+             0,
+             "shape=gaussian"},
     Relation{"gaussian-beam",
              "new-rayleigh-range*new-divergence=new-waist",
              Shape::Product,

@@ -49,6 +49,8 @@ TEST(ParseDriverLine, CommandsTakeAFieldOrNameAndTheRestOfTheLine) {
       {"\tprint", {DriverVerb::Print, -1, "", ""}},
       {"plot my fringes.svg", {DriverVerb::Plot, -1, "", "my fringes.svg"}},
       {"table lab notes.md", {DriverVerb::Table, -1, "", "lab notes.md"}},
+      // Another word may be a command of the window's own, which the window runs.
+      {"add glass BK7 10 mm", {DriverVerb::Own, -1, "add", "glass BK7 10 mm"}},
   };
   for (const auto& c : cases) {
     const DriverLine parsed = ParseDriverLine(c.line);
@@ -69,7 +71,7 @@ TEST(ParseDriverLine, MalformedLinesSayWhatIsWrong) {
     const char* line;
     const char* message;
   } cases[] = {
-      {"jump 1", "unknown command 'jump'"},
+      {"1 jump", "unknown command '1'"},
       {"set", "set needs a field number"},
       {"set x 1", "field number expected, not 'x'"},
       {"set -1 5", "field number expected, not '-1'"},
@@ -395,7 +397,7 @@ TEST_F(DriverScript, HelpPrintsTheUsageWithEveryWindowAndRunsNothing) {
   EXPECT_TRUE(run.out.starts_with("usage: korvalin")) << run.out;
   EXPECT_NE(
       run.out.find("spectral, decibel, refraction, fabry-perot, focussing, short-pulses, pulse-trains, gaussian-beam, "
-                   "phase-matching"),
+                   "dispersion-budget, phase-matching"),
       std::string::npos)
       << run.out;
   EXPECT_EQ(run.out.find("532"), std::string::npos) << run.out;
@@ -551,6 +553,47 @@ TEST_F(DriverScript, FocussingRegimesAndAirAtTheWavelength) {
   EXPECT_TRUE(Has(run.out, "4\t400\tnm")) << run.out;
   EXPECT_EQ(run.out.find("nan"), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("inf"), std::string::npos) << run.out;
+}
+
+TEST_F(DriverScript, DispersionBudgetAddsMovesSwitchesAndSolvesElements) {
+  // Fields 0 to 11 are the pulse, the totals and the output; element 1's fields follow from 12.
+  const Outcome run = DriveWindow("dispersion-budget",
+                                  "add glass BK7 10 mm\n"
+                                  "print\n"
+                                  "add mirrors 4 -50 fs^2\n"
+                                  "add grating-pair 1200 30 10 mm single\n"
+                                  "print\n"
+                                  "off 3\n"
+                                  "print\n"
+                                  "on 3\n"
+                                  "move 3 1\n"
+                                  "solve 1\n"
+                                  "print\n"
+                                  "remove 1\n"
+                                  "remove 1\n"
+                                  "remove 1\n"
+                                  "add fixed 446.51795 fs^2\n"
+                                  "print\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  for (const char* line : {// 10 mm BK7: its GDD in all, then the element's own (its fields 12 to 15).
+                           "5\t446.51797\tfs^2", "elements\t1 glass BK7", "15\t446.51797\tfs^2",
+                           // With the mirrors and the grating pair, single pass.
+                           "elements\t1 glass BK7, 2 mirrors, 3 grating-pair", "5\t-18404.015\tfs^2",
+                           // Switched off, the pair leaves the glass and the mirrors.
+                           "elements\t1 glass BK7, 2 mirrors, 3 grating-pair off", "5\t246.51797\tfs^2",
+                           // The pair moved first and solved: its separation for zero GDD.
+                           "elements\t1 grating-pair, 2 glass BK7, 3 mirrors", "14\t0.13217744\tmm",
+                           // 10 fs through 446.51795 fs^2: the exact duration.
+                           "elements\t1 fixed", "9\t124.205\tfs"}) {
+    EXPECT_TRUE(Has(run.out, line)) << line << "\n" << run.out;
+  }
+  const Outcome wrong = DriveWindow("dispersion-budget", "add glass unobtainium 1 mm\n");
+  EXPECT_NE(wrong.status, 0);
+  EXPECT_TRUE(Has(wrong.err, "korvalin: line 1: unknown material 'unobtainium'")) << wrong.err;
+  const Outcome none = DriveWindow("dispersion-budget", "remove 1\n");
+  EXPECT_TRUE(Has(none.err, "korvalin: line 1: no element '1' (the list is empty)")) << none.err;
+  const Outcome other = DriveWindow("spectral", "add glass BK7 1 mm\n");
+  EXPECT_TRUE(Has(other.err, "korvalin: line 1: unknown command 'add'")) << other.err;
 }
 
 TEST_F(DriverScript, GaussianBeamPrintsThePlaneWavefrontAsInfinityAndFocussesThroughTheLens) {
