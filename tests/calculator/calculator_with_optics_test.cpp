@@ -65,13 +65,12 @@ TEST_F(CalculatorWithOptics, TheWindowsMenuAndToolBarListEveryWindowInTheirPlace
   for (const QAction* item : window->findChild<QMenu*>(QStringLiteral("windows1"))->actions()) {
     if (!item->isSeparator()) items << item->objectName() + QLatin1Char(' ') + item->text();
   }
-  EXPECT_EQ(items,
-            (QStringList{"FabryPerotcalculations1 Fabry-&Perot", "focussing1 &focussing",
-                         "spectralunitconversion1 unit &conversion", "refractioncalculations1 &refraction",
-                         "ultrashortpulses1 ultrashort pulses", "pulsetrains1 pulse trains", "decibels1 decibels",
-                         "gaussianbeam1 &gaussian beam", "dispersionbudget1 &dispersion budget",
-                         "phasematching1 p&hase matching", "Funktionen1 &functions", "Variablen1 &variables",
-                         "Info1 &help"}));
+  EXPECT_EQ(items, (QStringList{"FabryPerotcalculations1 Fabry-&Perot", "focussing1 &focussing",
+                                "spectralunitconversion1 unit &conversion", "refractioncalculations1 &refraction",
+                                "ultrashortpulses1 ultrashort pulses", "pulsetrains1 pulse trains",
+                                "decibels1 decibels", "gaussianbeam1 &gaussian beam",
+                                "dispersionbudget1 &dispersion budget", "phasematching1 p&hase matching",
+                                "Funktionen1 &functions", "Variablen1 &variables", "Info1 &help"}));
   QStringList buttons;
   for (QAction* action : window->findChild<QToolBar*>(QStringLiteral("ToolBar1"))->actions()) {
     if (auto* button = qobject_cast<QToolButton*>(

@@ -127,7 +127,7 @@ TEST_F(DispersionBudgetWindow, TheListComesBackFromTheRememberedWork) {
   const QStringList texts = Texts();
   const std::vector<fields::WorkStep> steps(form->Work().Steps().begin(), form->Work().Steps().end());
   auto& fresh = Open<TDispersionBudgetForm>();
-  fresh.ReplayWork(steps);
+  EXPECT_TRUE(fresh.ReplayWork(steps).isEmpty());
   EXPECT_EQ(Texts(), texts);
   EXPECT_EQ(Output("elements"), QStringLiteral("1 glass CaF2 off, 2 fixed"));
   EXPECT_EQ(Text(kPeakRatio).isEmpty(), false);
