@@ -241,7 +241,9 @@ GDD<sup>2</sup>/&tau;<sup>4</sup>) for a gaussian, the same with the factor 2.04
 ln 2)<sup>2</sup> for sech<sup>2</sup>, and its autocorrelation width and time-bandwidth product.</li>
 </ul>
 <p>Conventions: &lambda; is the vacuum wavelength; all widths are FWHM; GVD and GDD are positive for normal
-dispersion, the case of every glass in the visible and near infrared. Assumptions: the pulse enters
+dispersion, the case of every glass in the visible and near infrared. The optical path takes any value: one of
+0 or below sets a thickness of 0 or below, which GD, GDD and the chirp follow, while the thickness field keeps
+showing the last plate. Assumptions: the pulse enters
 Fourier-limited (unchirped); only the second order of the dispersion acts, so the chirped duration is an
 estimate from the GDD that fails where third-order dispersion matters (very short pulses, long glass, near
 the zero of the dispersion); the chirp of the sech<sup>2</sup> pulse has no closed form, and its factor is an

@@ -38,6 +38,9 @@ struct Relation {
   std::string_view unless = {};
   // A rounding of the model's own beyond the digits shown, in the unit of the first field.
   double slack = 0;
+  // A field that must show a positive value for the relation to apply (-1: none): at 0 or below
+  // another field of the relation keeps its last value.
+  int positiveField = -1;
 };
 
 // Every relation, by window.
