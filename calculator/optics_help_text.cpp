@@ -97,7 +97,9 @@ and the Fresnel reflectivities and transmissions. For windows and prisms at Brew
 of an uncoated surface and for total internal reflection.</p>
 <ul>
 <li>index: typed, or n(&lambda;) of the glass chosen in the list at the vacuum wavelength &lambda;; typing an
-index finds the wavelength at which the glass has it (between 300 nm and 3000 nm);</li>
+index finds the wavelength at which the glass has it (between 300 nm and 3000 nm, or in a material's range);
+an index the glass reaches nowhere there shows the nearer end, and the status line says so ("n = 1.6 lies
+outside what BK7 reaches from 0.3 to 3 &micro;m");</li>
 <li>Snell's law sin &alpha; = n sin &beta;, &alpha; the angle in vacuum, &beta; the angle in the glass, both
 to the surface normal;</li>
 <li>Brewster angle &alpha;<sub>B</sub> = arctan n;</li>
