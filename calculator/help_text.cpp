@@ -482,8 +482,10 @@ the new unit and changes nothing else. ESC abandons what you typed: the field sh
 <p>Every field accepts the whole language of the calculator: <code>2*400</code>, <code>sqrt 2 * 1.5</code>, a
 variable such as <code>lambda</code> or a call of your own function. A statement works as well:
 <code>set x:=2</code> puts 2 into the field and also defines x. When a field cannot take what you typed, because
-it is no valid expression or lies outside the allowed range, the field simply keeps its previous value (some
-fields take 0).</p>
+it is no valid expression, lies outside the allowed range or is so near 0 (below about 2.2&middot;10<sup>-308</sup>,
+in SI or in a unit of the field's list) that a double keeps fewer digits than the field shows, the field simply
+keeps its previous value (some fields take 0). A value typed elsewhere that would take a field there is refused
+the same way, and every field stays as it was.</p>
 <h3>Values with units</h3>
 <p>A field also takes a value followed by one of the units of its own list, whatever unit the list shows:
 with the wavelength shown in nm, <code>1.064 um</code> gives 1064 nm, <code>2*266 nm</code> gives 532 nm and

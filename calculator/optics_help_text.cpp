@@ -99,7 +99,9 @@ and the Fresnel reflectivities and transmissions. For windows and prisms at Brew
 of an uncoated surface and for total internal reflection.</p>
 <ul>
 <li>index: typed, or n(&lambda;) of the glass chosen in the list at the vacuum wavelength &lambda;; typing an
-index finds the wavelength at which the glass has it (between 300 nm and 3000 nm);</li>
+index finds the wavelength at which the glass has it (between 300 nm and 3000 nm, or in a material's range);
+an index the glass reaches nowhere there shows the nearer end, and the status line says so ("n = 1.6 lies
+outside what BK7 reaches from 0.3 to 3 &micro;m");</li>
 <li>Snell's law sin &alpha; = n sin &beta;, &alpha; the angle in vacuum, &beta; the angle in the glass, both
 to the surface normal;</li>
 <li>Brewster angle &alpha;<sub>B</sub> = arctan n;</li>
@@ -243,7 +245,9 @@ GDD<sup>2</sup>/&tau;<sup>4</sup>) for a gaussian, the same with the factor 2.04
 ln 2)<sup>2</sup> for sech<sup>2</sup>, and its autocorrelation width and time-bandwidth product.</li>
 </ul>
 <p>Conventions: &lambda; is the vacuum wavelength; all widths are FWHM; GVD and GDD are positive for normal
-dispersion, the case of every glass in the visible and near infrared. Assumptions: the pulse enters
+dispersion, the case of every glass in the visible and near infrared. The optical path takes any value: one of
+0 or below sets a thickness of 0 or below, which GD, GDD and the chirp follow, while the thickness field keeps
+showing the last plate. Assumptions: the pulse enters
 Fourier-limited (unchirped); only the second order of the dispersion acts, so the chirped duration is an
 estimate from the GDD that fails where third-order dispersion matters (very short pulses, long glass, near
 the zero of the dispersion); the chirp of the sech<sup>2</sup> pulse has no closed form, and its factor is an

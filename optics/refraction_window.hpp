@@ -28,6 +28,8 @@ class TRefractionForm final : public fields::OpticsWindow {
   // The heading of the window's own section in the help, which its help key opens.
   static constexpr const char* kHelpHeading = "Refraction at a plane surface";
 
+  // status: empty, or where the glass reaches the typed index at none of its wavelengths (the
+  // wavelength then shows the nearer end) "n = 1.6 lies outside what BK7 reaches from 0.3 to 3 µm";
   // panels: "visible" while the total-reflection panels cover the window, else "hidden";
   // material: the chosen material's source and range, while one of the library or the user's
   // file is chosen.
@@ -50,6 +52,8 @@ class TRefractionForm final : public fields::OpticsWindow {
  private:
   void createWidgets();
   void FormCreate();
+  // The status line after every change: whether the glass reaches the index.
+  void ShowIndexReach();
 
   physics::RefractionModel Model;
   std::array<fields::OpticsField, kRefractionFieldCount> Fields;

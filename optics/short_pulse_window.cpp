@@ -252,7 +252,7 @@ QString TPulseWidthForm::RefusalNote(int index) const {
   return QString::fromStdString(physics::RangeNote(*Model.ChosenMaterial));
 }
 
-bool TPulseWidthForm::FollowsModel(int index) const { return index != kThickness || Model.Thickness != 0; }
+bool TPulseWidthForm::FollowsModel(int index) const { return index != kThickness || Model.Thickness > 0; }
 
 std::vector<fields::NamedText> TPulseWidthForm::OutputTexts() const {
   std::vector<fields::NamedText> texts = OpticsWindow::OutputTexts();

@@ -35,8 +35,9 @@ class TPulseWidthForm final : public fields::OpticsWindow {
   // The window's plots from the values its fields show.
   [[nodiscard]] std::vector<physics::Plot> Plots() override;
 
-  // An optical path of 0 takes the glass away (the pulse keeps its Fourier limit); the thickness
-  // field, which shows only a plate, keeps showing the last one meanwhile.
+  // An optical path of 0 takes the glass away (the pulse keeps its Fourier limit), a negative one
+  // gives it a negative thickness (GD and GDD change sign); the thickness field, which shows only
+  // a plate, keeps showing the last one meanwhile.
   [[nodiscard]] bool FollowsModel(int index) const override;
 
   // The pulse-shape list picked item `item`: its constants, then everything follows the wavelength.

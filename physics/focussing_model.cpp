@@ -39,11 +39,10 @@ std::optional<double> Evaluate(const Fit& fit, double t) {
 constexpr double kTwoOverPi = 0.6366197723675814;
 
 // An intensity or power fraction strictly between 0 and 1, as its field admits: a gaussian so far
-// out that exp underflows to 0 (or so close in that it rounds to 1) shows the nearest fraction a
-// double holds, not the field's previous value.
-double OpenFraction(double x) {
-  return std::clamp(x, std::numeric_limits<double>::denorm_min(), std::nextafter(1.0, 0.0));
-}
+// out that exp falls below the normal doubles (or so close in that it rounds to 1) shows the
+// nearest fraction a double holds with all its digits, not the field's previous value; a field
+// refuses a subnormal one, which has lost them.
+double OpenFraction(double x) { return std::clamp(x, std::numeric_limits<double>::min(), std::nextafter(1.0, 0.0)); }
 
 }  // namespace
 

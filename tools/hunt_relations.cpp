@@ -50,7 +50,9 @@ constexpr std::array kRelations = {
     Relation{"fabry-perot", "spacing*confocal-FSR-wavenumber=1/4", Shape::Product, {{{0, 1}, {2, 1}, {}}}, 0.25},
     Relation{"focussing", "NA*f-number=1/2", Shape::Product, {{{0, 1}, {1, 1}, {}}}, 0.5},
     Relation{"focussing", "NA=n*pupil/(2*focal-length)", Shape::Product, {{{0, 1}, {2, -1}, {3, 1}}}, 0.5, 0, 1},
-    Relation{"short-pulses", "optical-path=n*thickness", Shape::Product, {{{8, 1}, {5, -1}, {4, -1}}}, 1},
+    // An optical path of 0 or below leaves the thickness field showing the last plate.
+    Relation{
+        "short-pulses", "optical-path=n*thickness", Shape::Product, {{{8, 1}, {5, -1}, {4, -1}}}, 1, 0, 0, {}, 0, 8},
     Relation{"pulse-trains", "duty-cycle=FWHM*rate", Shape::Product, {{{5, 1}, {0, -1}, {2, -1}}}, 1},
     Relation{"pulse-trains", "period*rate=1", Shape::Product, {{{4, 1}, {2, 1}, {}}}, 1},
     Relation{"pulse-trains", "average-power=energy*rate", Shape::Product, {{{6, 1}, {3, -1}, {2, -1}}}, 1},
@@ -163,6 +165,10 @@ std::string CheckRelation(OpticsWindow& window, const WindowState& state, const 
         return relation.only == t.first + "=" + t.second;
       })) {
     return {};
+  }
+  if (relation.positiveField >= 0) {
+    const std::optional<double> value = Number(state.fields.at(static_cast<std::size_t>(relation.positiveField)).text);
+    if (!value || !(*value > 0)) return {};
   }
   std::vector<Shown> values;
   std::string shown;

@@ -463,14 +463,23 @@ TEST_F(DriverScript, RefractionShowsTotalReflectionUntilThePanelIsClicked) {
   EXPECT_EQ(run.status, 0) << run.err;
   const std::string start =
       "0\t800\tnm\n1\t1.5107762\t\n2\t0\t°\n3\t0\t°\n4\t4.139\t%\n5\t95.86\t%\n6\t4.139\t%\n7\t95.86\t%\n"
-      "8\t56.499\t°\npanels\thidden\n";
+      "8\t56.499\t°\nstatus\t\npanels\thidden\n";
   EXPECT_TRUE(run.out.starts_with(start)) << run.out;
   EXPECT_TRUE(run.out.find("2\t0\t°\n3\t45\t°\n") != std::string::npos) << run.out;
   EXPECT_TRUE(run.out.find("panels\tvisible\n") != std::string::npos) << run.out;
   EXPECT_TRUE(
       run.out.ends_with("1\t1.4533173\t\n2\t0\t°\n3\t0\t°\n4\t3.414\t%\n5\t96.59\t%\n6\t3.414\t%\n"
-                        "7\t96.59\t%\n8\t55.469\t°\npanels\thidden\n"))
+                        "7\t96.59\t%\n8\t55.469\t°\nstatus\t\npanels\thidden\n"))
       << run.out;
+}
+
+TEST_F(DriverScript, RefractionSaysWhenTheGlassReachesNoTypedIndex) {
+  const Outcome run = DriveWindow("refraction", "set 1 1.6\nprint\nset 1 1.5\nprint\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out.starts_with("0\t300\tnm\n1\t1.6\t\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "status\tn = 1.6 lies outside what BK7 reaches from 0.3 to 3 µm")) << run.out;
+  EXPECT_TRUE(Has(run.out, "0\t1601.63\tnm")) << run.out;
+  EXPECT_TRUE(run.out.ends_with("\nstatus\t\npanels\thidden\n")) << run.out;
 }
 
 TEST_F(DriverScript, ShortPulsesChooseShapeAndGlass) {
