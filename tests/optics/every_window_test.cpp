@@ -273,7 +273,10 @@ TEST_P(EveryWindow, AWindowWithItsPlotStaysWithinTheScreensFreeArea) {
   if (window->PlotItem() == nullptr) GTEST_SKIP() << GetParam()->name << " has no plot";
   const QRect available = window->screen()->availableGeometry();
   // At the right edge of the screen, where a plot beside the fields has no room to grow into.
-  const QSize without = window->frameGeometry().size();
+  // A window may show narrower than its fields ask for (the dispersion budget's rows come after
+  // it is shown); the fields' own size is what the plot must not add to.
+  const QSize frameMargins = window->frameGeometry().size() - window->geometry().size();
+  const QSize without = window->frameGeometry().size().expandedTo(window->sizeHint() + frameMargins);
   const QPoint atTheEdge(std::max(available.left(), available.right() + 1 - without.width()), available.top());
   window->move(atTheEdge);
   QTRY_COMPARE_WITH_TIMEOUT(window->frameGeometry().topLeft(), atTheEdge, 5000);
