@@ -18,6 +18,13 @@ namespace {
 
 using testing::EngineTest;
 
+// A line typed into one of the engines and what it shows.
+struct Step {
+  int engine;
+  const char* text;
+  const char* shown;
+};
+
 class EngineObjectTest : public EngineTest {
  protected:
   // 0 and 1 are engines of the test's own, 2 the default engine the free functions use.
@@ -30,11 +37,7 @@ class EngineObjectTest : public EngineTest {
 };
 
 TEST_F(EngineObjectTest, TwoEnginesNeverSeeEachOthersDefinitionsOrAngleMode) {
-  const struct {
-    int engine;
-    const char* text;
-    const char* shown;
-  } steps[] = {
+  const Step steps[] = {
       {0, "set x := 2", "2"},
       {1, "x", "error: undefined variable."},
       {2, "x", "error: undefined variable."},
@@ -65,11 +68,7 @@ TEST_F(EngineObjectTest, TwoEnginesNeverSeeEachOthersDefinitionsOrAngleMode) {
 
 TEST_F(EngineObjectTest, TheAngleModeBelongsToOneEngine) {
   engines_[0].SetAngleMode(AngleMode::Degree);
-  const struct {
-    int engine;
-    const char* text;
-    const char* shown;
-  } cases[] = {
+  const Step cases[] = {
       {0, "sin(90)", "1"},
       {1, "sin(pi/2)", "1"},
       {2, "sin(pi/2)", "1"},
