@@ -23,6 +23,7 @@
 #include "calculator/settings_store.hpp"
 #include "calculator/tool_icons.hpp"
 #include "calculator/worksheet.hpp"
+#include "engine/engine.hpp"
 #include "engine/number_format.hpp"
 
 class QAction;
@@ -76,6 +77,8 @@ class TRechner final : public QMainWindow {
   // Whether the optics window of that object name was left showing its plot, in the settings.
   [[nodiscard]] bool PlotShown(const QString& window) const;
   void RememberPlotShown(const QString& window, bool shown);
+  // The engine the calculator evaluates in; its companion windows are handed the same one.
+  [[nodiscard]] Engine& CalculatorEngine() const { return engine_; }
 
   // Companion windows plug in here once they exist; until then their items and buttons stay disabled.
   // The calculator places, shows and hides the window; it notices by itself when the window is
@@ -239,6 +242,8 @@ class TRechner final : public QMainWindow {
                                        std::vector<std::string>& lines);
   [[nodiscard]] CompanionSlot& Slot(Companion which);
 
+  // The program's default engine: the mini window and the lists read its tables too.
+  Engine& engine_ = DefaultEngine();
   SettingsOpener openSettings_;
   Dialogs dialogs_;
 

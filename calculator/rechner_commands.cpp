@@ -37,7 +37,7 @@ QString TRechner::InputText() const { return Edit1->text(); }
 void TRechner::Edit1Change() { CurrentExpression = Edit1->text(); }
 
 void TRechner::DoCalculation() {
-  const CalculationStep step = Calculate(CurrentExpression.toStdString(), ResultFormat);
+  const CalculationStep step = Calculate(engine_, CurrentExpression.toStdString(), ResultFormat);
   AppendHistory(step.history);
   if (step.input) CurrentExpression = FromEngine(*step.input);
   if (step.refresh == Refresh::Variables) RefreshList(Companion::Variables);
@@ -206,7 +206,7 @@ void TRechner::ShiftPoint(int mode) {
 
 // ---- Tool bar and menus ----
 
-void TRechner::SpeedButton10Click() { ApplyStep(StoreResult(Edit1->text().toStdString())); }
+void TRechner::SpeedButton10Click() { ApplyStep(StoreResult(engine_, Edit1->text().toStdString())); }
 
 void TRechner::SpeedButton11Click() { Edit1->insert(QStringLiteral("t")); }
 
@@ -221,25 +221,25 @@ void TRechner::BitBtn3Click() {
 }
 
 void TRechner::RadioButton1Click() {
-  SetAngleMode(AngleMode::Degree);
+  engine_.SetAngleMode(AngleMode::Degree);
   preview_->Refresh();
   WorkChanged();
 }
 
 void TRechner::RadioButton2Click() {
-  SetAngleMode(AngleMode::Radian);
+  engine_.SetAngleMode(AngleMode::Radian);
   preview_->Refresh();
   WorkChanged();
 }
 
 void TRechner::convClick(QAction* item) {
-  ApplyStep(Convert(item->objectName().toStdString(), Edit1->text().toStdString(), ResultFormat));
+  ApplyStep(Convert(engine_, item->objectName().toStdString(), Edit1->text().toStdString(), ResultFormat));
 }
 
 void TRechner::FormatClick(QAction* item) {
   ResultFormat = item->data().toInt();
   item->setChecked(true);
-  ApplyStep(Reformat(Edit1->text().toStdString(), ResultFormat));
+  ApplyStep(Reformat(engine_, Edit1->text().toStdString(), ResultFormat));
   preview_->Refresh();
 }
 

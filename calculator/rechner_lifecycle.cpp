@@ -62,7 +62,8 @@ void TRechner::ReloadFunctions() {
     RemoveLeftoverTemporaries(file);
     // Taken before the file runs: a change by another program after this moment is noticed at the save.
     knownFiles_[name] = StampOf(ReadWholeFile(file));
-    if (ExecuteDefinitionFile(file) == LoadResult::ReadError) dialogs_.reportError(this, FileErrorMessage(file));
+    if (ExecuteDefinitionFile(engine_, file) == LoadResult::ReadError)
+      dialogs_.reportError(this, FileErrorMessage(file));
   }
   savedDefinitions_[kFunctionFile] = Sorted(FunctionFileLines());
   savedDefinitions_[kVariableFile] = Sorted(VariableFileLines());
@@ -91,7 +92,7 @@ void TRechner::ReadSettings() {
 }
 
 void TRechner::WriteSettings() {
-  const ValueOutcome clean = EvaluateToValue("RegClean");
+  const ValueOutcome clean = engine_.EvaluateToValue("RegClean");
   if (clean.code == ErrorCode::Ok && clean.value == kMaintenanceNumber) {
     CleanRegistry();
     return;
@@ -392,8 +393,8 @@ QString TRechner::WriteWorksheet(const QString& path) {
   WorksheetContent content{.at = QDateTime::currentDateTime(),
                            .version = QString::fromLatin1(kProgramVersion),
                            .history = HistoryRows(),
-                           .variables = texts(VariableFileLines()),
-                           .functions = texts(FunctionFileLines()),
+                           .variables = texts(VariableFileLines(engine_)),
+                           .functions = texts(FunctionFileLines(engine_)),
                            .windows = workHooks_.worksheet ? workHooks_.worksheet(stem, failures) : QString()};
   const QByteArray bytes = WorksheetMarkdown(content).toUtf8();
   if (const std::optional<SaveFailure> failure = fields::SaveWholeFile(path, bytes)) {
@@ -404,9 +405,9 @@ QString TRechner::WriteWorksheet(const QString& path) {
 
 // ---- Definition files ----
 
-void TRechner::SaveFunctionFile() { SaveDefinitions(kFunctionFile, FunctionFileLines()); }
+void TRechner::SaveFunctionFile() { SaveDefinitions(kFunctionFile, FunctionFileLines(engine_)); }
 
-void TRechner::SaveVariableFile() { SaveDefinitions(kVariableFile, VariableFileLines()); }
+void TRechner::SaveVariableFile() { SaveDefinitions(kVariableFile, VariableFileLines(engine_)); }
 
 void TRechner::SaveDefinitions(const char* fileName, std::vector<std::string> lines) {
   const std::filesystem::path file = DataFolder() / fileName;
@@ -454,10 +455,10 @@ bool TRechner::SettleChangedFile(const char* fileName, const std::optional<QByte
   const std::vector<std::string> theirs = LinesOnlyInFile(lines, FileLines(onDisk.value_or(QByteArray())));
   // Run as at a start, in radians whatever the user's mode, so the tables hold them too, with
   // the values a start gives them, and the next save keeps them.
-  const AngleMode userMode = CurrentAngleMode();
-  SetAngleMode(AngleMode::Radian);
-  for (const std::string& line : theirs) (void)EvaluateToValue(line);
-  SetAngleMode(userMode);
+  const AngleMode userMode = engine_.Angle();
+  engine_.SetAngleMode(AngleMode::Radian);
+  for (const std::string& line : theirs) (void)engine_.EvaluateToValue(line);
+  engine_.SetAngleMode(userMode);
   lines.insert(lines.end(), theirs.begin(), theirs.end());
   for (const Companion list : {Companion::Functions, Companion::Variables}) RefreshList(list);
   return true;

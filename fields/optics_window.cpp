@@ -29,6 +29,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/engine.hpp"
 #include "engine/number_format.hpp"
 #include "engine/service.hpp"
 #include "fields/calculator_link.hpp"
@@ -98,10 +99,16 @@ void OpticsField::Changed() { window_->FieldChanged(*this); }
 
 void OpticsField::Recompute() { window_->ShowModel(*this); }
 
-OpticsWindow::OpticsWindow(EvaluationFallback fallback, CalculatorLink* link, QWidget* parent)
-    : QMainWindow(parent), fallback_(fallback), link_(link) {
+OpticsWindow::OpticsWindow(EvaluationFallback fallback, const WindowContext& context, QWidget* parent)
+    : QMainWindow(parent),
+      fallback_(fallback),
+      engine_(context.engine != nullptr ? *context.engine : DefaultEngine()),
+      link_(context.link) {
   createActions();
 }
+
+OpticsWindow::OpticsWindow(EvaluationFallback fallback, CalculatorLink* link, QWidget* parent)
+    : OpticsWindow(fallback, WindowContext{.link = link}, parent) {}
 
 OpticsWindow::~OpticsWindow() = default;
 
@@ -165,7 +172,7 @@ QLineEdit* OpticsWindow::CreateFieldEdit(const FieldRow& row) {
   edit->installEventFilter(this);
   // Fields take expressions, so names complete as in the calculator's line; attached after the
   // window's filter, it sees the keys first.
-  if (!style.readOnly) new NameCompleter(*edit);
+  if (!style.readOnly) new NameCompleter(*edit, engine_);
   return edit;
 }
 
@@ -594,8 +601,8 @@ void OpticsWindow::Edit1Change(QLineEdit* sender) {
   TLinkedField& field = FieldAt(TagOf(sender));
   const double fallback = fallback_ == EvaluationFallback::KeepValue ? field.Value() / field.UnitFactor() : 0.0;
   const std::string text = sender->text().toStdString();
-  const auto evaluate = [](std::string_view expression) {
-    const ValueOutcome outcome = EvaluateToValue(expression);
+  const auto evaluate = [this](std::string_view expression) {
+    const ValueOutcome outcome = engine_.EvaluateToValue(expression);
     return outcome.code == ErrorCode::Ok ? std::optional<double>(outcome.value) : std::nullopt;
   };
   const std::optional<double> value = ValueInSelectedUnit(text, field, evaluate, IsStatement);

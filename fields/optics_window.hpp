@@ -25,6 +25,7 @@
 #include "fields/core/linked_field.hpp"
 #include "fields/core/model_binding.hpp"
 #include "fields/core/work_log.hpp"
+#include "fields/window_context.hpp"
 #include "physics/plot.hpp"
 
 class QBoxLayout;
@@ -189,6 +190,8 @@ class OpticsWindow : public QMainWindow {
   [[nodiscard]] QAction* CopyTableItem() const { return copyTableItem_; }
 
  protected:
+  OpticsWindow(EvaluationFallback fallback, const WindowContext& context, QWidget* parent);
+  // The same with the default engine.
   OpticsWindow(EvaluationFallback fallback, CalculatorLink* link, QWidget* parent);
 
   // Creates the controls of every row (edit, unit list, symbol and caption labels; the window
@@ -322,6 +325,7 @@ class OpticsWindow : public QMainWindow {
   [[nodiscard]] const FieldControls* Controls(int index) const;
 
   const EvaluationFallback fallback_;
+  Engine& engine_;
   CalculatorLink* const link_;
   std::vector<TLinkedField*> fields_;
   std::vector<FieldControls> controls_;

@@ -70,7 +70,7 @@ constexpr int kLastMediumField = kKFactor;
 }  // namespace
 
 TFocussingForm::TFocussingForm(const fields::WindowContext& context, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
+    : OpticsWindow(fields::EvaluationFallback::Zero, context, parent) {
   setObjectName(QStringLiteral("FocussingForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
   BindModel(Model);

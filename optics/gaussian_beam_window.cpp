@@ -100,7 +100,7 @@ constexpr std::array<FieldRow, kGaussianBeamFieldCount> kRows = {{
 }  // namespace
 
 TGaussianBeamForm::TGaussianBeamForm(const fields::WindowContext& context, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
+    : OpticsWindow(fields::EvaluationFallback::Zero, context, parent) {
   setObjectName(QStringLiteral("GaussianBeamForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
   BindModel(Model);

@@ -61,7 +61,7 @@ constexpr std::array<int, 4> kTrainFields = {kRepetitionRate, kPeriod, kDutyCycl
 }  // namespace
 
 TPulstrainsForm::TPulstrainsForm(const fields::WindowContext& context, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
+    : OpticsWindow(fields::EvaluationFallback::Zero, context, parent) {
   setObjectName(QStringLiteral("PulstrainsForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
   BindModel(Model);

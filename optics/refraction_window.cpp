@@ -107,7 +107,7 @@ QLabel* Heading(const char* text, QWidget* parent) {
 }  // namespace
 
 TRefractionForm::TRefractionForm(const fields::WindowContext& context, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
+    : OpticsWindow(fields::EvaluationFallback::Zero, context, parent) {
   setObjectName(QStringLiteral("RefractionForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
   BindModel(Model);

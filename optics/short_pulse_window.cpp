@@ -100,7 +100,7 @@ QComboBox* ChoiceBox(const char* objectName, const char* hint, const std::array<
 }  // namespace
 
 TPulseWidthForm::TPulseWidthForm(const fields::WindowContext& context, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
+    : OpticsWindow(fields::EvaluationFallback::Zero, context, parent) {
   setObjectName(QStringLiteral("PulseWidthForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
   BindModel(Model);

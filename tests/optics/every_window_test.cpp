@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/engine.hpp"
 #include "fields/core/linked_field.hpp"
 #include "fields/core/number_text.hpp"
 #include "fields/core/plot_csv.hpp"
@@ -396,6 +397,27 @@ TEST_P(EveryWindow, ItsWorkDoneAgainOnAFreshWindowShowsEveryFieldExactlyAsBefore
 
 TEST_P(EveryWindow, TheWindowHasTheCaptionItsRowLists) {
   EXPECT_EQ(window->windowTitle().toStdString(), GetParam()->caption) << GetParam()->name;
+}
+
+// A window handed an engine reads and sets that engine's variables, never the default engine's.
+TEST_P(EveryWindow, TheFieldsEvaluateInTheEngineTheContextHandsTheWindow) {
+  Engine own;
+  Show(GetParam()->create(fields::WindowContext{.engine = &own, .link = &link, .indexDialog = &dialog}));
+  int index = 0;
+  while (index < window->FieldCount() &&
+         (window->FieldEdit(index)->isReadOnly() || !window->FieldEdit(index)->isEnabled())) {
+    ++index;
+  }
+  ASSERT_LT(index, window->FieldCount()) << GetParam()->name;
+  const QString shown = Text(index);
+  ASSERT_EQ(own.EvaluateToValue("set q := " + shown.toStdString()).code, ErrorCode::Ok) << shown.toStdString();
+  Commit(index, QStringLiteral("0"));
+  Commit(index, QStringLiteral("q"));
+  EXPECT_EQ(Text(index), shown) << GetParam()->name << " field " << index;
+  Commit(index, QStringLiteral("set ownset := ") + shown);
+  EXPECT_NE(own.Variables().Find("ownset"), nullptr) << GetParam()->name;
+  EXPECT_EQ(DefaultEngine().Variables().Find("ownset"), nullptr) << GetParam()->name;
+  EXPECT_EQ(DefaultEngine().Variables().Find("q"), nullptr) << GetParam()->name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, EveryWindow, ::testing::ValuesIn(RegisteredWindows()),
