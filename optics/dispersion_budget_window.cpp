@@ -172,7 +172,7 @@ struct TDispersionBudgetForm::ElementRow {
 };
 
 TDispersionBudgetForm::TDispersionBudgetForm(const fields::WindowContext& context, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
+    : OpticsWindow(fields::EvaluationFallback::Zero, context, parent) {
   setObjectName(QStringLiteral("DispersionBudgetForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
   BindModel(Model);

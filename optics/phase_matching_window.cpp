@@ -96,7 +96,7 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), stat
 }  // namespace
 
 TPhaseMatchingForm::TPhaseMatchingForm(const fields::WindowContext& context, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
+    : OpticsWindow(fields::EvaluationFallback::Zero, context, parent) {
   setObjectName(QStringLiteral("PhaseMatchingForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
   BindModel(Model);
