@@ -68,10 +68,10 @@ bool FocussingModel::SetFromField(int index, double v) {
   FocussingModel updated = *this;
   switch (index) {
     case kNumericalAperture:
-      updated.FocalLength = PupilDiameter * 0.5 / v * ImmersionIndex;
+      updated.FocalLength = ProductOfPowers({{PupilDiameter, 1}, {0.5, 1}, {v, -1}, {ImmersionIndex, 1}});
       break;
     case kFNumber:
-      updated.FocalLength = v * PupilDiameter * ImmersionIndex;
+      updated.FocalLength = ProductOfPowers({{v, 1}, {PupilDiameter, 1}, {ImmersionIndex, 1}});
       break;
     case kPupilDiameter:
       updated.PupilDiameter = v;
@@ -123,9 +123,9 @@ std::optional<double> FocussingModel::Evaluate(int index, const KFactors& k) con
   const double n = ImmersionIndex;
   switch (index) {
     case kNumericalAperture:
-      return d * 0.5 / f * n;
+      return ProductOfPowers({{d, 1}, {0.5, 1}, {f, -1}, {n, 1}});
     case kFNumber:
-      return f / d / n;
+      return ProductOfPowers({{f, 1}, {d, -1}, {n, -1}});
     case kPupilDiameter:
       return d;
     case kFocalLength:
