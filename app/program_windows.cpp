@@ -125,7 +125,7 @@ calculator::TForm4& ProgramWindows::Variables() {
 }
 
 calculator::TForm2& ProgramWindows::Help() {
-  if (!help_) help_ = std::make_unique<calculator::TForm2>();
+  if (!help_) help_ = std::make_unique<calculator::TForm2>(optics::OpticsWindowHelp());
   return *help_;
 }
 

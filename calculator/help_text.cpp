@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "calculator/constants_menus.hpp"
-#include "calculator/optics_help_text.hpp"
 #include "calculator/qt_text.hpp"
 #include "calculator/settings_store.hpp"
+#include "calculator/window_sections.hpp"
 #include "engine/named_functions.hpp"
 #include "engine/number_format.hpp"
 #include "engine/physical_constants.hpp"
@@ -119,10 +119,8 @@ constexpr std::string_view kGeneral = R"(
 <h2>GENERAL</h2>
 <p>Korvalin is a scientific calculator for people who work in optics and laser laboratories. You type a
 calculation the way you would write it on paper, press Enter, and the result appears together with everything
-you calculated before. Beside the calculator come ten small windows for the calculations an optics lab does
-every day: spectral units, decibels, refraction, the Fabry-Perot interferometer, focussing of laser beams,
-short pulses, pulse trains, the propagation of gaussian beams, the dispersion budget of a pulse and phase
-matching in nonlinear crystals.</p>
+you calculated before. Beside the calculator come @WINDOW_COUNT@ small windows for the calculations an optics
+lab does every day: @WINDOW_TOPICS@.</p>
 <p>Korvalin is free of charge. You may use it and pass it on to others as you like, as long as you pass it on
 unchanged and free of charge.</p>
 <p><b>No warranty, no liability.</b> Korvalin is provided as it is, without warranty of any kind, expressed or
@@ -158,7 +156,7 @@ convenient laboratory units such as eV&middot;nm or meV&middot;ps.</li>
 are back at every start.</li>
 <li><b>Decimal point shifting:</b> Ctrl+Left turns 4700 into 4.7k and then into 0.0047M without changing the
 value.</li>
-<li><b>The optics calculations:</b> ten windows of linked quantities, where every field accepts any
+<li><b>The optics calculations:</b> @WINDOW_COUNT@ windows of linked quantities, where every field accepts any
 expression of the calculator, including your own variables and functions.</li>
 <li><b>The mini window</b> shrinks Korvalin to a single input line that stays on top of all other
 windows.</li>
@@ -503,34 +501,7 @@ calculator</b>, which puts the value at the cursor of the calculator's input lin
 window): vacuum, air, or a user defined index. In the spectral, focussing and gaussian beam windows the index of air
 follows the wavelength, after the formula for standard air of B. Edl&eacute;n (1953); the status bar names the medium
 in use.</p>
-<table class="grid" cellspacing="0" cellpadding="3">
-<tr><th>window</th><th>what it relates</th></tr>
-<tr><td>spectral unit conversion</td><td>a spectral position as wavelength, frequency, wavenumber and photon
-energy; a spectral width or shift as wavelength, frequency, wavenumber and energy difference, beat period,
-coherence length and lifetime; with the colour and the name of the spectral region</td></tr>
-<tr><td>decibel conversion</td><td>power, power ratio and level in dB; rms voltage, voltage ratio and level,
-linked by the termination resistance; the absolute scales dBW, dBm, dBK, dBf, dBV, dBmV and dBv</td></tr>
-<tr><td>refraction at plane surface</td><td>the index of a glass, typed or calculated from the wavelength (BK7,
-fused silica, F2, SF10, SF11 and the materials library), the Brewster angle, the angles of a ray on both sides of the surface, total
-internal reflection, and the Fresnel reflectivity and transmission for p and s polarisation</td></tr>
-<tr><td>Fabry-Perot calculations</td><td>mirror spacing and free spectral range of a plano and a confocal
-interferometer; finesse and mirror reflectivity; peak throughput from reflectivity and mirror losses</td></tr>
-<tr><td>focussing of a gaussian beam</td><td>the lens (numerical aperture, f-number, pupil diameter, focal
-length), the beam at the lens (wavelength, FWHM and 1/e<sup>2</sup> diameter, intensity at the rim of the
-pupil) and the diffraction limited spot (k-factor, FWHM and 1/e<sup>2</sup> diameter, truncation
-losses)</td></tr>
-<tr><td>short laser pulses</td><td>a Fourier limited pulse (shape, time-bandwidth product, wavelength,
-spectral width, duration, autocorrelation width), a glass plate (index, group velocity and its dispersion,
-optical path, group delay and group delay dispersion) and the estimated duration of the chirped pulse behind
-it</td></tr>
-<tr><td>pulse trains</td><td>a single pulse (shape, duration, peak power, energy) and a train of such pulses
-(repetition rate, period, duty cycle, average power), with a warning when neighbouring pulses
-overlap</td></tr>
-<tr><td>gaussian beam propagation</td><td>a beam of given waist and beam quality M<sup>2</sup> (wavelength,
-waist radius and diameter, Rayleigh range, divergence, beam parameter product), the beam at a distance from
-its waist (beam radius, wavefront radius, Gouy phase, on-axis intensity) and the new waist a thin lens makes
-of it (its radius, distance behind the lens, Rayleigh range and divergence)</td></tr>
-</table>
+@WINDOW_TABLE@
 <h3>Materials and your own glasses</h3>
 <p>The glass lists of the refraction and short-pulse windows offer, after their five glasses, a library of
 materials grouped under headings: dense and lanthanum glasses (Schott catalogue), crystals (CaF2, BaF2, MgF2,
@@ -553,10 +524,8 @@ pole of the formula in its range, an index that is not real, below 1 or infinite
 whole range is checked, a narrow dip between two wavelengths too), or a name already taken is skipped, and the
 lines skipped are reported once, with their numbers. A byte-order mark at the start of the file is ignored.
 Korvalin never writes the file.</p>
-<p>The refraction, Fabry-Perot, focussing, short-pulse, pulse-train and gaussian beam windows also draw the
-curves behind
-their numbers: <b>plot</b> in the window's menu bar, or F9, shows and hides them, and the window remembers the
-choice. The plot stands beside or under the fields, wherever the screen has room for it, its charts smaller
+<p>A window with <b>plot</b> in its menu bar also draws the curves behind its numbers: the item, or F9,
+shows and hides them, and the window remembers the choice. The plot stands beside or under the fields, wherever the screen has room for it, its charts smaller
 on a small screen, so the window stays on the screen. The curves follow every field, with the window's values
 marked on them; a quantity has the same colour in every chart of a window. The menu of a chart (right
 click, or the menu key) copies it as a picture or saves it as PNG or SVG, and saves its data as CSV.</p>
@@ -602,9 +571,12 @@ www.jp.zentrik.example</p>
 
 }  // namespace
 
-QString HelpHtml() {
+QString HelpHtml(std::span<const fields::WindowHelp> windows) {
+  const QString count = QString::fromStdString(fields::CountWord(windows.size()));
   QString html = QStringLiteral("<html><head>") + Html(kStyle) + QStringLiteral("</head><body>");
-  html += Html(kGeneral);
+  html += Html(kGeneral)
+              .replace(QStringLiteral("@WINDOW_COUNT@"), count)
+              .replace(QStringLiteral("@WINDOW_TOPICS@"), WindowTopics(windows));
   html += Html(kCalculatorStart)
               .replace(QStringLiteral("@MAINTENANCE@"), QString::number(kMaintenanceNumber))
               .replace(QStringLiteral("@NAMED_FUNCTIONS@"), NamedFunctionsTable())
@@ -613,8 +585,8 @@ QString HelpHtml() {
   html += Html(kLabIntroduction);
   html += ConstantsTable(kLabConstants, kLabNotes);
   html += Html(kCalculatorEnd);
-  html += Html(kOptics);
-  for (const OpticsHelpSection& section : OpticsHelpSections()) html += OpticsSectionHtml(section);
+  html += Html(kOptics).replace(QStringLiteral("@WINDOW_TABLE@"), WindowTable(windows));
+  for (const fields::WindowHelp& window : windows) html += WindowSectionHtml(window);
   html += Html(kMaker);
   return html + QStringLiteral("</body></html>");
 }

@@ -23,8 +23,8 @@ class CalculatorLink {
     static_cast<void>(window);
     static_cast<void>(shown);
   }
-  // Shows the help window with that heading of the help text at its top; nothing where the
-  // calculator has no help.
+  // Shows the help window with the section anchored under heading (an optics window's name), or
+  // else that text of the help, at its top; nothing where the calculator has no help.
   virtual void ShowHelpAt(const QString& heading) { static_cast<void>(heading); }
   // The user committed something in an optics window: work the calculator may keep.
   virtual void WorkChanged() {}

@@ -293,7 +293,7 @@ void OpticsWindow::CreatePlotPane() {
   });
 }
 
-void OpticsWindow::CreateHelpItem(const char* heading) {
+void OpticsWindow::CreateHelpItem(const char* section) {
   menuBar()->addAction(copyTableItem_);
   // A top-level item of a menu bar shows no key of its own, so its caption names it.
   helpItem_ = menuBar()->addAction(QStringLiteral("help (F1)"));
@@ -301,7 +301,7 @@ void OpticsWindow::CreateHelpItem(const char* heading) {
   helpItem_->setShortcut(QKeySequence(Qt::Key_F1));
   helpItem_->setToolTip(QStringLiteral("How this window calculates, with its sources and limits (F1)"));
   helpItem_->setEnabled(link_ != nullptr);
-  connect(helpItem_, &QAction::triggered, this, [this, section = QString::fromUtf8(heading)] {
+  connect(helpItem_, &QAction::triggered, this, [this, section = QString::fromUtf8(section)] {
     if (link_ != nullptr) link_->ShowHelpAt(section);
   });
 }

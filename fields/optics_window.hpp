@@ -283,8 +283,9 @@ class OpticsWindow : public QMainWindow {
   // after setCentralWidget.
   void CreatePlotPane();
   // The "help" item, last in the menu bar, and its key F1: the calculator's help window opens
-  // scrolled to heading. Disabled for a window without a calculator.
-  void CreateHelpItem(const char* heading);
+  // scrolled to the section anchored under section, the window's name. Disabled for a window
+  // without a calculator.
+  void CreateHelpItem(const char* section);
   void showEvent(QShowEvent* event) override;
 
   // Keeps the window at the size of its contents and offers only minimising and closing.

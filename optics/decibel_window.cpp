@@ -91,7 +91,7 @@ TDecibelForm::TDecibelForm(const fields::WindowContext& context, QWidget* parent
   AddChoiceList("voltage-scale", FieldUnitBox(kVoltageLevel));
   createWidgets();
   FormCreate();
-  CreateHelpItem(kHelpHeading);
+  CreateHelpItem(kName);
   FixSize();
 }
 

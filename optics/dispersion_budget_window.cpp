@@ -181,7 +181,7 @@ TDispersionBudgetForm::TDispersionBudgetForm(const fields::WindowContext& contex
   CreatePlotPane();
   SetStartValues({{physics::kBudgetWavelength, 800}, {physics::kBudgetDuration, 10}, {physics::kBudgetChirp, 0}});
   ShowAll();
-  CreateHelpItem(kHelpHeading);
+  CreateHelpItem(kName);
 }
 
 TDispersionBudgetForm::~TDispersionBudgetForm() = default;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fields/core/help_section.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_context.hpp"
 #include "physics/budget_form_model.hpp"
@@ -17,6 +18,7 @@
 class QComboBox;
 class QGridLayout;
 class QLabel;
+class QPainter;
 class QVBoxLayout;
 class QWidget;
 
@@ -31,7 +33,12 @@ class TDispersionBudgetForm final : public fields::OpticsWindow {
   ~TDispersionBudgetForm() override;
 
   static constexpr const char* kCaption = "dispersion budget";
-  static constexpr const char* kHelpHeading = "Dispersion budget";
+  // The window's name in scripts and remembered work; its section of the help is anchored under it.
+  static constexpr const char* kName = "dispersion-budget";
+  // The window's section of the help (dispersion_budget_help.cpp).
+  static const fields::HelpSection kHelp;
+  // The window's tool-bar picture (dispersion_budget_icon.cpp).
+  static void PaintIcon(QPainter& p);
 
   // add KIND ..., remove K, move K J, off K, on K, solve K [insertion], material K NAME, undo;
   // elements count from 1.

@@ -82,7 +82,7 @@ TFocussingForm::TFocussingForm(const fields::WindowContext& context, QWidget* pa
   createWidgets();
   CreatePlotPane();
   FormCreate();
-  CreateHelpItem(kHelpHeading);
+  CreateHelpItem(kName);
   FixSize();
 }
 

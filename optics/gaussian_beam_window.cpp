@@ -109,7 +109,7 @@ TGaussianBeamForm::TGaussianBeamForm(const fields::WindowContext& context, QWidg
   createWidgets();
   CreatePlotPane();
   FormCreate();
-  CreateHelpItem(kHelpHeading);
+  CreateHelpItem(kName);
   FixSize();
 }
 

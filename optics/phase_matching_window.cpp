@@ -104,7 +104,7 @@ TPhaseMatchingForm::TPhaseMatchingForm(const fields::WindowContext& context, QWi
   createWidgets();
   CreatePlotPane();
   FormCreate();
-  CreateHelpItem(kHelpHeading);
+  CreateHelpItem(kName);
   FixSize();
 }
 

@@ -82,7 +82,7 @@ TPulstrainsForm::TPulstrainsForm(const fields::WindowContext& context, QWidget* 
   createWidgets();
   CreatePlotPane();
   FormCreate();
-  CreateHelpItem(kHelpHeading);
+  CreateHelpItem(kName);
   FixSize();
 }
 

@@ -108,7 +108,7 @@ TPulseWidthForm::TPulseWidthForm(const fields::WindowContext& context, QWidget* 
   createWidgets();
   CreatePlotPane();
   FormCreate();
-  CreateHelpItem(kHelpHeading);
+  CreateHelpItem(kName);
   FixSize();
 }
 

@@ -135,7 +135,7 @@ TConversionForm::TConversionForm(const fields::WindowContext& context, QWidget* 
   CreateFields("spectral", kRows, Fields);
   createWidgets();
   FormCreate();
-  CreateHelpItem(kHelpHeading);
+  CreateHelpItem(kName);
   FixSize();
 }
 

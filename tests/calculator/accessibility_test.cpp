@@ -276,7 +276,7 @@ class HelpText : public CalculatorTest {
  protected:
   void SetUp() override {
     CalculatorTest::SetUp();
-    help = std::make_unique<TForm2>();
+    help = std::make_unique<TForm2>(optics::OpticsWindowHelp());
     view = help->findChild<QTextBrowser*>(QStringLiteral("RichEdit1"));
     ASSERT_NE(view, nullptr);
   }

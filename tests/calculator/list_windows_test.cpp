@@ -245,7 +245,7 @@ TEST_F(ListWindows, OkAndTheCloseBoxReleaseTheCalculatorsButton) {
 
 TEST_F(ListWindows, EveryControlOfTheCompanionWindowsHasAnAccessibleName) {
   OpenWithLists();
-  TForm2 help;
+  TForm2 help({});
   TForm5 mini(*window);
   for (QWidget* form : std::initializer_list<QWidget*>{functions.get(), variables.get(), &help, &mini}) {
     for (QWidget* widget : form->findChildren<QWidget*>()) {
