@@ -5,9 +5,9 @@ class QString;
 
 namespace korvalin::fields {
 
-// The calculator window implements this; the optics windows take it as an optional pointer, so
-// they also run alone (tests, the scripted driver). Opening, placing and the checked menu item
-// and pressed button are the calculator's side: it watches the window show and hide.
+// The workspace around the calculator window implements this; the optics windows take it as an
+// optional pointer, so they also run alone (tests, the scripted driver). Opening, placing and the
+// checked menu item and pressed button are the workspace's side: it watches the window show and hide.
 class CalculatorLink {
  public:
   virtual ~CalculatorLink() = default;
@@ -30,8 +30,8 @@ class CalculatorLink {
   virtual void WorkChanged() {}
 };
 
-// The link to any window that has InsertIntoInputLine(const QString&) of its own, so the
-// calculator window needs no knowledge of this interface: CalculatorLinkTo link(rechner);
+// The link to anything that has InsertIntoInputLine(const QString&) of its own, so it needs no
+// knowledge of this interface: CalculatorLinkTo link(workspace);
 template <class Window>
 class CalculatorLinkTo final : public CalculatorLink {
  public:

@@ -54,7 +54,7 @@ class Accessibility : public CalculatorTest {
     Create();
     ShowActive();
     // Wired after the first activation, which would show the help over the calculator.
-    program = std::make_unique<app::ProgramWindows>(*window);
+    program = std::make_unique<app::ProgramWindows>(*window, *workspace);
   }
   void TearDown() override {
     program.reset();

@@ -29,10 +29,10 @@ class CalculatorWithOptics : public CalculatorTest {
   }
   void OpenProgram() {
     Create();
-    link = std::make_unique<fields::CalculatorLinkTo<TRechner>>(*window);
+    link = std::make_unique<fields::CalculatorLinkTo<app::Workspace>>(*workspace);
     ShowActive();
     // Wired after the first activation, which would show the help over the calculator.
-    program = std::make_unique<app::ProgramWindows>(*window);
+    program = std::make_unique<app::ProgramWindows>(*window, *workspace);
   }
   void TearDown() override {
     program.reset();
@@ -54,7 +54,7 @@ class CalculatorWithOptics : public CalculatorTest {
     }
   }
 
-  std::unique_ptr<fields::CalculatorLinkTo<TRechner>> link;
+  std::unique_ptr<fields::CalculatorLinkTo<app::Workspace>> link;
   std::unique_ptr<app::ProgramWindows> program;
   fields::OpticsWindow* spectral = nullptr;
 };

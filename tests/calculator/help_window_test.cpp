@@ -365,7 +365,7 @@ TEST_F(HelpWindow, EveryErrorMessageTheCalculatorShowsIsInTheHelpsTable) {
 TEST_F(HelpWindow, FirstStartShowsTheBeginningAndTheHelpButtonTheFeatureList) {
   CreateHelp();
   Create();
-  window->AttachHelp(
+  workspace->AttachHelp(
       help.get(), [this](const QString& heading) { help->ScrollTo(heading); },
       [this](const QString& version) { help->SetVersion(version); });
   window->show();

@@ -24,8 +24,8 @@ class ListWindows : public CalculatorTest {
     Open();
     functions = std::make_unique<TForm3>(*window);
     variables = std::make_unique<TForm4>(*window);
-    window->AttachWindow(Companion::Functions, functions.get(), [this] { functions->RefreshList(); });
-    window->AttachWindow(Companion::Variables, variables.get(), [this] { variables->RefreshList(); });
+    workspace->AttachWindow(Companion::Functions, functions.get(), [this] { functions->RefreshList(); });
+    workspace->AttachWindow(Companion::Variables, variables.get(), [this] { variables->RefreshList(); });
   }
   void Restart() {
     functions.reset();

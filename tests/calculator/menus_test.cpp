@@ -223,7 +223,7 @@ TEST_F(Menus, WindowItemsWaitDisabledUntilTheirWindowIsAttached) {
 TEST_F(Menus, ItemAndButtonOpenAndCloseTheirWindowAndFollowItsCloseBox) {
   Open();
   QWidget variables;
-  window->AttachWindow(Companion::Variables, &variables);
+  workspace->AttachWindow(Companion::Variables, &variables);
   QAction& item = Action("Variablen1");
   QToolButton& button = Button("SpeedButton6");
   ASSERT_TRUE(item.isEnabled());
@@ -252,19 +252,19 @@ TEST_F(Menus, AWindowHandedOverIsMadeOnceWhenFirstOpenedAndItsItemStandsByItsPos
   QWidget late;
   QWidget early;
   int made = 0;
-  window->AddWindow(WindowEntry{.menuName = QStringLiteral("late1"),
-                                .menuCaption = QStringLiteral("late"),
-                                .menuPosition = 5,
-                                .make = [&]() -> QWidget* {
-                                  ++made;
-                                  return &late;
-                                }});
-  window->AddWindow(WindowEntry{.menuName = QStringLiteral("early1"),
-                                .menuCaption = QStringLiteral("early"),
-                                .menuPosition = 1,
-                                .buttonName = QStringLiteral("EarlyButton"),
-                                .buttonHint = QStringLiteral("early window"),
-                                .make = [&]() -> QWidget* { return &early; }});
+  workspace->AddWindow(WindowEntry{.menuName = QStringLiteral("late1"),
+                                   .menuCaption = QStringLiteral("late"),
+                                   .menuPosition = 5,
+                                   .make = [&]() -> QWidget* {
+                                     ++made;
+                                     return &late;
+                                   }});
+  workspace->AddWindow(WindowEntry{.menuName = QStringLiteral("early1"),
+                                   .menuCaption = QStringLiteral("early"),
+                                   .menuPosition = 1,
+                                   .buttonName = QStringLiteral("EarlyButton"),
+                                   .buttonHint = QStringLiteral("early window"),
+                                   .make = [&]() -> QWidget* { return &early; }});
   QStringList names;
   for (const QAction* item : window->findChild<QMenu*>(QStringLiteral("windows1"))->actions()) {
     names << item->objectName();
@@ -297,7 +297,7 @@ TEST_F(Menus, FirstActivationShowsTheHelpAtGeneralAndTheHelpItemAtTheFeatureList
   QStringList scrolledTo;
   QStringList versions;
   Create();
-  window->AttachHelp(
+  workspace->AttachHelp(
       &help, [&](const QString& heading) { scrolledTo << heading; },
       [&](const QString& version) { versions << version; });
   window->show();
@@ -320,7 +320,7 @@ TEST_F(Menus, MiniHidesTheCalculatorAndHandsOverTheInput) {
   Open();
   QWidget mini;
   QString handed;
-  window->AttachMini(&mini, [&](const QString& text) { handed = text; });
+  workspace->AttachMini(&mini, [&](const QString& text) { handed = text; });
   Edit1().setText("3*4");
   Action("Mini1").trigger();
   EXPECT_FALSE(window->isVisible());
@@ -389,7 +389,7 @@ TEST_F(Menus, MenuItemsCarryTheirCaptionsInTheirMenus) {
       {"PopupMenu1", "defineasvariableCTRLX1", "define as variable (CTRL+X)"},
   };
   Open();
-  const app::ProgramWindows program(*window);  // the optics windows' items and buttons
+  const app::ProgramWindows program(*window, *workspace);  // the optics windows' items and buttons
   EXPECT_EQ(window->windowTitle(), "Korvalin");
   EXPECT_EQ(Menu(*window, "numericalformat1").title(), "numerical format");
   EXPECT_EQ(Menu(*window, "conv1").title(), "conv.");
@@ -445,7 +445,7 @@ TEST_F(Menus, ToolBarButtonsCarryTheirCaptionsAndHints) {
       {"SpeedButton13", "", "help", false},
   };
   Open();
-  const app::ProgramWindows program(*window);  // the optics windows' items and buttons
+  const app::ProgramWindows program(*window, *workspace);  // the optics windows' items and buttons
   for (const Case& c : cases) {
     const QToolButton& button = Button(c.button);
     EXPECT_EQ(button.text(), c.caption) << c.button;

@@ -37,7 +37,7 @@ class WindowHelp : public CalculatorTest {
   void OpenProgram() {
     Open();
     // Wired after the first activation, which would show the help over the calculator.
-    program = std::make_unique<app::ProgramWindows>(*window);
+    program = std::make_unique<app::ProgramWindows>(*window, *workspace);
   }
   void TearDown() override {
     program.reset();

@@ -45,7 +45,7 @@ class Worksheet : public ProgramTest {
 TEST_F(Worksheet, AKnownStateGivesTheExpectedMarkdownWithTheDateReplaced) {
   KnownState();
   const QString path = temp.filePath(QStringLiteral("korvalin-day.md"));
-  ASSERT_EQ(window->WriteWorksheet(path), QString());
+  ASSERT_EQ(workspace->WriteWorksheet(path), QString());
   QString written = ReadText(path);
   written.replace(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d"),
                                      QRegularExpression::MultilineOption),
@@ -61,7 +61,7 @@ TEST_F(Worksheet, AKnownStateGivesTheExpectedMarkdownWithTheDateReplaced) {
 TEST_F(Worksheet, EveryPlotIsAnSvgThatParsesAndCsvDataOfExactlyThePlottedNumbers) {
   KnownState();
   const QString path = temp.filePath(QStringLiteral("sheet.md"));
-  ASSERT_EQ(window->WriteWorksheet(path), QString());
+  ASSERT_EQ(workspace->WriteWorksheet(path), QString());
   for (const char* name : {"spectral", "fabry-perot"}) {
     fields::OpticsWindow& optics = *program->OpticsIfMade(name);
     const std::vector<physics::Plot> plots = optics.Plots();
@@ -98,7 +98,7 @@ TEST_F(Worksheet, EveryPlotIsAnSvgThatParsesAndCsvDataOfExactlyThePlottedNumbers
 TEST_F(Worksheet, AFailedWriteIsReportedNeverSilent) {
   Start();
   const QString path = temp.filePath(QStringLiteral("no such folder/sheet.md"));
-  const QString failure = window->WriteWorksheet(path);
+  const QString failure = workspace->WriteWorksheet(path);
   EXPECT_TRUE(failure.contains(QStringLiteral("The worksheet %1 was not written").arg(path))) << failure.toStdString();
 
   // Through the key: the dialog suggests the day's name; a cancel writes nothing, a folder that
@@ -137,7 +137,7 @@ TEST_F(Worksheet, AFullDiskOrALinkToAPipeIsReportedAndTheOldFilesStay) {
     {
       std::optional<FileSizeLimit> limit;
       if (fullDisk) limit.emplace(32);
-      failure = window->WriteWorksheet(QString::fromStdString(sheet.string()));
+      failure = workspace->WriteWorksheet(QString::fromStdString(sheet.string()));
     }
     const QString reason = fullDisk ? QStringLiteral("File too large")
                                     : QStringLiteral("it links to %1, a pipe, not a regular file")
