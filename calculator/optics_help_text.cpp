@@ -471,7 +471,8 @@ normal to the wave vector, not the walked-off field.</p>
 0.188 to 5.2 &micro;m (the BBO rows of the materials library keep D. Eimerl et al. 1987); KDP F. Zernike (1964);
 KD*P K. W. Kirby and L. G. DeShazer (1987); congruent LiNbO<sub>3</sub> D. E. Zelmon, D. L. Small and D. Jundt
 (1997); 5 % MgO:LiNbO<sub>3</sub> O. Gayer, Z. Sacks, E. Galun and A. Arie (2008), with temperature; LiIO<sub>3</sub>
-as compiled by D. N. Nikogosyan (2005); LBO K. Kato (1994), with his temperature law from 20 &deg;C,
+S. Umegaki, S.-I. Tanaka, T. Uchiyama and S. Yabumoto (1971), fitted by V. I. Kabelka et al. (1975) and
+K. Kato (1985), 0.4 to 5.7 &micro;m; LBO K. Kato (1994), with his temperature law from 20 &deg;C,
 &Delta;n = (a&lambda; + b)&middot;10<sup>&minus;6</sup>&middot;(&Delta;T + c&Delta;T<sup>2</sup>), which makes type I
 SHG of 1064 nm non-critical (&phi; = 0) at 149 &deg;C; KTP K. Kato and
 E. Takaoka (2002); BiBO H. Hellwig, J. Liebertz and L. Bohat&yacute; (2000). Tensors: KDP, KD*P and BBO R. C.

@@ -51,6 +51,7 @@ constexpr std::string_view kKato1994 = "K. Kato 1994, dn/dT from 20 °C";
 constexpr std::string_view kKatoTakaoka = "K. Kato and E. Takaoka 2002";
 constexpr std::string_view kHellwig = "H. Hellwig, J. Liebertz and L. Bohatý 2000";
 constexpr std::string_view kCompiled = "as compiled by D. N. Nikogosyan 2005";
+constexpr std::string_view kUmegaki = "S. Umegaki, S.-I. Tanaka, T. Uchiyama and S. Yabumoto 1971; K. Kato 1985";
 constexpr std::string_view kShoji = "I. Shoji, T. Kondo, A. Kitamoto, M. Shirane and R. Ito 1997";
 
 // The indices at the sources' temperatures are the materials library's rows; 5 % MgO:LiNbO3 keeps
@@ -170,11 +171,11 @@ constexpr std::array<NonlinearCrystal, 15> kCrystals = {{
      Uniaxial,
      None,
      {kLiio3O, kLiio3O, kLiio3E},
-     0.5,
-     5,
+     0.4,
+     5.7,
      20,
      false,
-     kCompiled,
+     kUmegaki,
      Hexagonal6(4.1, 4.5),
      kCompiled,
      ""},

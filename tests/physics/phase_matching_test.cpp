@@ -206,6 +206,9 @@ TEST(PhaseMatching, NoMatchOutsideTheRangeOrWithoutBirefringenceEnough) {
   // BBO doubles no shorter than about 410 nm (type I).
   EXPECT_TRUE(PhaseMatches(Harmonic("BBO", 400e-9), typeI).empty());
   EXPECT_EQ(PhaseMatches(Harmonic("BBO", 420e-9), typeI).size(), 1U);
+  // LiIO3's indices hold from 0.4 µm (S. Umegaki et al. 1971): the harmonic of 900 nm is in range.
+  EXPECT_EQ(PhaseMatches(Harmonic("LiIO3", 900e-9), typeI).size(), 1U);
+  EXPECT_TRUE(PhaseMatches(Harmonic("LiIO3", 780e-9), typeI).empty());
   // In a negative crystal an e fundamental with an o harmonic never matches.
   EXPECT_TRUE(PhaseMatches(Harmonic("BBO", 1064e-9), TypeNamed("type I (eeo)")).empty());
 }
