@@ -462,7 +462,7 @@ d<sub>32</sub> cos &phi;. Type 0 has d<sub>eff</sub> = (2/&pi;) d<sub>33</sub>.<
 <p>Conventions: all widths are FWHM of sinc<sup>2</sup> times the crystal length, inside the crystal; the
 wavelength width is that of the first wave entered (the fundamental of a harmonic, whose harmonic is half as
 wide); the
-temperature is in kelvin and acts only for the crystals whose source gives the index as a function of it (LBO,
+temperature is shown in &deg;C or K (0 &deg;C = 273.15 K; a value typed with either unit is taken in it) and acts only for the crystals whose source gives the index as a function of it (LBO,
 5 % MgO:LiNbO<sub>3</sub>); for the others the temperature and its acceptance are greyed. Without a match, or
 with a wave outside the crystal's range, the status line says "no phase matching in this crystal" and every
 output shows 0. The plane waves are assumed undepleted and collinear; d<sub>eff</sub> uses the polarisation
