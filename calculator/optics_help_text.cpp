@@ -395,8 +395,10 @@ FWHM that spans the group delays of the spectrum twice, so the FWHM (between the
 crossings) is right to better than 0.1 %. The peak power ratio is the output's peak over the input's (the same
 energy), the time-bandwidth product the output FWHM times &Delta;&nu;. <b>solve</b> on a grating or prism pair
 (the driver's solve K, or solve K insertion for a prism pair's insertion) sets its separation so that the total
-GDD, the initial GDD included, is zero, and leaves the TOD and the duration it reaches; Ctrl+Z takes the last
-solve back.</p>
+GDD, the initial GDD included, is zero, and leaves the TOD and the duration it reaches. Ctrl+Z (the menu bar's
+undo) takes back each change of the budget in turn, a solve as a typed value, an element added, removed, moved,
+switched or given a material; Ctrl+Shift+Z or Ctrl+Y makes it again. A field with typed text not yet committed
+takes back its own text first.</p>
 <p>Conventions: positive GDD is normal dispersion (the red part of the spectrum ahead); a compressor's GDD is
 negative. Group delays of the pairs are those between their entrance and the plane across the outgoing beam.
 Assumptions: linear propagation, collimated beams, no spatial chirp, and for a single pass through a pair the

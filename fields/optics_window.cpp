@@ -741,6 +741,7 @@ QStringList OpticsWindow::ReplayWork(std::span<const WorkStep> steps) {
       ReplayOwnStep(step);
     }
   }
+  WorkReplayed();
   return skipped;
 }
 

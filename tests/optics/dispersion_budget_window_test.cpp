@@ -1,10 +1,11 @@
 // The dispersion-budget window through its widgets: the start state, elements added, edited,
-// moved, switched off and removed by mouse and keyboard, a refused element value, the solve
-// and its undo, and the list done again from the remembered work.
+// moved, switched off and removed by mouse and keyboard, a refused element value, the solve,
+// every change undone and redone step by step, and the list done again from the remembered work.
 #include "optics/dispersion_budget_window.hpp"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -12,6 +13,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "optics_window_fixture.hpp"
 
@@ -42,6 +46,12 @@ class DispersionBudgetWindow : public test_support::OpticsWindowTest {
     return form->findChild<Control*>(QString::fromLatin1(name));
   }
   std::string Run(const char* verb, const char* rest) { return form->RunOwnCommand(verb, rest).value_or("<none>"); }
+  // What the window shows: every field and the list.
+  QStringList State() const { return Texts() << Output("elements"); }
+  void PressOn(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    target->setFocus();
+    QTest::keyClick(target, key, modifiers);
+  }
 
   TDispersionBudgetForm* form = nullptr;
 };
@@ -96,7 +106,6 @@ TEST_F(DispersionBudgetWindow, AValueThatLeavesAnElementWithoutPhaseIsRefusedAnd
       {"add", "glass", "add glass needs a material"},
       {"remove", "2", "no element '2' (1 to 1)"},
       {"solve", "1 depth", "solve K [insertion]"},
-      {"undo", "", "no solve to undo"},
   };
   for (const auto& c : refused) EXPECT_EQ(Run(c.verb, c.rest), c.error) << c.verb << " " << c.rest;
   EXPECT_EQ(Run("jump", ""), "<none>");
@@ -117,6 +126,96 @@ TEST_F(DispersionBudgetWindow, SolveBringsTheGddToZeroAndCtrlZTakesItBack) {
   QTest::keyClick(form, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Text(kTotalGdd), before);
   EXPECT_EQ(Output("solved"), QStringLiteral("<none>"));
+}
+
+TEST_F(DispersionBudgetWindow, EveryCommittedChangeIsUndoneAndRedoneStepByStepByTheKeys) {
+  std::vector<QStringList> states{State()};
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"duration typed", [&] { Commit(physics::kBudgetDuration, QStringLiteral("12")); }},
+      {"glass added", [&] { AddByMouse(0); }},
+      {"thickness typed", [&] { Commit(kBudgetFixedCount, QStringLiteral("5 mm")); }},
+      {"mirrors added", [&] { AddByMouse(1); }},
+      {"mirrors moved up", [&] { QTest::mouseClick(Find<QToolButton>("Element2Up"), Qt::LeftButton); }},
+      {"glass switched off", [&] { PressOn(Find<QCheckBox>("Element2On"), Qt::Key_Space, Qt::NoModifier); }},
+      {"shape picked", [&] { Choose("shape", QStringLiteral("sech^2")); }},
+      {"material picked", [&] { ASSERT_EQ(Run("material", "2 SF10"), ""); }},
+      {"mirrors removed", [&] { QTest::mouseClick(Find<QToolButton>("Element1Remove"), Qt::LeftButton); }},
+  };
+  for (const auto& [name, change] : changes) {
+    change();
+    ASSERT_NE(State(), states.back()) << name;
+    states.push_back(State());
+  }
+  // Back to the start one change at a time, then forward again, both keys for redo.
+  for (std::size_t i = states.size() - 1; i-- > 0;) {
+    PressOn(form, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(State(), states[i]) << "undo of " << changes[i].first;
+  }
+  EXPECT_FALSE(form->UndoItem()->isEnabled());
+  for (std::size_t i = 1; i < states.size(); ++i) {
+    PressOn(form, i % 2 == 0 ? Qt::Key_Y : Qt::Key_Z,
+            i % 2 == 0 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(State(), states[i]) << "redo of " << changes[i - 1].first;
+  }
+  EXPECT_FALSE(form->RedoItem()->isEnabled());
+}
+
+TEST_F(DispersionBudgetWindow, AnEditKeepsCtrlZForItsUncommittedTextAndPassesItOnOnceCommitted) {
+  QLineEdit* duration = form->FieldEdit(physics::kBudgetDuration);
+  Commit(physics::kBudgetDuration, QStringLiteral("12"));
+  // Typed and not committed: the edit takes its own text back, the budget stays.
+  duration->setFocus();
+  duration->selectAll();
+  QTest::keyClicks(duration, QStringLiteral("15"));
+  ASSERT_TRUE(duration->isModified());
+  QTest::keyClick(duration, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(duration->text(), QStringLiteral("12"));
+  EXPECT_EQ(Text(physics::kInputFwhm), QStringLiteral("12"));
+  // Nothing of its own left to take back: the key undoes the committed 12, in the same edit.
+  QTest::keyClick(duration, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(duration->text(), QStringLiteral("10"));
+  EXPECT_EQ(Text(physics::kInputFwhm), QStringLiteral("10"));
+  QTest::keyClick(duration, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(duration->text(), QStringLiteral("12"));
+}
+
+TEST_F(DispersionBudgetWindow, TheDriversUndoAndRedoFollowTheSameStepsAndTheRememberedWorkFollowsThem) {
+  const struct {
+    const char* verb;
+    const char* rest;
+    const char* error;
+    const char* elements;
+  } script[] = {
+      {"add", "glass BK7 10 mm", "", "1 glass BK7"},
+      {"add", "mirrors 4 -50 fs^2", "", "1 glass BK7, 2 mirrors"},
+      {"off", "1", "", "1 glass BK7 off, 2 mirrors"},
+      {"undo", "", "", "1 glass BK7, 2 mirrors"},
+      {"undo", "", "", "1 glass BK7"},
+      // An element added with its values is one step.
+      {"undo", "", "", ""},
+      {"undo", "", "nothing to undo", ""},
+      {"redo", "", "", "1 glass BK7"},
+      {"redo", "", "", "1 glass BK7, 2 mirrors"},
+      {"undo", "", "", "1 glass BK7"},
+      // A new change after an undo leaves nothing to redo.
+      {"add", "fixed 10 fs^2", "", "1 glass BK7, 2 fixed"},
+      {"redo", "", "nothing to redo", "1 glass BK7, 2 fixed"},
+  };
+  for (const auto& line : script) {
+    EXPECT_EQ(Run(line.verb, line.rest), line.error) << line.verb << " " << line.rest;
+    EXPECT_EQ(Output("elements"), QString::fromUtf8(line.elements)) << line.verb << " " << line.rest;
+  }
+  EXPECT_EQ(Text(kTotalGdd), QStringLiteral("456.51797"));
+  Commit(physics::kBudgetDuration, QStringLiteral("12"));
+  ASSERT_EQ(Run("undo", ""), "");
+  ASSERT_EQ(Run("undo", ""), "");
+  const QStringList texts = State();
+  const std::vector<fields::WorkStep> steps(form->Work().Steps().begin(), form->Work().Steps().end());
+  auto& fresh = Open<TDispersionBudgetForm>();
+  EXPECT_TRUE(fresh.ReplayWork(steps).isEmpty());
+  EXPECT_EQ(State(), texts);
+  // The work done again is where the fresh window starts, not steps of its own.
+  EXPECT_EQ(fresh.RunOwnCommand("undo", ""), "nothing to undo");
 }
 
 TEST_F(DispersionBudgetWindow, TheListComesBackFromTheRememberedWork) {
