@@ -372,7 +372,8 @@ pulse and its spectral FWHM &Delta;&lambda; = &lambda;<sub>0</sub><sup>2</sup>K/
 d<sup>2</sup>&phi;/d&omega;<sup>2</sup>, TOD and FOD (third and fourth derivatives) at &omega;<sub>0</sub> are
 shown for the element and summed for all that are switched on;</li>
 <li>glass or crystal of thickness L (times the passes): &phi; = n(&omega;)&omega;L/c<sub>0</sub>, from the index
-formula itself;</li>
+formula itself; the material (of a prism pair too) is one of the five glasses, the library's or your own from
+materials.lst, as in the refraction window's list;</li>
 <li>mirrors: the bounces times the GDD and TOD given per bounce;</li>
 <li>grating pair (E. B. Treacy 1969) of d = 1/(lines per mm), incidence &gamma;, perpendicular separation G of
 the faces: the first order leaves at sin &theta; = &lambda;/d &minus; sin &gamma;, &phi; = (&omega;/c<sub>0</sub>)G

@@ -22,6 +22,7 @@
 
 #include "fields/core/number_text.hpp"
 #include "fields/core/unit_tables.hpp"
+#include "fields/material_catalog.hpp"
 #include "physics/budget_materials.hpp"
 #include "physics/dispersion_budget_curves.hpp"
 
@@ -165,6 +166,34 @@ std::optional<int> MaterialAt(const std::vector<std::string_view>& words, std::s
   return std::nullopt;
 }
 
+// The budget's material an item of an element's list shows: the five built-in glasses first,
+// then the catalogue (the library and the user's glasses) under its headings; nothing for a heading.
+std::optional<int> MaterialOfRowItem(const QComboBox* box, int item) {
+  if (item < 0) return std::nullopt;
+  if (item < physics::kBudgetBuiltInCount) return item;
+  const physics::Material* material = fields::MaterialOfItem(box, item);
+  if (material == nullptr) return std::nullopt;
+  return physics::kBudgetBuiltInCount + static_cast<int>(material - fields::Materials().materials.data());
+}
+
+// The item of an element's list that shows the material; -1 for none.
+int RowItemOf(const QComboBox* box, int material) {
+  if (material < physics::kBudgetBuiltInCount) return material;
+  for (int item = physics::kBudgetBuiltInCount; item < box->count(); ++item) {
+    if (MaterialOfRowItem(box, item) == material) return item;
+  }
+  return -1;
+}
+
+// The budget's materials after the library: the user's glasses of the catalogue.
+void TakeUserGlasses() {
+  const std::vector<physics::Material>& catalogue = fields::Materials().materials;
+  const auto library = static_cast<std::ptrdiff_t>(physics::BudgetUserGlassesStart() - physics::kBudgetBuiltInCount);
+  physics::SetBudgetUserGlasses(library < static_cast<std::ptrdiff_t>(catalogue.size())
+                                    ? std::vector<physics::Material>(catalogue.begin() + library, catalogue.end())
+                                    : std::vector<physics::Material>());
+}
+
 }  // namespace
 
 struct TDispersionBudgetForm::ElementRow {
@@ -177,6 +206,7 @@ TDispersionBudgetForm::TDispersionBudgetForm(const fields::WindowContext& contex
     : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
   setObjectName(QStringLiteral("DispersionBudgetForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
+  TakeUserGlasses();
   BindModel(Model);
   CreateFields("dispersion-budget", kRows, Fields);
   createWidgets();
@@ -423,12 +453,20 @@ void TDispersionBudgetForm::RebuildRows() {
       row->material->setObjectName(QString::fromStdString("Element" + number + "Material"));
       row->material->setAccessibleName(QString::fromStdString("element " + number + " material"));
       row->material->view()->setAccessibleName(row->material->accessibleName());
-      for (int m = 0; m < physics::BudgetMaterialCount(); ++m) {
+      for (int m = 0; m < physics::kBudgetBuiltInCount; ++m) {
         row->material->addItem(QString::fromUtf8(physics::BudgetMaterialName(m)));
       }
-      row->material->setCurrentIndex(e.material);
-      connect(row->material, &QComboBox::activated, this,
-              [this, k](int item) { static_cast<void>(ChooseMaterial(k, item)); });
+      fields::AddMaterialItems(row->material);
+      row->material->setCurrentIndex(RowItemOf(row->material, e.material));
+      connect(row->material, &QComboBox::activated, this, [this, k, list = row->material](int item) {
+        const std::optional<int> material = MaterialOfRowItem(list, item);
+        // A heading is no material: the list shows the element's own again.
+        if (!material) {
+          list->setCurrentIndex(RowItemOf(list, Model.budget.elements[k].material));
+        } else {
+          static_cast<void>(ChooseMaterial(k, *material));
+        }
+      });
       head->addWidget(row->material);
     }
     const auto button = [&](const char* text, const std::string& what, auto action) {
@@ -544,7 +582,7 @@ bool TDispersionBudgetForm::SwitchElement(std::size_t k, bool on) {
 bool TDispersionBudgetForm::ChooseMaterial(std::size_t k, int material) {
   if (!TakeModelChange([this, k, material] { return Model.SetMaterial(k, material) && Model.Sound(); })) {
     if (k < rows_.size() && rows_[k]->material != nullptr) {
-      rows_[k]->material->setCurrentIndex(Model.budget.elements[k].material);
+      rows_[k]->material->setCurrentIndex(RowItemOf(rows_[k]->material, Model.budget.elements[k].material));
     }
     return false;
   }

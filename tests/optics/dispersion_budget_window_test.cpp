@@ -8,16 +8,21 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "fields/material_catalog.hpp"
 #include "optics_window_fixture.hpp"
+#include "physics/budget_materials.hpp"
 
 namespace korvalin::optics {
 namespace {
@@ -231,6 +236,55 @@ TEST_F(DispersionBudgetWindow, TheListComesBackFromTheRememberedWork) {
   EXPECT_EQ(Output("elements"), QStringLiteral("1 glass CaF2 off, 2 fixed"));
   EXPECT_EQ(Text(kPeakRatio).isEmpty(), false);
   EXPECT_EQ(Text(kOutputTimeBandwidth).isEmpty(), false);
+}
+
+}  // namespace
+}  // namespace korvalin::optics
+
+namespace korvalin::optics {
+namespace {
+
+class DispersionBudgetUserGlasses : public DispersionBudgetWindow {
+ protected:
+  void SetUp() override {
+    DispersionBudgetWindow::SetUp();
+    // The coefficients of N-BK7 (Schott) under a name of the user's own.
+    QFile file(folder.filePath(QStringLiteral("materials.lst")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "\"my BK7\" 1.03961212 0.00600069867 0.231792344 0.0200179144 1.01046945 103.560653 0.3 2.5 Schott 2017\n");
+    file.close();
+    fields::ReloadMaterials(file.fileName().toStdString());
+    form = &Open<TDispersionBudgetForm>();
+  }
+  void TearDown() override {
+    DispersionBudgetWindow::TearDown();
+    fields::ReloadMaterials(folder.filePath(QStringLiteral("none")).toStdString());
+    physics::SetBudgetUserGlasses({});
+  }
+  QTemporaryDir folder;
+};
+
+TEST_F(DispersionBudgetUserGlasses, TheUsersGlassesFollowTheLibraryInTheGlassAndPrismLists) {
+  ASSERT_EQ(Run("add", "glass my BK7 10 mm"), "");
+  EXPECT_EQ(Text(kTotalGdd), QStringLiteral("446.51797")) << "N-BK7's GDD";
+  ASSERT_EQ(Run("add", "prism-pair my BK7 brewster 300 mm 5 mm double"), "");
+  EXPECT_EQ(Output("elements"), QStringLiteral("1 glass my BK7, 2 prism-pair my BK7"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the rows before the last
+  auto* list = Find<QComboBox>("Element1Material");
+  const int heading = list->findText(QStringLiteral("— your glasses (materials.lst) —"));
+  ASSERT_GT(heading, 5);
+  EXPECT_EQ(list->currentIndex(), heading + 1);
+  EXPECT_EQ(list->itemData(heading + 1, Qt::ToolTipRole).toString(),
+            QStringLiteral("my BK7: Schott 2017, 0.3 to 2.5 µm, relative to air"));
+  // A pick of the built-in BK7 by the keys, then of a heading, which is no material.
+  list->setFocus();
+  QTest::keyClicks(list, QStringLiteral("BK"));
+  EXPECT_EQ(Output("elements"), QStringLiteral("1 glass BK7, 2 prism-pair my BK7"));
+  list->setCurrentIndex(heading);
+  Q_EMIT list->activated(heading);
+  EXPECT_EQ(list->currentText(), QStringLiteral("BK7"));
+  EXPECT_EQ(Output("elements"), QStringLiteral("1 glass BK7, 2 prism-pair my BK7"));
 }
 
 }  // namespace
