@@ -393,7 +393,9 @@ FOD&middot;&Delta;&omega;<sup>4</sup>/24.</li>
 spectrum is sech<sup>2</sup> too) with the initial GDD, times exp(i&phi;(&omega;)) of all elements, each phase
 computed whole, not as a series; one radix-2 transform to time, on a grid of 32 samples per transform-limited
 FWHM that spans the group delays of the spectrum twice, so the FWHM (between the outermost half-maximum
-crossings) is right to better than 0.1 %. The peak power ratio is the output's peak over the input's (the same
+crossings) is right to better than 0.1 %. A pulse that comes out long is transformed on a grid four times
+coarser, and its FWHM and peak measured on the fine grid's samples, computed from the spectrum where the
+crossings and the peak lie: the same figures in about a third of the time. The peak power ratio is the output's peak over the input's (the same
 energy), the time-bandwidth product the output FWHM times &Delta;&nu;. <b>solve</b> on a grating or prism pair
 (the driver's solve K, or solve K insertion for a prism pair's insertion) sets its separation so that the total
 GDD, the initial GDD included, is zero, and leaves the TOD and the duration it reaches. Ctrl+Z (the menu bar's

@@ -77,10 +77,15 @@ std::string_view BudgetMaterialSource(int material) {
 }
 
 double BudgetMaterialIndex(int material, double vacuumWavelength) {
-  if (material < 0 || material >= BudgetMaterialCount()) return std::numeric_limits<double>::quiet_NaN();
+  // Asked at every sample of a spectrum: the built-in glasses and the library first.
+  if (material >= 0 && material < kBuiltInCount) {
+    return kGlassIndices[static_cast<std::size_t>(material)](vacuumWavelength);
+  }
+  if (material >= kBuiltInCount && material < BudgetUserGlassesStart()) {
+    return FormulaIndex(kMaterialLibrary[static_cast<std::size_t>(material - kBuiltInCount)].formula, vacuumWavelength);
+  }
   if (const Material* glass = UserGlass(material)) return glass->Index(vacuumWavelength);
-  if (material < kBuiltInCount) return kGlassIndices[static_cast<std::size_t>(material)](vacuumWavelength);
-  return FormulaIndex(kMaterialLibrary[static_cast<std::size_t>(material - kBuiltInCount)].formula, vacuumWavelength);
+  return std::numeric_limits<double>::quiet_NaN();
 }
 
 std::optional<int> FindBudgetMaterial(std::string_view name) {
