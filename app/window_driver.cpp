@@ -66,7 +66,7 @@ std::string Usage() {
          "    table FILE      write the window's fields to FILE: .md (Markdown) or .tsv (tab-separated)\n"
          "  and a window's own commands, such as the dispersion budget's\n"
          "    add KIND ...    add an element: glass, mirrors, grating-pair, prism-pair, fixed\n"
-         "    remove K, move K J, off K, on K, solve K [insertion]\n";
+         "    remove K, move K J, off K, on K, solve K [insertion], undo, redo\n";
 }
 
 // What Qt says when it runs without a display, on every run: no news to the script's user.

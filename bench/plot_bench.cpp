@@ -1,7 +1,8 @@
 // Cost of an optics window's plot after a field change, on Qt's offscreen platform: the curves
 // alone; the commit and the next frame with the plot hidden (the reference) and shown; the commit
 // with the whole pane painted, as when the window comes to the front; and a chart of one short line
-// painted whole, the fixed cost of a chart.
+// painted whole, the fixed cost of a chart. The dispersion budget is measured also with ten
+// elements, its first element's thickness changed.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QtCharts/QChartView>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "charts/plot_pane.hpp"
@@ -33,15 +35,57 @@ struct Subject {
   std::unique_ptr<OpticsWindow> window;
   QString low;
   QString high;
+  int field = kVariedField;
 };
 
-Subject Open(const korvalin::optics::OpticsWindowRow& row, bool showPlot) {
+// The window's own commands that set it up before it is measured, and the field then varied.
+struct Setup {
+  std::vector<std::pair<const char*, const char*>> commands;
+  int field = kVariedField;
+};
+
+// Ten elements and a fused silica prism pair solved for zero GDD: the pulse leaves near its limit.
+const Setup kCompensatedBudget = {{{"add", "glass BK7 3 mm"},
+                                   {"add", "glass sapphire (o) 2 mm"},
+                                   {"add", "glass fused silica 5 mm"},
+                                   {"add", "glass CaF2 2 mm"},
+                                   {"add", "glass fused silica 1 mm"},
+                                   {"add", "mirrors 6 -40 fs^2"},
+                                   {"add", "glass BK7 2 mm"},
+                                   {"add", "glass BBO (o) 0.5 mm"},
+                                   {"add", "prism-pair fused silica brewster 500 mm 4 mm double"},
+                                   {"add", "fixed 20 fs^2"},
+                                   {"solve", "9"}},
+                                  12};
+// Ten glasses of 2 mm without compressor: the pulse leaves sixty times as long.
+const Setup kUncompensatedBudget = {{{"add", "glass BK7 2 mm"},
+                                     {"add", "glass fused silica 2 mm"},
+                                     {"add", "glass F2 2 mm"},
+                                     {"add", "glass SF10 2 mm"},
+                                     {"add", "glass SF11 2 mm"},
+                                     {"add", "glass BK7 2 mm"},
+                                     {"add", "glass fused silica 2 mm"},
+                                     {"add", "glass F2 2 mm"},
+                                     {"add", "glass SF10 2 mm"},
+                                     {"add", "glass SF11 2 mm"}},
+                                    12};
+
+struct Case {
+  const korvalin::optics::OpticsWindowRow* row;
+  const Setup* setup;
+};
+
+Subject Open(const korvalin::optics::OpticsWindowRow& row, bool showPlot, const Setup* setup = nullptr) {
   Subject subject{row.create({}), {}, {}};
+  if (setup != nullptr) {
+    for (const auto& [verb, rest] : setup->commands) static_cast<void>(subject.window->RunOwnCommand(verb, rest));
+    subject.field = setup->field;
+  }
   subject.window->show();
   if (showPlot) subject.window->PlotItem()->setChecked(true);
   QApplication::processEvents();
   // The value as the field shows it, in its unit.
-  const korvalin::fields::TLinkedField& field = subject.window->FieldAt(kVariedField);
+  const korvalin::fields::TLinkedField& field = subject.window->FieldAt(subject.field);
   const double value = field.Shown();
   subject.low = QString::number(value, 'g', 17);
   subject.high = QString::number(value * 1.05, 'g', 17);
@@ -64,16 +108,16 @@ void PaintWhole(QWidget& pane) {
 
 void Commit(Subject& subject, bool high) {
   static_cast<void>(
-      korvalin::fields::TypeIntoField(*subject.window, kVariedField, high ? subject.high : subject.low, true));
+      korvalin::fields::TypeIntoField(*subject.window, subject.field, high ? subject.high : subject.low, true));
 }
 
-void Curves(benchmark::State& state, const korvalin::optics::OpticsWindowRow* row) {
-  Subject subject = Open(*row, false);
+void Curves(benchmark::State& state, Case c) {
+  Subject subject = Open(*c.row, false, c.setup);
   for (auto _ : state) benchmark::DoNotOptimize(subject.window->Plots());
 }
 
-void CommitWithoutPlot(benchmark::State& state, const korvalin::optics::OpticsWindowRow* row) {
-  Subject subject = Open(*row, false);
+void CommitWithoutPlot(benchmark::State& state, Case c) {
+  Subject subject = Open(*c.row, false, c.setup);
   bool high = false;
   for (auto _ : state) {
     Commit(subject, high = !high);
@@ -81,8 +125,8 @@ void CommitWithoutPlot(benchmark::State& state, const korvalin::optics::OpticsWi
   }
 }
 
-void CommitAndRedraw(benchmark::State& state, const korvalin::optics::OpticsWindowRow* row) {
-  Subject subject = Open(*row, true);
+void CommitAndRedraw(benchmark::State& state, Case c) {
+  Subject subject = Open(*c.row, true, c.setup);
   bool high = false;
   for (auto _ : state) {
     Commit(subject, high = !high);
@@ -90,8 +134,8 @@ void CommitAndRedraw(benchmark::State& state, const korvalin::optics::OpticsWind
   }
 }
 
-void CommitAndPaintWhole(benchmark::State& state, const korvalin::optics::OpticsWindowRow* row) {
-  Subject subject = Open(*row, true);
+void CommitAndPaintWhole(benchmark::State& state, Case c) {
+  Subject subject = Open(*c.row, true, c.setup);
   bool high = false;
   for (auto _ : state) {
     Commit(subject, high = !high);
@@ -128,16 +172,23 @@ int main(int argc, char** argv) {
   {
     QApplication app(argc, argv);
     benchmark::RegisterBenchmark("reference_chart", ReferenceChart)->Unit(benchmark::kMillisecond);
+    const auto measure = [](const std::string& name, Case c) {
+      benchmark::RegisterBenchmark((name + "/curves").c_str(), Curves, c)->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark((name + "/commit_and_next_frame_plot_hidden").c_str(), CommitWithoutPlot, c)
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark((name + "/commit_and_next_frame").c_str(), CommitAndRedraw, c)
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark((name + "/commit_and_whole_pane_painted").c_str(), CommitAndPaintWhole, c)
+          ->Unit(benchmark::kMillisecond);
+    };
     for (const auto& row : korvalin::optics::OpticsWindowRows()) {
       if (!row.create({})->PlotItem()) continue;
       const std::string name(row.name);
-      benchmark::RegisterBenchmark((name + "/curves").c_str(), Curves, &row)->Unit(benchmark::kMillisecond);
-      benchmark::RegisterBenchmark((name + "/commit_and_next_frame_plot_hidden").c_str(), CommitWithoutPlot, &row)
-          ->Unit(benchmark::kMillisecond);
-      benchmark::RegisterBenchmark((name + "/commit_and_next_frame").c_str(), CommitAndRedraw, &row)
-          ->Unit(benchmark::kMillisecond);
-      benchmark::RegisterBenchmark((name + "/commit_and_whole_pane_painted").c_str(), CommitAndPaintWhole, &row)
-          ->Unit(benchmark::kMillisecond);
+      measure(name, {&row, nullptr});
+      if (name == "dispersion-budget") {
+        measure(name + "-compensated-ten-elements", {&row, &kCompensatedBudget});
+        measure(name + "-uncompensated-ten-glasses", {&row, &kUncompensatedBudget});
+      }
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -747,6 +747,7 @@ QStringList OpticsWindow::ReplayWork(std::span<const WorkStep> steps) {
       ReplayOwnStep(step);
     }
   }
+  WorkReplayed();
   return skipped;
 }
 

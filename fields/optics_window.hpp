@@ -223,6 +223,8 @@ class OpticsWindow : public QMainWindow {
   // A step of the window's own in the work it replays (one ReplayWork does not know); the
   // default knows none.
   virtual void ReplayOwnStep(const WorkStep& /*step*/) {}
+  // After ReplayWork did every step again: the state the window's own history starts from.
+  virtual void WorkReplayed() {}
 
  public:
   // A command of the window's own for scripts ("add glass BK7 10 mm"): nothing where the window

@@ -24,7 +24,8 @@ pulse and its spectral FWHM &Delta;&lambda; = &lambda;<sub>0</sub><sup>2</sup>K/
 d<sup>2</sup>&phi;/d&omega;<sup>2</sup>, TOD and FOD (third and fourth derivatives) at &omega;<sub>0</sub> are
 shown for the element and summed for all that are switched on;</li>
 <li>glass or crystal of thickness L (times the passes): &phi; = n(&omega;)&omega;L/c<sub>0</sub>, from the index
-formula itself;</li>
+formula itself; the material (of a prism pair too) is one of the five glasses, the library's or your own from
+materials.lst, as in the refraction window's list;</li>
 <li>mirrors: the bounces times the GDD and TOD given per bounce;</li>
 <li>grating pair (E. B. Treacy 1969) of d = 1/(lines per mm), incidence &gamma;, perpendicular separation G of
 the faces: the first order leaves at sin &theta; = &lambda;/d &minus; sin &gamma;, &phi; = (&omega;/c<sub>0</sub>)G
@@ -44,11 +45,15 @@ FOD&middot;&Delta;&omega;<sup>4</sup>/24.</li>
 spectrum is sech<sup>2</sup> too) with the initial GDD, times exp(i&phi;(&omega;)) of all elements, each phase
 computed whole, not as a series; one radix-2 transform to time, on a grid of 32 samples per transform-limited
 FWHM that spans the group delays of the spectrum twice, so the FWHM (between the outermost half-maximum
-crossings) is right to better than 0.1 %. The peak power ratio is the output's peak over the input's (the same
+crossings) is right to better than 0.1 %. A pulse that comes out long is transformed on a grid four times
+coarser, and its FWHM and peak measured on the fine grid's samples, computed from the spectrum where the
+crossings and the peak lie: the same figures in about a third of the time. The peak power ratio is the output's peak over the input's (the same
 energy), the time-bandwidth product the output FWHM times &Delta;&nu;. <b>solve</b> on a grating or prism pair
 (the driver's solve K, or solve K insertion for a prism pair's insertion) sets its separation so that the total
-GDD, the initial GDD included, is zero, and leaves the TOD and the duration it reaches; Ctrl+Z takes the last
-solve back.</p>
+GDD, the initial GDD included, is zero, and leaves the TOD and the duration it reaches. Ctrl+Z (the menu bar's
+undo) takes back each change of the budget in turn, a solve as a typed value, an element added, removed, moved,
+switched or given a material; Ctrl+Shift+Z or Ctrl+Y makes it again. A field with typed text not yet committed
+takes back its own text first.</p>
 <p>Conventions: positive GDD is normal dispersion (the red part of the spectrum ahead); a compressor's GDD is
 negative. Group delays of the pairs are those between their entrance and the plane across the outgoing beam.
 Assumptions: linear propagation, collimated beams, no spatial chirp, and for a single pass through a pair the

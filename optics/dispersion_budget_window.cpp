@@ -3,16 +3,18 @@
 #include "optics/dispersion_budget_window.hpp"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <charconv>
@@ -20,6 +22,7 @@
 
 #include "fields/core/number_text.hpp"
 #include "fields/core/unit_tables.hpp"
+#include "fields/material_catalog.hpp"
 #include "physics/budget_materials.hpp"
 #include "physics/dispersion_budget_curves.hpp"
 
@@ -163,6 +166,34 @@ std::optional<int> MaterialAt(const std::vector<std::string_view>& words, std::s
   return std::nullopt;
 }
 
+// The budget's material an item of an element's list shows: the five built-in glasses first,
+// then the catalogue (the library and the user's glasses) under its headings; nothing for a heading.
+std::optional<int> MaterialOfRowItem(const QComboBox* box, int item) {
+  if (item < 0) return std::nullopt;
+  if (item < physics::kBudgetBuiltInCount) return item;
+  const physics::Material* material = fields::MaterialOfItem(box, item);
+  if (material == nullptr) return std::nullopt;
+  return physics::kBudgetBuiltInCount + static_cast<int>(material - fields::Materials().materials.data());
+}
+
+// The item of an element's list that shows the material; -1 for none.
+int RowItemOf(const QComboBox* box, int material) {
+  if (material < physics::kBudgetBuiltInCount) return material;
+  for (int item = physics::kBudgetBuiltInCount; item < box->count(); ++item) {
+    if (MaterialOfRowItem(box, item) == material) return item;
+  }
+  return -1;
+}
+
+// The budget's materials after the library: the user's glasses of the catalogue.
+void TakeUserGlasses() {
+  const std::vector<physics::Material>& catalogue = fields::Materials().materials;
+  const auto library = static_cast<std::ptrdiff_t>(physics::BudgetUserGlassesStart() - physics::kBudgetBuiltInCount);
+  physics::SetBudgetUserGlasses(library < static_cast<std::ptrdiff_t>(catalogue.size())
+                                    ? std::vector<physics::Material>(catalogue.begin() + library, catalogue.end())
+                                    : std::vector<physics::Material>());
+}
+
 }  // namespace
 
 struct TDispersionBudgetForm::ElementRow {
@@ -175,13 +206,17 @@ TDispersionBudgetForm::TDispersionBudgetForm(const fields::WindowContext& contex
     : OpticsWindow(fields::EvaluationFallback::Zero, context, parent) {
   setObjectName(QStringLiteral("DispersionBudgetForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
+  TakeUserGlasses();
   BindModel(Model);
   CreateFields("dispersion-budget", kRows, Fields);
   createWidgets();
   CreatePlotPane();
+  CreateUndoItems();
   SetStartValues({{physics::kBudgetWavelength, 800}, {physics::kBudgetDuration, 10}, {physics::kBudgetChirp, 0}});
   ShowAll();
   CreateHelpItem(kName);
+  history_.Reset(Model.budget);
+  EnableUndoItems();
 }
 
 TDispersionBudgetForm::~TDispersionBudgetForm() = default;
@@ -257,9 +292,95 @@ void TDispersionBudgetForm::createWidgets() {
   faultLabel_->setWordWrap(true);
   layout->addWidget(faultLabel_);
   layout->addStretch();
+}
 
-  auto* undo = new QShortcut(QKeySequence::Undo, this);
-  connect(undo, &QShortcut::activated, this, [this] { static_cast<void>(UndoSolve()); });
+namespace {
+
+const QList<QKeySequence> kUndoKeys = {QKeySequence(Qt::CTRL | Qt::Key_Z)};
+const QList<QKeySequence> kRedoKeys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                       QKeySequence(Qt::CTRL | Qt::Key_Y)};
+
+bool IsHistoryKey(const QKeyEvent& key) {
+  const QKeySequence pressed(key.keyCombination());
+  return kUndoKeys.contains(pressed) || kRedoKeys.contains(pressed);
+}
+
+}  // namespace
+
+void TDispersionBudgetForm::CreateUndoItems() {
+  // A top-level item of a menu bar shows no key of its own, so its caption names it.
+  undoItem_ = menuBar()->addAction(QStringLiteral("undo (Ctrl+Z)"));
+  undoItem_->setObjectName(QStringLiteral("UndoItem"));
+  undoItem_->setShortcuts(kUndoKeys);
+  undoItem_->setToolTip(QStringLiteral("Take back the last change of the budget (Ctrl+Z)"));
+  connect(undoItem_, &QAction::triggered, this, [this] { static_cast<void>(Undo()); });
+  redoItem_ = menuBar()->addAction(QStringLiteral("redo (Ctrl+Shift+Z)"));
+  redoItem_->setObjectName(QStringLiteral("RedoItem"));
+  redoItem_->setShortcuts(kRedoKeys);
+  redoItem_->setToolTip(QStringLiteral("Make the change taken back again (Ctrl+Shift+Z or Ctrl+Y)"));
+  connect(redoItem_, &QAction::triggered, this, [this] { static_cast<void>(Redo()); });
+}
+
+bool TDispersionBudgetForm::eventFilter(QObject* watched, QEvent* event) {
+  // A field edit keeps Ctrl+Z for its own text while that has changes not yet committed; once
+  // committed the key goes to the window's items.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit != nullptr && !edit->isModified() && IsHistoryKey(*static_cast<QKeyEvent*>(event))) return true;
+  }
+  return OpticsWindow::eventFilter(watched, event);
+}
+
+void TDispersionBudgetForm::Record() {
+  if (grouping_) return;
+  if (history_.Commit(Model.budget)) EnableUndoItems();
+}
+
+void TDispersionBudgetForm::EnableUndoItems() {
+  undoItem_->setEnabled(history_.CanUndo());
+  redoItem_->setEnabled(history_.CanRedo());
+}
+
+void TDispersionBudgetForm::Restore(const physics::DispersionBudget& state) {
+  const physics::EnteringPulse before = Model.budget.pulse;
+  Model.budget = state;
+  Model.Compute();
+  ComboBox1->setCurrentIndex(state.pulse.shape == physics::PulseShape::Sech2 ? 1 : 0);
+  RebuildRows();
+  // The remembered work follows: the entering pulse's fields that changed, the shape, the list.
+  const std::array<std::pair<int, bool>, 3> inputs = {{
+      {physics::kBudgetWavelength, before.wavelength != state.pulse.wavelength},
+      {physics::kBudgetDuration, before.duration != state.pulse.duration},
+      {physics::kBudgetChirp, before.chirp != state.pulse.chirp},
+  }};
+  for (const auto& [index, changed] : inputs) {
+    if (!changed) continue;
+    const fields::TLinkedField& field = FieldAt(index);
+    NoteWork("field " + std::to_string(index), fields::FieldStepValue(field.SelectedUnit(), field.Value()));
+  }
+  if (before.shape != state.pulse.shape)
+    NoteWork(fields::ChoiceTarget("shape"), ComboBox1->currentText().toStdString());
+  NoteElements();
+  solved_ = false;
+  solvedText_.clear();
+  EnableUndoItems();
+}
+
+bool TDispersionBudgetForm::Undo() {
+  const std::optional<physics::DispersionBudget> state = history_.Undo();
+  if (state) Restore(*state);
+  return state.has_value();
+}
+
+bool TDispersionBudgetForm::Redo() {
+  const std::optional<physics::DispersionBudget> state = history_.Redo();
+  if (state) Restore(*state);
+  return state.has_value();
+}
+
+void TDispersionBudgetForm::WorkReplayed() {
+  history_.Reset(Model.budget);
+  EnableUndoItems();
 }
 
 void TDispersionBudgetForm::RebuildRows() {
@@ -332,12 +453,20 @@ void TDispersionBudgetForm::RebuildRows() {
       row->material->setObjectName(QString::fromStdString("Element" + number + "Material"));
       row->material->setAccessibleName(QString::fromStdString("element " + number + " material"));
       row->material->view()->setAccessibleName(row->material->accessibleName());
-      for (int m = 0; m < physics::BudgetMaterialCount(); ++m) {
+      for (int m = 0; m < physics::kBudgetBuiltInCount; ++m) {
         row->material->addItem(QString::fromUtf8(physics::BudgetMaterialName(m)));
       }
-      row->material->setCurrentIndex(e.material);
-      connect(row->material, &QComboBox::activated, this,
-              [this, k](int item) { static_cast<void>(ChooseMaterial(k, item)); });
+      fields::AddMaterialItems(row->material);
+      row->material->setCurrentIndex(RowItemOf(row->material, e.material));
+      connect(row->material, &QComboBox::activated, this, [this, k, list = row->material](int item) {
+        const std::optional<int> material = MaterialOfRowItem(list, item);
+        // A heading is no material: the list shows the element's own again.
+        if (!material) {
+          list->setCurrentIndex(RowItemOf(list, Model.budget.elements[k].material));
+        } else {
+          static_cast<void>(ChooseMaterial(k, *material));
+        }
+      });
       head->addWidget(row->material);
     }
     const auto button = [&](const char* text, const std::string& what, auto action) {
@@ -398,6 +527,8 @@ void TDispersionBudgetForm::ModelTaken(int index) {
   if (index >= physics::kBudgetFixedCount) NoteElements();
   solved_ = false;
   solvedText_.clear();
+  FieldEdit(index)->setModified(false);
+  Record();
 }
 
 QString TDispersionBudgetForm::RefusalNote(int index) const {
@@ -409,6 +540,7 @@ bool TDispersionBudgetForm::AddElement(const BudgetElement& element) {
   if (!TakeModelChange([this, &element] { return Model.Add(element) && Model.Sound(); })) return false;
   RebuildRows();
   NoteElements();
+  Record();
   return true;
 }
 
@@ -421,6 +553,7 @@ bool TDispersionBudgetForm::TakeListChange(const std::function<bool()>& change) 
   }
   RebuildRows();
   NoteElements();
+  Record();
   return true;
 }
 
@@ -442,25 +575,26 @@ bool TDispersionBudgetForm::SwitchElement(std::size_t k, bool on) {
   }
   ShowAll();
   NoteElements();
+  Record();
   return true;
 }
 
 bool TDispersionBudgetForm::ChooseMaterial(std::size_t k, int material) {
   if (!TakeModelChange([this, k, material] { return Model.SetMaterial(k, material) && Model.Sound(); })) {
     if (k < rows_.size() && rows_[k]->material != nullptr) {
-      rows_[k]->material->setCurrentIndex(Model.budget.elements[k].material);
+      rows_[k]->material->setCurrentIndex(RowItemOf(rows_[k]->material, Model.budget.elements[k].material));
     }
     return false;
   }
   ShowAll();
   NoteElements();
+  Record();
   return true;
 }
 
 std::string TDispersionBudgetForm::SolveElement(std::size_t k, physics::SolveFor target) {
   const std::optional<physics::SolvedBudget> solved = physics::SolveCompressor(Model.budget, k, target);
   if (!solved) return "no setting of element " + std::to_string(k + 1) + " brings the total GDD to zero";
-  const std::vector<BudgetElement> before = Model.budget.elements;
   if (!TakeModelChange([this, k, target, &solved] {
         BudgetElement& e = Model.budget.elements[k];
         (target == physics::SolveFor::Separation ? e.separation : e.insertion) = solved->value;
@@ -470,9 +604,9 @@ std::string TDispersionBudgetForm::SolveElement(std::size_t k, physics::SolveFor
       })) {
     return "the solved setting of element " + std::to_string(k + 1) + " leaves the pulse too long to compute";
   }
-  beforeSolve_ = before;
   RebuildRows();
   NoteElements();
+  Record();
   solved_ = true;
   // What the solve reached, until the next change: the setting, the TOD left and the duration.
   solvedText_ =
@@ -485,20 +619,6 @@ std::string TDispersionBudgetForm::SolveElement(std::size_t k, physics::SolveFor
   return {};
 }
 
-bool TDispersionBudgetForm::UndoSolve() {
-  if (!solved_) return false;
-  if (!TakeListChange([this] {
-        Model.budget.elements = beforeSolve_;
-        Model.Compute();
-        return true;
-      })) {
-    return false;
-  }
-  solved_ = false;
-  solvedText_.clear();
-  return true;
-}
-
 void TDispersionBudgetForm::ComboBox1Change(int item) {
   const physics::PulseShape shape = item == 1 ? physics::PulseShape::Sech2 : physics::PulseShape::Gaussian;
   if (!TakeModelChange([this, shape] {
@@ -509,6 +629,7 @@ void TDispersionBudgetForm::ComboBox1Change(int item) {
     return;
   }
   ShowAll();
+  Record();
 }
 
 // The list as one step of work: per element its kind, switch, material and every input, exact.
@@ -597,13 +718,20 @@ std::string TDispersionBudgetForm::AddFromWords(std::string_view rest) {
   // Passes are given as single or double for the pairs, not as a value.
   const std::size_t typed = inputs.size() - (*kind == ElementKind::GratingPair || *kind == ElementKind::PrismPair);
   if (values.size() > typed) return "too many values for " + std::string(words[0]);
-  if (!AddElement(element)) return "the budget refuses this element";
-  const int first = Model.FirstField(Model.budget.elements.size() - 1);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    QLineEdit* edit = FieldEdit(first + static_cast<int>(i));
-    edit->setText(QString::fromStdString(values[i]));
-    Edit1Change(edit);
+  // The element and its values are one step of the history.
+  grouping_ = true;
+  const bool added = AddElement(element);
+  if (added) {
+    const int first = Model.FirstField(Model.budget.elements.size() - 1);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      QLineEdit* edit = FieldEdit(first + static_cast<int>(i));
+      edit->setText(QString::fromStdString(values[i]));
+      Edit1Change(edit);
+    }
   }
+  grouping_ = false;
+  if (!added) return "the budget refuses this element";
+  Record();
   return {};
 }
 
@@ -650,7 +778,8 @@ std::optional<std::string> TDispersionBudgetForm::RunOwnCommand(std::string_view
     RebuildRows();
     return std::string();
   }
-  if (verb == "undo") return UndoSolve() ? std::string() : std::string("no solve to undo");
+  if (verb == "undo") return Undo() ? std::string() : std::string("nothing to undo");
+  if (verb == "redo") return Redo() ? std::string() : std::string("nothing to redo");
   return std::nullopt;
 }
 

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "fields/core/help_section.hpp"
+#include "fields/core/undo_history.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_context.hpp"
 #include "physics/budget_form_model.hpp"
 
+class QAction;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -40,8 +42,8 @@ class TDispersionBudgetForm final : public fields::OpticsWindow {
   // The window's tool-bar picture (dispersion_budget_icon.cpp).
   static void PaintIcon(QPainter& p);
 
-  // add KIND ..., remove K, move K J, off K, on K, solve K [insertion], material K NAME, undo;
-  // elements count from 1.
+  // add KIND ..., remove K, move K J, off K, on K, solve K [insertion], material K NAME, undo,
+  // redo; elements count from 1.
   [[nodiscard]] std::optional<std::string> RunOwnCommand(std::string_view verb, std::string_view rest) override;
   // shape; elements: one entry per element; faults: what keeps an element from a phase; solved:
   // what the last solve reached, until the next change.
@@ -57,14 +59,22 @@ class TDispersionBudgetForm final : public fields::OpticsWindow {
   bool ChooseMaterial(std::size_t k, int material);
   // The compressor's separation (or insertion) for zero total GDD; empty on success, else why not.
   std::string SolveElement(std::size_t k, physics::SolveFor target);
-  // Takes back the last solve; false when there is none.
-  bool UndoSolve();
+  // Each committed change of the budget (a field, the shape, an element added, removed, moved,
+  // switched or given a material, a solve) taken back one by one, and done again; false when
+  // there is nothing to take back or do again.
+  bool Undo();
+  bool Redo();
+  // The menu bar's "undo" (Ctrl+Z) and "redo" (Ctrl+Shift+Z, Ctrl+Y) items.
+  [[nodiscard]] QAction* UndoItem() const { return undoItem_; }
+  [[nodiscard]] QAction* RedoItem() const { return redoItem_; }
   void ComboBox1Change(int item);
 
   [[nodiscard]] const physics::BudgetFieldModel& Budget() const { return Model; }
 
  protected:
   void ReplayOwnStep(const fields::WorkStep& step) override;
+  void WorkReplayed() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   [[nodiscard]] QString RefusalNote(int index) const override;
   void ModelTaken(int index) override;
 
@@ -78,6 +88,12 @@ class TDispersionBudgetForm final : public fields::OpticsWindow {
   // A change of the list itself (its length or order): kept when the budget is sound after it.
   bool TakeListChange(const std::function<bool()>& change);
   [[nodiscard]] std::string AddFromWords(std::string_view rest);
+  void CreateUndoItems();
+  // The budget as it now is, a step of the history when it changed.
+  void Record();
+  // The budget taken back to a state of the history, its rows, fields and remembered work with it.
+  void Restore(const physics::DispersionBudget& state);
+  void EnableUndoItems();
 
   physics::BudgetFieldModel Model;
   std::array<fields::OpticsField, physics::kBudgetFixedCount> Fields;
@@ -85,7 +101,11 @@ class TDispersionBudgetForm final : public fields::OpticsWindow {
   std::vector<std::unique_ptr<ElementRow>> rows_;
   // Strings the element rows' tables point into while their fields are made.
   std::vector<std::string> rowTexts_;
-  std::vector<physics::BudgetElement> beforeSolve_;
+  fields::UndoHistory<physics::DispersionBudget> history_;
+  // While one command makes several changes (add with its values), they are one step.
+  bool grouping_ = false;
+  QAction* undoItem_ = nullptr;
+  QAction* redoItem_ = nullptr;
   bool solved_ = false;
   QString solvedText_;
   QComboBox* ComboBox1 = nullptr;

@@ -32,6 +32,8 @@ struct BudgetElement {
   bool brewster = true;      // prism pair: cut for Brewster's angle at the centre wavelength
   double apexAngle = 60 * std::numbers::pi / 180;  // prism pair, rad, when not cut for Brewster
   double insertion = 0;  // prism pair: glass path of the centre wavelength through both prisms, m
+
+  friend bool operator==(const BudgetElement&, const BudgetElement&) = default;
 };
 
 // Why an element has no phase at the centre wavelength.

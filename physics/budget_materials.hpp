@@ -1,13 +1,22 @@
 // The materials a dispersion budget's glasses and prism pairs are made of: the five built-in
-// glasses, then the materials library, each found by its name.
+// glasses, then the materials library, then the user's own glasses, each found by its name.
 #pragma once
 
 #include <optional>
 #include <string_view>
+#include <vector>
+
+#include "physics/material.hpp"
 
 namespace korvalin::physics {
 
-// The count of materials: the five built-in glasses and the library's rows.
+// The user's own glasses, after the library's rows, in place of those given before (none at first).
+void SetBudgetUserGlasses(std::vector<Material> glasses);
+// Where the library's rows start and the user's glasses start among the materials.
+inline constexpr int kBudgetBuiltInCount = 5;
+[[nodiscard]] int BudgetUserGlassesStart();
+
+// The count of materials: the five built-in glasses, the library's rows and the user's glasses.
 [[nodiscard]] int BudgetMaterialCount();
 // The material's name as the lists show it ("BK7", "fused silica", "CaF2", ...); empty outside.
 [[nodiscard]] std::string_view BudgetMaterialName(int material);

@@ -31,6 +31,8 @@ struct DispersionBudget {
   [[nodiscard]] BudgetOutcome Compute() const;
   // The dispersion alone, without propagating the pulse.
   [[nodiscard]] BudgetOutcome Dispersion() const;
+
+  friend bool operator==(const DispersionBudget&, const DispersionBudget&) = default;
 };
 
 // What a compressor is set to bring the total GDD (the initial chirp included) to zero.

@@ -15,6 +15,8 @@ struct EnteringPulse {
   double duration = 10e-15;                 // FWHM of the transform-limited pulse, s
   PulseShape shape = PulseShape::Gaussian;  // gaussian or sech²
   double chirp = 0;                         // an initial GDD, s²
+
+  friend bool operator==(const EnteringPulse&, const EnteringPulse&) = default;
 };
 
 // The time-bandwidth product of the shape's transform-limited pulse (sech² or else gaussian).

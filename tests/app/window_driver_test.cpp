@@ -605,6 +605,31 @@ TEST_F(DriverScript, DispersionBudgetAddsMovesSwitchesAndSolvesElements) {
   EXPECT_TRUE(Has(other.err, "korvalin: line 1: unknown command 'add'")) << other.err;
 }
 
+TEST_F(DriverScript, DispersionBudgetUndoesAndRedoesEachChangeOfAScript) {
+  const Outcome run = DriveWindow("dispersion-budget",
+                                  "add glass BK7 10 mm\n"
+                                  "set 2 12\n"
+                                  "add mirrors 4 -50 fs^2\n"
+                                  "undo\n"
+                                  "print\n"
+                                  "undo\n"
+                                  "print\n"
+                                  "redo\n"
+                                  "redo\n"
+                                  "print\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  // The mirrors taken back, then the typed duration; both made again.
+  const std::size_t first = run.out.find("elements\t1 glass BK7\n");
+  const std::size_t second = run.out.find("2\t10\tfs", first);
+  const std::size_t third = run.out.find("elements\t1 glass BK7, 2 mirrors", second);
+  EXPECT_NE(first, std::string::npos) << run.out;
+  EXPECT_NE(second, std::string::npos) << run.out;
+  EXPECT_NE(third, std::string::npos) << run.out;
+  EXPECT_TRUE(Has(run.out, "2\t12\tfs")) << run.out;
+  const Outcome nothing = DriveWindow("dispersion-budget", "undo\n");
+  EXPECT_TRUE(Has(nothing.err, "korvalin: line 1: nothing to undo")) << nothing.err;
+}
+
 TEST_F(DriverScript, GaussianBeamPrintsThePlaneWavefrontAsInfinityAndFocussesThroughTheLens) {
   const QTemporaryDir folder;
   const std::string csv = folder.filePath(QStringLiteral("beam.csv")).toStdString();

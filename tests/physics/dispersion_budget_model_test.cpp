@@ -327,6 +327,29 @@ TEST(PropagatedPulse, KeepsTheEnergyAndGivesPeakRatioAndProduct) {
   EXPECT_NEAR(*std::max_element(p.inputIntensity.begin(), p.inputIntensity.end()), 1, 0.01);
 }
 
+TEST(PropagatedPulse, ALongPulseMeasuresAsOnTheFineGrid) {
+  // Pulses that leave long take a coarser grid; their durations and peaks stay the closed forms
+  // of a chirped gaussian, which keeps its energy: the peak falls as the duration grows.
+  const struct {
+    const char* name;
+    double inputGdd;  // fs^2
+    double gdd;       // fs^2, of the element
+  } cases[] = {
+      {"10 fs through 2000 fs^2", 0, 2000},
+      {"10 fs through -5000 fs^2", 0, -5000},
+      {"10 fs chirped by 3000 fs^2, then 1500 fs^2 more", 3000, 1500},
+  };
+  for (const auto& c : cases) {
+    const BudgetOutcome outcome = Budget(10, PulseShape::Gaussian, {Fixed(c.gdd * fs2)}, c.inputGdd * fs2).Compute();
+    ASSERT_TRUE(outcome.pulse.has_value()) << c.name;
+    const double in = ChirpedGaussianFwhm(10 * fs, c.inputGdd * fs2);
+    const double out = ChirpedGaussianFwhm(10 * fs, (c.inputGdd + c.gdd) * fs2);
+    EXPECT_NEAR(outcome.pulse->inputDuration / in, 1, 1e-5) << c.name;
+    EXPECT_NEAR(outcome.pulse->outputDuration / out, 1, 1e-5) << c.name;
+    EXPECT_NEAR(outcome.pulse->peakRatio / (in / out), 1, 1e-5) << c.name;
+  }
+}
+
 TEST(PropagatedPulse, TakesTheGlassPhaseWholeNotItsSeries) {
   // 10 fs through 10 mm BK7: the glass's TOD (321 fs³) moves the pulse off the GDD's closed form
   // (124.204 fs), and the phase's series to the fourth order gives nearly the same pulse.
