@@ -744,7 +744,7 @@ QStringList OpticsWindow::ReplayWork(std::span<const WorkStep> steps) {
     } else if (target == "medium" && medium_ != nullptr) {
       medium_->Replay(step.value);
     } else {
-      ReplayOwnStep(step);
+      skipped << ReplayOwnStep(step);
     }
   }
   WorkReplayed();

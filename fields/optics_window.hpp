@@ -221,8 +221,9 @@ class OpticsWindow : public QMainWindow {
   // under way are done.
   void RemoveFieldsFrom(int first);
   // A step of the window's own in the work it replays (one ReplayWork does not know); the
-  // default knows none.
-  virtual void ReplayOwnStep(const WorkStep& /*step*/) {}
+  // default knows none. What is returned names what the step could not bring back, as ReplayWork's
+  // own notes do.
+  [[nodiscard]] virtual QStringList ReplayOwnStep(const WorkStep& /*step*/) { return {}; }
   // After ReplayWork did every step again: the state the window's own history starts from.
   virtual void WorkReplayed() {}
 

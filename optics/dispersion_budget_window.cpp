@@ -632,13 +632,73 @@ void TDispersionBudgetForm::ComboBox1Change(int item) {
   Record();
 }
 
-// The list as one step of work: per element its kind, switch, material and every input, exact.
+namespace {
+
+// A material in a step of work: "=" and its name, with the blanks, semicolons and percent signs a
+// name may hold written %20, %3B and %25, so that a longer list still finds the same material.
+// Work kept before names were written holds the material's place in the list, a whole number.
+std::string MaterialWord(int material) {
+  std::string word = "=";
+  for (const char c : physics::BudgetMaterialName(material)) {
+    if (c == ' ') {
+      word += "%20";
+    } else if (c == ';') {
+      word += "%3B";
+    } else if (c == '%') {
+      word += "%25";
+    } else {
+      word += c;
+    }
+  }
+  return word;
+}
+
+std::string MaterialNameOfWord(std::string_view word) {
+  if (!word.starts_with('=')) return std::string(word);
+  std::string name;
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    const std::string_view rest = word.substr(i);
+    if (rest.starts_with("%20")) {
+      name += ' ';
+    } else if (rest.starts_with("%3B")) {
+      name += ';';
+    } else if (rest.starts_with("%25")) {
+      name += '%';
+    } else {
+      name += word[i];
+      continue;
+    }
+    i += 2;
+  }
+  return name;
+}
+
+std::optional<int> MaterialOfWord(std::string_view word) {
+  if (!word.starts_with('=')) {
+    int place = -1;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), place);
+    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    if (place >= 0 && place < physics::BudgetMaterialCount()) return place;
+    return std::nullopt;
+  }
+  const std::string name = MaterialNameOfWord(word);
+  // Exactly the name the list shows: the search by name forgives letter case and aliases.
+  for (int material = 0; material < physics::BudgetMaterialCount(); ++material) {
+    if (physics::BudgetMaterialName(material) == name) return material;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// The list as one step of work: per element its kind, switch, material by name and every input,
+// exact.
 void TDispersionBudgetForm::NoteElements() {
   solvedText_.clear();
   std::string text;
   for (std::size_t k = 0; k < Model.budget.elements.size(); ++k) {
     const BudgetElement& e = Model.budget.elements[k];
-    text += std::string(KindName(e.kind)) + " " + (e.on ? "1" : "0") + " " + std::to_string(e.material);
+    text += std::string(KindName(e.kind)) + " " + (e.on ? "1" : "0") + " " + MaterialWord(e.material);
     const int first = Model.FirstField(k);
     for (std::size_t i = 0; i < physics::ElementInputs(e.kind).size(); ++i) {
       text += " " + fields::ExactNumber(Model.FieldValue(first + static_cast<int>(i)).value_or(0));
@@ -648,28 +708,36 @@ void TDispersionBudgetForm::NoteElements() {
   NoteWork("elements", text);
 }
 
-void TDispersionBudgetForm::ReplayOwnStep(const fields::WorkStep& step) {
-  if (step.target != "elements") return;
+QStringList TDispersionBudgetForm::ReplayOwnStep(const fields::WorkStep& step) {
+  if (step.target != "elements") return {};
+  QStringList skipped;
   physics::BudgetFieldModel replayed = Model;
   replayed.budget.elements.clear();
   std::stringstream list(step.value);
   std::string entry;
   while (std::getline(list, entry, ';')) {
     const std::vector<std::string_view> words = Words(entry);
-    if (words.size() < 3) return;
+    if (words.size() < 3) return skipped;
     const std::optional<ElementKind> kind = KindOf(words[0]);
-    if (!kind) return;
+    if (!kind) return skipped;
     BudgetElement e;
     e.kind = *kind;
     e.on = words[1] == "1";
-    e.material = std::atoi(std::string(words[2]).c_str());
+    // A material no longer in the list leaves the element its kind's own, and says so.
+    if (const std::optional<int> material = MaterialOfWord(words[2])) {
+      e.material = *material;
+    } else {
+      skipped << QStringLiteral("the material \"%1\" of element %2 in the dispersion budget is no longer in its list")
+                     .arg(QString::fromStdString(MaterialNameOfWord(words[2])))
+                     .arg(replayed.budget.elements.size() + 1);
+    }
     replayed.budget.elements.push_back(e);
     const std::span<const ElementQuantity> inputs = physics::ElementInputs(e.kind);
-    if (words.size() != 3 + inputs.size()) return;
+    if (words.size() != 3 + inputs.size()) return skipped;
     const int first = replayed.FirstField(replayed.budget.elements.size() - 1);
     for (std::size_t i = 0; i < inputs.size(); ++i) {
       const std::optional<double> v = fields::ParseExactNumber(words[3 + i]);
-      if (!v || !replayed.SetFromField(first + static_cast<int>(i), *v)) return;
+      if (!v || !replayed.SetFromField(first + static_cast<int>(i), *v)) return skipped;
     }
   }
   replayed.Compute();
@@ -677,6 +745,7 @@ void TDispersionBudgetForm::ReplayOwnStep(const fields::WorkStep& step) {
     Model = replayed;
     return true;
   }));
+  return skipped;
 }
 
 std::string TDispersionBudgetForm::AddFromWords(std::string_view rest) {

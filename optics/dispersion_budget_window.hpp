@@ -72,7 +72,7 @@ class TDispersionBudgetForm final : public fields::OpticsWindow {
   [[nodiscard]] const physics::BudgetFieldModel& Budget() const { return Model; }
 
  protected:
-  void ReplayOwnStep(const fields::WorkStep& step) override;
+  [[nodiscard]] QStringList ReplayOwnStep(const fields::WorkStep& step) override;
   void WorkReplayed() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   [[nodiscard]] QString RefusalNote(int index) const override;

@@ -287,5 +287,32 @@ TEST_F(DispersionBudgetUserGlasses, TheUsersGlassesFollowTheLibraryInTheGlassAnd
   EXPECT_EQ(Output("elements"), QStringLiteral("1 glass BK7, 2 prism-pair my BK7"));
 }
 
+// The remembered work names each element's material, so a glasses file that gains a line before
+// it brings back the same glass, and one that lost it says so and leaves the kind's own material.
+TEST_F(DispersionBudgetUserGlasses, ARememberedMaterialIsFoundByItsNameInALongerOrShorterFile) {
+  ASSERT_EQ(Run("add", "glass my BK7 10 mm"), "");
+  const std::vector<fields::WorkStep> steps(form->Work().Steps().begin(), form->Work().Steps().end());
+  const auto reopenWith = [this](const QByteArray& lines) {
+    QFile file(folder.filePath(QStringLiteral("materials.lst")));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(lines);
+    file.close();
+    fields::ReloadMaterials(file.fileName().toStdString());
+    return &Open<TDispersionBudgetForm>();
+  };
+  const QByteArray mine =
+      "\"my BK7\" 1.03961212 0.00600069867 0.231792344 0.0200179144 1.01046945 103.560653 0.3 2.5 Schott 2017\n";
+  const QByteArray other =
+      "\"first\" 1.03961212 0.00600069867 0.231792344 0.0200179144 1.01046945 103.560653 0.3 2.5 Schott 2017\n";
+  TDispersionBudgetForm* fresh = reopenWith(other + mine);
+  EXPECT_TRUE(fresh->ReplayWork(steps).isEmpty());
+  EXPECT_EQ(Output("elements"), QStringLiteral("1 glass my BK7"));
+  fresh = reopenWith(other);
+  const QStringList skipped = fresh->ReplayWork(steps);
+  ASSERT_EQ(skipped.size(), 1) << skipped.join(u'|').toStdString();
+  EXPECT_TRUE(skipped.front().contains(QStringLiteral("\"my BK7\""))) << skipped.front().toStdString();
+  EXPECT_EQ(Output("elements"), QStringLiteral("1 glass BK7"));
+}
+
 }  // namespace
 }  // namespace korvalin::optics
