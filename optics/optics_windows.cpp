@@ -7,6 +7,7 @@
 #include "optics/fabry_perot_window.hpp"
 #include "optics/focussing_window.hpp"
 #include "optics/gaussian_beam_window.hpp"
+#include "optics/laser_window.hpp"
 #include "optics/phase_matching_window.hpp"
 #include "optics/pulse_trains_window.hpp"
 #include "optics/refraction_window.hpp"
@@ -51,6 +52,9 @@ constexpr std::array kRows = {
     OpticsWindowRow{"phase-matching", TPhaseMatchingForm::kCaption, "phasematching1", "p&hase matching", 8,
                     "SpeedButton17", "phase matching in nonlinear crystals", &PaintPhaseMatchingIcon,
                     &Create<TPhaseMatchingForm>, TPhaseMatchingForm::kHelpHeading},
+    OpticsWindowRow{"laser", TLaserForm::kCaption, "laser1", "&laser", 9, "SpeedButton18",
+                    "laser: intensity and fluence at the focus", &PaintLaserIcon, &Create<TLaserForm>,
+                    TLaserForm::kHelpHeading},
 };
 
 }  // namespace

@@ -13,5 +13,6 @@ void PaintShortPulsesIcon(QPainter& p);
 void PaintPulseTrainsIcon(QPainter& p);
 void PaintGaussianBeamIcon(QPainter& p);
 void PaintPhaseMatchingIcon(QPainter& p);
+void PaintLaserIcon(QPainter& p);
 
 }  // namespace korvalin::optics

@@ -31,8 +31,10 @@ bool PulseField(int index) {
   }
 }
 
+// The ends count as inside, also where a typed 100 ns is a few ulps beyond them.
 bool InScaledRange(double duration) {
-  return duration >= kShortestScaledDuration && duration <= kLongestScaledDuration;
+  constexpr double kSlack = 1e-12;
+  return duration >= kShortestScaledDuration * (1 - kSlack) && duration <= kLongestScaledDuration * (1 + kSlack);
 }
 
 }  // namespace

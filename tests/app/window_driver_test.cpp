@@ -370,7 +370,7 @@ TEST_F(DriverScript, HelpPrintsTheUsageWithEveryWindowAndRunsNothing) {
   EXPECT_TRUE(run.out.starts_with("usage: korvalin")) << run.out;
   EXPECT_NE(
       run.out.find("spectral, decibel, refraction, fabry-perot, focussing, short-pulses, pulse-trains, gaussian-beam, "
-                   "phase-matching"),
+                   "phase-matching, laser"),
       std::string::npos)
       << run.out;
   EXPECT_EQ(run.out.find("532"), std::string::npos) << run.out;

@@ -69,7 +69,7 @@ TEST_F(CalculatorWithOptics, TheWindowsMenuAndToolBarListEveryWindowInTheirPlace
                                 "spectralunitconversion1 unit &conversion", "refractioncalculations1 &refraction",
                                 "ultrashortpulses1 ultrashort pulses", "pulsetrains1 pulse trains",
                                 "decibels1 decibels", "gaussianbeam1 &gaussian beam", "phasematching1 p&hase matching",
-                                "Funktionen1 &functions", "Variablen1 &variables", "Info1 &help"}));
+                                "laser1 &laser", "Funktionen1 &functions", "Variablen1 &variables", "Info1 &help"}));
   QStringList buttons;
   for (QAction* action : window->findChild<QToolBar*>(QStringLiteral("ToolBar1"))->actions()) {
     if (auto* button = qobject_cast<QToolButton*>(
@@ -83,10 +83,10 @@ TEST_F(CalculatorWithOptics, TheWindowsMenuAndToolBarListEveryWindowInTheirPlace
       buttons.join(QLatin1Char(' ')),
       "SpeedButton10 SpeedButton11 SpeedButton12 SpeedButton9 | SpeedButton7 SpeedButton8 | SpeedButton5 "
       "SpeedButton6 | SpeedButton3 SpeedButton14 SpeedButton1 SpeedButton2 SpeedButton15 SpeedButton4 SpeedButton16 "
-      "SpeedButton17 | "
+      "SpeedButton17 SpeedButton18 | "
       "SpeedButton13");
   for (const char* name : {"SpeedButton3", "SpeedButton14", "SpeedButton1", "SpeedButton2", "SpeedButton15",
-                           "SpeedButton4", "SpeedButton16", "SpeedButton17"}) {
+                           "SpeedButton4", "SpeedButton16", "SpeedButton17", "SpeedButton18"}) {
     EXPECT_FALSE(Button(name).icon().isNull()) << name;
     EXPECT_TRUE(Button(name).isEnabled()) << name;
   }

@@ -94,6 +94,7 @@ TEST(LaserModel, TheMarginScalesTheThresholdOnlyBetweenTenPicosecondsAndAHundred
       {10e-12, 10e-9, 10e4 * std::sqrt(1e-3) / fluence},
       {1e-9, 10e-9, 10e4 * std::sqrt(0.1) / fluence},
       {100e-9, 10e-9, 10e4 * std::sqrt(10.0) / fluence},
+      {100 * 1e-9, 10 * 1e-9, 10e4 * std::sqrt(10.0) / fluence},
       {101e-9, 10e-9, std::nullopt},
       {1e-9, 1e-12, std::nullopt},
       {1e-9, 1e-6, std::nullopt},

@@ -1,0 +1,55 @@
+// TLaserForm: the laser window, one laser set once: its wavelength, pulses and power, its focus
+// behind a lens, the peak intensity, fluence and photon flux there, and the margin to an optic's
+// damage threshold.
+#pragma once
+
+#include <array>
+
+#include "fields/optics_window.hpp"
+#include "fields/window_context.hpp"
+#include "physics/laser_model.hpp"
+
+class QComboBox;
+
+namespace korvalin::optics {
+
+using physics::kLaserFieldCount;
+
+class TLaserForm final : public fields::OpticsWindow {
+  Q_OBJECT
+
+ public:
+  // Opens (when shown) with a Ti:sapphire oscillator, 800 nm, 12 fs sech² pulses at 80 MHz and
+  // 2 W, its 1 mm beam focussed by a 50 mm lens, and an optic that stands 10 J/cm² at 10 ns.
+  explicit TLaserForm(const fields::WindowContext& context = {}, QWidget* parent = nullptr);
+
+  // The window's title, as its registry row lists it too.
+  static constexpr const char* kCaption = "laser";
+  // The heading of the window's own section in the help, which its help key opens.
+  static constexpr const char* kHelpHeading = "Laser";
+
+  // A field shows the model only where the model holds a value for it: a continuous wave has no
+  // pulses, and the margin exists only where the threshold scales.
+  [[nodiscard]] bool FollowsModel(int index) const override;
+
+  // The pulse shape: the average power, rate and duration stay; energy and peak power follow.
+  void ShapeChange(int item);
+
+ protected:
+  // After any input every field shows the model again, and the status line follows.
+  void ModelTaken(int index) override;
+
+ private:
+  void createWidgets();
+  void FormCreate();
+  // Every field but `typed` shows the model, a field the model holds nothing for shows nothing
+  // and is greyed; then the status line.
+  void ShowModel(int typed);
+  void ShowStatus();
+
+  physics::LaserModel Model;
+  std::array<fields::OpticsField, kLaserFieldCount> Fields;
+  QComboBox* ShapeList = nullptr;
+};
+
+}  // namespace korvalin::optics
