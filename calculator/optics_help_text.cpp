@@ -7,6 +7,7 @@
 #include "physics/fabry_perot_model.hpp"
 #include "physics/focussing_model.hpp"
 #include "physics/gaussian_beam_model.hpp"
+#include "physics/laser_model.hpp"
 #include "physics/phase_matching_model.hpp"
 #include "physics/pulse_train_model.hpp"
 #include "physics/refraction_model.hpp"
@@ -425,6 +426,47 @@ constexpr std::array kPhaseMatchingResults = {
     ExampleResult{kEffectiveCoefficient, "d<sub>eff</sub>", "1.9983", "pm/V"},
 };
 
+// ---- laser ----
+
+constexpr std::string_view kLaserBody = R"(
+<p>One laser set once: its wavelength, its pulses and power, and the focus of its beam behind a lens, with the
+two numbers a lab needs most, the peak intensity and the peak fluence at the focus, the photons it sends, and how
+far the focus stays below an optic's damage threshold. Every field can be typed; the others follow.</p>
+<ul>
+<li>pulse energy E = P<sub>avg</sub>/f<sub>rep</sub> and peak power P<sub>peak</sub> = E/(f<sub>s</sub> &tau;),
+f<sub>s</sub> the shape factor of the pulse-trains window (1.0645 gaussian, 1.1346 sech<sup>2</sup>, 1
+rectangular); a continuous wave has no pulses, and its peak power is its average power;</li>
+<li>waist radius at the focus w<sub>0</sub> = M<sup>2</sup> &lambda; f/(&pi; w), w the beam radius at the lens
+(both 1/e<sup>2</sup> of the intensity), and Rayleigh range z<sub>R</sub> = &pi; w<sub>0</sub><sup>2</sup>/(M<sup>2</sup>
+&lambda;) (A. E. Siegman 1986);</li>
+<li>at the centre of the focus: peak intensity 2 P<sub>peak</sub>/(&pi; w<sub>0</sub><sup>2</sup>), peak fluence
+2 E/(&pi; w<sub>0</sub><sup>2</sup>), average intensity 2 P<sub>avg</sub>/(&pi; w<sub>0</sub><sup>2</sup>);
+photons per pulse E &lambda;/(h c<sub>0</sub>) and per second P<sub>avg</sub> &lambda;/(h c<sub>0</sub>);</li>
+<li>margin = F<sub>th</sub> &radic;(&tau;/&tau;<sub>th</sub>)/F<sub>peak</sub>: the threshold fluence
+F<sub>th</sub> quoted at the pulse duration &tau;<sub>th</sub>, scaled to this pulse, over the peak fluence.
+Below 1 the status line warns that the focus lies above the threshold.</li>
+</ul>
+<p>Conventions: durations are FWHM of the intensity. A typed energy, peak power, intensity, fluence or photon
+number sets the average power; a typed repetition rate keeps the average power, so the energy follows; a typed
+waist or Rayleigh range sets the beam radius at the lens. Another pulse shape keeps the average power, rate and
+duration. Assumptions: the focus formula holds where the waist is small beside the beam at the lens (a focus far
+from the lens, not a tight one near the diffraction limit of its aperture); the beam is a gaussian with M<sup>2</sup>
+times its divergence. The &radic;&tau; law holds for thermal damage, between about 10 ps and 100 ns (B. C. Stuart,
+M. D. Feit, S. Herman, A. M. Rubenchik, B. W. Shore and M. D. Perry 1996): outside that range, for this pulse or
+the threshold's, the margin shows nothing and the status line says why.</p>
+<p>Sources: Planck's constant h = 6.62607015&times;10<sup>-34</sup> J s, exact in the SI of 2019 (CODATA 2018).</p>
+)";
+
+constexpr std::array kLaserInputs = {
+    ExampleInput{kLaserPulseDuration, "&tau;", "1e4", "fs"},
+    ExampleInput{kLaserAveragePower, "P<sub>avg</sub>", "1", "W"},
+};
+constexpr std::array kLaserResults = {
+    ExampleResult{kLaserPulseEnergy, "E", "12.5", "nJ"},
+    ExampleResult{kLaserPeakFluence, "F<sub>peak</sub>", "0.0049087", "J/cm²"},
+    ExampleResult{kLaserDamageMargin, "margin", "64.42", ""},
+};
+
 constexpr std::array kSections = {
     OpticsHelpSection{"spectral", "Spectral unit conversion", kSpectralBody, kSpectralInputs, kSpectralResults},
     OpticsHelpSection{"decibel", "Decibel conversion", kDecibelBody, kDecibelInputs, kDecibelResults},
@@ -440,6 +482,7 @@ constexpr std::array kSections = {
                       kGaussianBeamResults},
     OpticsHelpSection{"phase-matching", "Phase matching", kPhaseMatchingBody, kPhaseMatchingInputs,
                       kPhaseMatchingResults},
+    OpticsHelpSection{"laser", "Laser", kLaserBody, kLaserInputs, kLaserResults},
 };
 
 QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }

@@ -430,6 +430,30 @@ TEST_F(DriverScript, PulseTrainsShowTheOverlapWarningAsStatus) {
       << run.out;
 }
 
+TEST_F(DriverScript, LaserGivesTheFluenceAtTheFocusAndTheMarginOfANanosecondPulse) {
+  // A Q-switched 1064 nm laser: 10 ns at 10 Hz and 0.5 W, so 50 mJ; M² 1.5 through 200 mm.
+  const Outcome run = DriveWindow("laser",
+                                  "choose shape gaussian\n"
+                                  "set 0 1064\n"
+                                  "set 1 10 ns\n"
+                                  "set 2 10 Hz\n"
+                                  "set 3 0.5\n"
+                                  "set 6 3\n"
+                                  "set 7 1.5\n"
+                                  "set 8 200\n"
+                                  "print\n"
+                                  "choose shape continuous wave\n"
+                                  "print\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  // w0 = 1.5 · 1064 nm · 200 mm/(π · 3 mm) = 33.868 µm; F = 2E/(π w0²) = 2775.0 J/cm²; the
+  // threshold 10 J/cm² at 10 ns gives a margin of 10/2775.0.
+  for (const char* line : {"4\t5e7\tnJ", "9\t33.868\tum", "12\t2775\tJ/cm²", "18\t0.003604\t",
+                           "status\tthe peak fluence lies above the damage threshold", "1\t\tfs", "18\t\t",
+                           "status\ta continuous wave: no pulses, no damage margin"}) {
+    EXPECT_TRUE(Has(run.out, line)) << line << "\n" << run.out;
+  }
+}
+
 TEST_F(DriverScript, RefractionShowsTotalReflectionUntilThePanelIsClicked) {
   const Outcome run =
       DriveWindow("refraction", "print\nset 3 45\nprint\nclick Panel1\nchoose glass fused silica\nprint\n");
