@@ -31,6 +31,7 @@
 #include "fields/core/field_table.hpp"
 #include "fields/core/linked_field.hpp"
 #include "fields/core/number_text.hpp"
+#include "fields/core/shared_laser.hpp"
 #include "fields/core/typed_unit.hpp"
 #include "fields/material_catalog.hpp"
 #include "fields/medium_menu.hpp"
@@ -98,7 +99,9 @@ OpticsWindow::OpticsWindow(EvaluationFallback fallback, CalculatorLink* link, QW
   createActions();
 }
 
-OpticsWindow::~OpticsWindow() = default;
+OpticsWindow::~OpticsWindow() {
+  if (laser_ != nullptr && laserListener_ >= 0) laser_->Forget(laserListener_);
+}
 
 void OpticsWindow::createActions() {
   PopupMenu1 = CreateFieldPopup("PopupMenu1", 1, {});
@@ -392,6 +395,7 @@ void OpticsWindow::FieldChanged(TLinkedField& field) {
   }
   ModelTaken(index);
   RecomputeDependents(index);
+  if (FollowsLaser()) GiveLaser();
 }
 
 void OpticsWindow::ShowModel(TLinkedField& field) {

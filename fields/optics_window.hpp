@@ -46,6 +46,17 @@ class OpticsWindow;
 class PlotView;
 class SharedIndexDialog;
 
+class SharedLaser;
+
+// A field that carries one of the laser's quantities, with the conversions between the laser's
+// value and the field's (both SI); null conversions: the same value.
+struct LaserLink {
+  int field;
+  int laserField;
+  double (*fromLaser)(double) = nullptr;
+  double (*toLaser)(double) = nullptr;
+};
+
 // What a text that fails to evaluate leaves in a field: the spectral window keeps the field's
 // value; the others take 0, which a range excluding 0 turns back into the kept value.
 enum class EvaluationFallback { KeepValue, Zero };
@@ -185,6 +196,13 @@ class OpticsWindow : public QMainWindow {
   // Notes a step in the log and tells the calculator that there is work to keep.
   void NoteWork(std::string target, std::string value);
 
+  // The menu bar's "follow the laser" item, checkable and off at the start; null for a window
+  // without laser quantities, disabled for one without a laser to follow.
+  [[nodiscard]] QAction* FollowItem() const { return followItem_; }
+  [[nodiscard]] bool FollowsLaser() const { return followItem_ != nullptr && followItem_->isChecked(); }
+  // Turns following on or off, as the item does.
+  void SetFollowLaser(bool on);
+
   // The menu bar's "copy table" item (Ctrl+Shift+C).
   [[nodiscard]] QAction* CopyTableItem() const { return copyTableItem_; }
 
@@ -260,6 +278,9 @@ class OpticsWindow : public QMainWindow {
   // "plot" item of the menu bar or its key, F9; whether it shows is remembered per window. Call
   // after setCentralWidget.
   void CreatePlotPane();
+  // The "follow the laser" item for the fields of links (a static table of the window's); call
+  // before CreateHelpItem. While it is on, the fields take the laser's values and give it theirs.
+  void CreateFollowItem(SharedLaser* laser, std::span<const LaserLink> links);
   // The "help" item, last in the menu bar, and its key F1: the calculator's help window opens
   // scrolled to heading. Disabled for a window without a calculator.
   void CreateHelpItem(const char* heading);
@@ -295,6 +316,12 @@ class OpticsWindow : public QMainWindow {
   QLineEdit* CreateFieldEdit(const FieldRow& row);
   QComboBox* CreateUnitBox(const FieldRow& row);
   [[nodiscard]] const FieldControls* Controls(int index) const;
+  // The laser's values into the linked fields, all or none; the status line says which.
+  void TakeLaser();
+  // The linked fields' values to the laser after a commit, all or none.
+  void GiveLaser();
+  // The linked fields' mark and tool tips, and the status line's words, as following is on or off.
+  void MarkFollowing();
 
   const EvaluationFallback fallback_;
   CalculatorLink* const link_;
@@ -313,6 +340,10 @@ class OpticsWindow : public QMainWindow {
   QAction* plotItem_ = nullptr;
   QAction* helpItem_ = nullptr;
   QAction* copyTableItem_ = nullptr;
+  QAction* followItem_ = nullptr;
+  SharedLaser* laser_ = nullptr;
+  std::span<const LaserLink> laserLinks_;
+  int laserListener_ = -1;
   QTimer* plotTimer_ = nullptr;
   std::unique_ptr<ModelBinding> model_;
   bool starting_ = false;

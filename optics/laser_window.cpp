@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <string_view>
 
+#include "fields/core/shared_laser.hpp"
 #include "fields/core/unit_tables.hpp"
 
 namespace korvalin::optics {
@@ -91,6 +92,34 @@ TLaserForm::TLaserForm(const fields::WindowContext& context, QWidget* parent)
   FormCreate();
   CreateHelpItem(kHelpHeading);
   FixSize();
+  Laser = context.laser;
+  if (Laser == nullptr) return;
+  // The laser may have been changed by windows that follow it before this window was made.
+  TakeLaser();
+  LaserListener = Laser->Listen([this](const void* source) {
+    if (source != this) TakeLaser();
+  });
+}
+
+TLaserForm::~TLaserForm() {
+  if (Laser != nullptr) Laser->Forget(LaserListener);
+}
+
+void TLaserForm::TakeLaser() {
+  TakingLaser = true;
+  static_cast<void>(TakeModelChange([this] {
+    Model = Laser->Model();
+    return true;
+  }));
+  ShowModel(-1);
+  ShowShape();
+  TakingLaser = false;
+}
+
+void TLaserForm::ShowShape() {
+  for (std::size_t i = 0; i < kLaserShapes.size(); ++i) {
+    if (kLaserShapes[i].shape == Model.Shape) ShapeList->setCurrentIndex(static_cast<int>(i));
+  }
 }
 
 void TLaserForm::createWidgets() {
@@ -154,6 +183,7 @@ void TLaserForm::ShowModel(int typed) {
     }
   }
   ShowStatus();
+  if (Laser != nullptr && !TakingLaser) Laser->Assign(Model, this);
 }
 
 void TLaserForm::ShowStatus() {
@@ -176,9 +206,7 @@ void TLaserForm::ShapeChange(int item) {
       })) {
     ShowModel(-1);
   }
-  for (std::size_t i = 0; i < kLaserShapes.size(); ++i) {
-    if (kLaserShapes[i].shape == Model.Shape) ShapeList->setCurrentIndex(static_cast<int>(i));
-  }
+  ShowShape();
 }
 
 }  // namespace korvalin::optics

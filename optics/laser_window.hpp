@@ -11,6 +11,10 @@
 
 class QComboBox;
 
+namespace korvalin::fields {
+class SharedLaser;
+}
+
 namespace korvalin::optics {
 
 using physics::kLaserFieldCount;
@@ -22,6 +26,7 @@ class TLaserForm final : public fields::OpticsWindow {
   // Opens (when shown) with a Ti:sapphire oscillator, 800 nm, 12 fs sech² pulses at 80 MHz and
   // 2 W, its 1 mm beam focussed by a 50 mm lens, and an optic that stands 10 J/cm² at 10 ns.
   explicit TLaserForm(const fields::WindowContext& context = {}, QWidget* parent = nullptr);
+  ~TLaserForm() override;
 
   // The window's title, as its registry row lists it too.
   static constexpr const char* kCaption = "laser";
@@ -46,7 +51,15 @@ class TLaserForm final : public fields::OpticsWindow {
   // and is greyed; then the status line.
   void ShowModel(int typed);
   void ShowStatus();
+  // The run's laser, taken whole: a window that follows it changed it.
+  void TakeLaser();
+  void ShowShape();
 
+  // The run's laser, which this window sets after each of its changes and takes from the windows
+  // that follow it; null when the window runs alone.
+  fields::SharedLaser* Laser = nullptr;
+  int LaserListener = -1;
+  bool TakingLaser = false;
   physics::LaserModel Model;
   std::array<fields::OpticsField, kLaserFieldCount> Fields;
   QComboBox* ShapeList = nullptr;

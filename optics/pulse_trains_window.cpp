@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "fields/core/unit_tables.hpp"
+#include "physics/laser_model.hpp"
 #include "physics/pulse_train_curves.hpp"
 
 namespace korvalin::optics {
@@ -58,6 +59,14 @@ constexpr std::array<FieldRow, kPulseTrainFieldCount> kRows = {{
 constexpr std::array<int, 3> kPulseFields = {kTrainPulseDuration, kPeakPower, kPulseEnergy};
 constexpr std::array<int, 4> kTrainFields = {kRepetitionRate, kPeriod, kDutyCycle, kAveragePower};
 
+// The laser's pulses: duration, rate and average power, from which the energy follows; the peak
+// power follows from this window's own shape.
+constexpr std::array<fields::LaserLink, 3> kLaserLinks = {{
+    {kTrainPulseDuration, physics::kLaserPulseDuration},
+    {kRepetitionRate, physics::kLaserRepetitionRate},
+    {kAveragePower, physics::kLaserAveragePower},
+}};
+
 }  // namespace
 
 TPulstrainsForm::TPulstrainsForm(const fields::WindowContext& context, QWidget* parent)
@@ -82,6 +91,7 @@ TPulstrainsForm::TPulstrainsForm(const fields::WindowContext& context, QWidget* 
   createWidgets();
   CreatePlotPane();
   FormCreate();
+  CreateFollowItem(context.laser, kLaserLinks);
   CreateHelpItem(kHelpHeading);
   FixSize();
 }

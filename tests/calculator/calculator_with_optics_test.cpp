@@ -2,6 +2,7 @@
 // field's text travels to the calculator's input line.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "fields/optics_window.hpp"
 #include "optics/optics_windows.hpp"
 #include "optics/refraction_window.hpp"
+#include "physics/laser_model.hpp"
 
 namespace korvalin::calculator::testing {
 namespace {
@@ -124,6 +126,86 @@ TEST_F(CalculatorWithOptics, AWindowIsMadeWhenFirstOpenedAndKeepsItsStateWhenClo
   Button("SpeedButton1").click();
   EXPECT_EQ(program->OpticsIfMade("fabry-perot"), opened) << "opened again, not made again";
   EXPECT_EQ(opened->FieldEdit(3)->text(), "50");
+}
+
+void CommitIn(fields::OpticsWindow& window, int field, const QString& text) {
+  QLineEdit* edit = window.FieldEdit(field);
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// The laser window and two windows that may follow it: spectral (frequency, from the wavelength)
+// and pulse trains (duration 0, rate 2, energy 3, average power 6).
+class FollowTheLaser : public CalculatorWithOptics {
+ protected:
+  void SetUp() override {
+    CalculatorWithOptics::SetUp();
+    OpenProgram();
+    laser = &program->Optics(*optics::FindOpticsWindow("laser"));
+    trains = &program->Optics(*optics::FindOpticsWindow("pulse-trains"));
+    spectral = &program->Optics(*optics::FindOpticsWindow("spectral"));
+  }
+  fields::OpticsWindow* laser = nullptr;
+  fields::OpticsWindow* trains = nullptr;
+};
+
+TEST_F(FollowTheLaser, AChangeInTheLaserReachesExactlyTheWindowsThatFollowIt) {
+  EXPECT_EQ(laser->FollowItem(), nullptr);
+  for (const fields::OpticsWindow* window : {trains, spectral}) {
+    ASSERT_NE(window->FollowItem(), nullptr) << window->objectName().toStdString();
+    EXPECT_EQ(window->FollowItem()->text(), "follow the laser");
+    EXPECT_TRUE(window->FollowItem()->isEnabled());
+    EXPECT_FALSE(window->FollowItem()->isChecked());
+  }
+  const QString spectralStart = spectral->FieldEdit(0)->text();
+  trains->SetFollowLaser(true);
+  EXPECT_EQ(trains->FieldEdit(0)->text(), "12");
+  EXPECT_EQ(trains->FieldEdit(2)->text(), "80");
+  EXPECT_EQ(trains->FieldEdit(6)->text(), "2000");
+  EXPECT_EQ(trains->FieldEdit(3)->text(), "25000");
+  EXPECT_TRUE(trains->StatusText().endsWith("follows the laser")) << trains->StatusText().toStdString();
+  EXPECT_TRUE(trains->FieldEdit(0)->toolTip().endsWith("(follows the laser)"));
+
+  CommitIn(*laser, physics::kLaserPulseDuration, "50");
+  CommitIn(*laser, physics::kLaserWavelength, "1064");
+  EXPECT_EQ(trains->FieldEdit(0)->text(), "50");
+  EXPECT_EQ(spectral->FieldEdit(0)->text(), spectralStart) << "a window that does not follow is never touched";
+
+  spectral->SetFollowLaser(true);
+  EXPECT_EQ(spectral->FieldEdit(0)->text(), "1064");
+  CommitIn(*spectral, 0, "532");
+  EXPECT_EQ(laser->FieldEdit(physics::kLaserWavelength)->text(), "532");
+  // An energy typed in the pulse trains moves the laser's average power, and so the energy it shows.
+  CommitIn(*trains, 3, "50000");
+  EXPECT_EQ(laser->FieldEdit(physics::kLaserAveragePower)->text(), "4");
+  EXPECT_EQ(laser->FieldEdit(physics::kLaserPulseEnergy)->text(), "50");
+
+  trains->SetFollowLaser(false);
+  EXPECT_FALSE(trains->StatusText().contains("follows the laser")) << trains->StatusText().toStdString();
+  CommitIn(*laser, physics::kLaserPulseDuration, "100");
+  EXPECT_EQ(trains->FieldEdit(0)->text(), "50");
+  EXPECT_FALSE(trains->FieldEdit(0)->toolTip().contains("follows the laser"));
+}
+
+TEST_F(FollowTheLaser, AValueOneSideRefusesLeavesThatSideAsItWasAndSaysSo) {
+  trains->SetFollowLaser(true);
+  // A continuous wave has no pulses for the pulse trains to take.
+  QComboBox* shape = laser->ChoiceList("shape");
+  shape->setCurrentIndex(3);
+  emit shape->activated(3);
+  EXPECT_EQ(laser->FieldEdit(physics::kLaserPulseDuration)->text(), "");
+  EXPECT_EQ(trains->FieldEdit(0)->text(), "12");
+  EXPECT_TRUE(trains->StatusText().startsWith("the laser has no")) << trains->StatusText().toStdString();
+  shape->setCurrentIndex(0);
+  emit shape->activated(0);
+  EXPECT_TRUE(trains->StatusText().endsWith("follows the laser")) << trains->StatusText().toStdString();
+  // 1e280 W is a pulse train, but a focus of 1 fm holds no such intensity.
+  CommitIn(*laser, physics::kLaserWaistRadius, "1e-9");
+  CommitIn(*trains, 6, "1e283");
+  EXPECT_EQ(trains->FieldEdit(6)->text(), "1e283");
+  EXPECT_EQ(trains->StatusText(), "the laser refuses this value: it keeps its own");
+  EXPECT_EQ(laser->FieldEdit(physics::kLaserAveragePower)->text(), "2");
 }
 
 TEST_F(CalculatorWithOptics, AVariableSetInTheCalculatorIsUsableInAField) {
