@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
+#include <vector>
 
 #include "app/program_windows.hpp"
 #include "calculator_fixture.hpp"
@@ -186,6 +187,42 @@ TEST_F(FollowTheLaser, AChangeInTheLaserReachesExactlyTheWindowsThatFollowIt) {
   CommitIn(*laser, physics::kLaserPulseDuration, "100");
   EXPECT_EQ(trains->FieldEdit(0)->text(), "50");
   EXPECT_FALSE(trains->FieldEdit(0)->toolTip().contains("follows the laser"));
+}
+
+TEST_F(FollowTheLaser, EveryWindowWithLaserQuantitiesTakesThemInItsOwnTerms) {
+  struct Taken {
+    int field;
+    double si;
+  };
+  struct Case {
+    const char* window;
+    std::vector<Taken> taken;
+  };
+  // 800 nm, 12 fs, 80 MHz, 2 W, beam radius 1 mm, M² 1, f 50 mm; the spectral window's frequency c0/λ.
+  const Case kCases[] = {
+      {"spectral", {{1, 299792458 / 800e-9}}},
+      {"short-pulses", {{0, 800e-9}, {2, 12e-15}}},
+      {"pulse-trains", {{0, 12e-15}, {2, 80e6}, {6, 2}}},
+      {"focussing", {{4, 800e-9}, {3, 50e-3}, {7, 2e-3}}},
+      {"gaussian-beam", {{0, 800e-9}, {1, 1}, {13, 50e-3}}},
+  };
+  for (const Case& c : kCases) {
+    fields::OpticsWindow& window = program->Optics(*optics::FindOpticsWindow(c.window));
+    ASSERT_NE(window.FollowItem(), nullptr) << c.window;
+    window.SetFollowLaser(true);
+    EXPECT_TRUE(window.StatusText().endsWith("follows the laser"))
+        << c.window << ": " << window.StatusText().toStdString();
+    for (const Taken& t : c.taken) {
+      EXPECT_NEAR(window.ModelValue(t.field).value_or(0) / t.si, 1, 1e-12) << c.window << ", field " << t.field;
+    }
+  }
+  for (const optics::OpticsWindowRow& row : optics::OpticsWindowRows()) {
+    const bool listed =
+        std::any_of(std::begin(kCases), std::end(kCases), [&row](const Case& c) { return row.name == c.window; });
+    if (!listed) {
+      EXPECT_EQ(program->Optics(row).FollowItem(), nullptr) << row.name;
+    }
+  }
 }
 
 TEST_F(FollowTheLaser, AValueOneSideRefusesLeavesThatSideAsItWasAndSaysSo) {
