@@ -16,8 +16,8 @@ class OpticsWindow;
 namespace korvalin::app {
 
 // set N TEXT, type N TEXT, leave N, escape N, unit N UNIT, choose LIST ITEM, popup N ITEM,
-// click NAME, print, plot FILE, table FILE.
-enum class DriverVerb { Set, Type, Leave, Escape, Unit, Choose, Popup, Click, Print, Plot, Table };
+// click NAME, print, plot FILE, table FILE; window NAME, follow on|off.
+enum class DriverVerb { Set, Type, Leave, Escape, Unit, Choose, Popup, Click, Print, Plot, Table, Window, Follow };
 
 struct DriverCommand {
   DriverVerb verb = DriverVerb::Print;

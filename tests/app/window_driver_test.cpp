@@ -49,6 +49,8 @@ TEST(ParseDriverLine, CommandsTakeAFieldOrNameAndTheRestOfTheLine) {
       {"\tprint", {DriverVerb::Print, -1, "", ""}},
       {"plot my fringes.svg", {DriverVerb::Plot, -1, "", "my fringes.svg"}},
       {"table lab notes.md", {DriverVerb::Table, -1, "", "lab notes.md"}},
+      {"window pulse-trains", {DriverVerb::Window, -1, "pulse-trains", ""}},
+      {"follow on", {DriverVerb::Follow, -1, "on", ""}},
   };
   for (const auto& c : cases) {
     const DriverLine parsed = ParseDriverLine(c.line);
@@ -81,6 +83,8 @@ TEST(ParseDriverLine, MalformedLinesSayWhatIsWrong) {
       {"print all", "unexpected 'all' after print"},
       {"plot", "plot needs a file"},
       {"table", "table needs a file"},
+      {"window", "window needs a name"},
+      {"follow on now", "unexpected 'now' after follow"},
   };
   for (const auto& c : cases) {
     const DriverLine parsed = ParseDriverLine(c.line);
@@ -451,6 +455,42 @@ TEST_F(DriverScript, LaserGivesTheFluenceAtTheFocusAndTheMarginOfANanosecondPuls
                            "status\tthe peak fluence lies above the damage threshold", "1\t\tfs", "18\t\t",
                            "status\ta continuous wave: no pulses, no damage margin"}) {
     EXPECT_TRUE(Has(run.out, line)) << line << "\n" << run.out;
+  }
+}
+
+TEST_F(DriverScript, WindowsOfOneRunShareTheLaserAndOnlyTheFollowingOnesTakeIt) {
+  const Outcome run = DriveWindow("laser",
+                                  "set 0 1064\n"
+                                  "window pulse-trains\n"
+                                  "follow on\n"
+                                  "window spectral\n"
+                                  "window laser\n"
+                                  "set 1 50\n"
+                                  "window pulse-trains\n"
+                                  "print\n"
+                                  "window spectral\n"
+                                  "print\n"
+                                  "follow on\n"
+                                  "print\n"
+                                  "window decibel\n"
+                                  "follow on\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("line 14: the window 'decibel' has nothing to take from the laser"), std::string::npos)
+      << run.err;
+  // The pulse trains took 50 fs, 80 MHz and 2 W; the spectral window took 1064 nm only when asked.
+  for (const char* line : {"0\t50\tfs", "6\t2000\tmW\nstatus\tfollows the laser", "0\t800\tnm", "0\t1064\tnm",
+                           "status\tindex of refraction n=1 (vacuum), c=299792458 m/s; follows the laser"}) {
+    EXPECT_TRUE(Has(run.out, line)) << line << "\n" << run.out;
+  }
+  EXPECT_LT(run.out.find("0\t800\tnm\n"), run.out.find("0\t1064\tnm\n")) << run.out;
+}
+
+TEST_F(DriverScript, FollowTakesOnOrOffAndAnUnknownWindowIsNamed) {
+  for (const auto& [script, error] : {std::pair{"follow maybe\n", "follow takes on or off, not 'maybe'"},
+                                      std::pair{"window lasers\n", "unknown window 'lasers' (spectral, decibel"}}) {
+    const Outcome run = DriveWindow("pulse-trains", script);
+    EXPECT_EQ(run.status, 1) << script;
+    EXPECT_NE(run.err.find(error), std::string::npos) << script << run.err;
   }
 }
 
