@@ -28,6 +28,7 @@ void OpticsWindow::CreateFollowItem(SharedLaser* laser, std::span<const LaserLin
       QStringLiteral("Take the wavelength, pulses and beam from the laser window, and give them back"));
   followItem_->setEnabled(laser_ != nullptr && model_ != nullptr);
   connect(followItem_, &QAction::toggled, this, [this](bool on) {
+    NoteWork("follow", on ? "on" : "off");
     if (on) {
       TakeLaser();
     } else {

@@ -655,6 +655,8 @@ QStringList OpticsWindow::ReplayWork(std::span<const WorkStep> steps) {
       Q_EMIT box->activated(*item);
     } else if (target == "medium" && medium_ != nullptr) {
       medium_->Replay(step.value);
+    } else if (target == "follow" && (step.value == "on" || step.value == "off")) {
+      SetFollowLaser(step.value == "on");
     }
   }
   return skipped;

@@ -6,10 +6,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <string>
 #include <string_view>
 
 #include "fields/core/shared_laser.hpp"
 #include "fields/core/unit_tables.hpp"
+#include "fields/core/work_log.hpp"
 
 namespace korvalin::optics {
 
@@ -66,6 +68,12 @@ constexpr std::array<FieldRow, kLaserFieldCount> kRows = {{
      "margin to damage", kPositive, 4, "", 0, "", kResultStyle},
 }};
 
+// The fields that set the laser's own variables, which give it back exactly when typed again in this order.
+constexpr std::array<int, 9> kLaserVariables = {
+    kLaserWavelength,  kLaserPulseDuration, kLaserRepetitionRate,  kLaserAveragePower,      kLaserBeamRadius,
+    kLaserBeamQuality, kLaserFocalLength,   kLaserDamageThreshold, kLaserThresholdDuration,
+};
+
 bool ListsShape(int item) { return item >= 0 && static_cast<std::size_t>(item) < kLaserShapes.size(); }
 
 }  // namespace
@@ -97,7 +105,9 @@ TLaserForm::TLaserForm(const fields::WindowContext& context, QWidget* parent)
   // The laser may have been changed by windows that follow it before this window was made.
   TakeLaser();
   LaserListener = Laser->Listen([this](const void* source) {
-    if (source != this) TakeLaser();
+    if (source == this) return;
+    TakeLaser();
+    NoteLaser();
   });
 }
 
@@ -114,6 +124,17 @@ void TLaserForm::TakeLaser() {
   ShowModel(-1);
   ShowShape();
   TakingLaser = false;
+}
+
+void TLaserForm::NoteLaser() {
+  for (const int index : kLaserVariables) {
+    const std::optional<double> value = Model.FieldValue(index);
+    if (!value) continue;
+    const fields::TLinkedField& field = Fields[static_cast<std::size_t>(index)];
+    NoteWork("field " + std::to_string(index),
+             fields::FieldStepValue(field.SelectedUnit(), *value / field.UnitFactor()));
+  }
+  NoteWork(fields::ChoiceTarget("shape"), ShapeList->currentText().toStdString());
 }
 
 void TLaserForm::ShowShape() {

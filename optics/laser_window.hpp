@@ -54,6 +54,8 @@ class TLaserForm final : public fields::OpticsWindow {
   // The run's laser, taken whole: a window that follows it changed it.
   void TakeLaser();
   void ShowShape();
+  // Notes the laser taken from another window as this window's work, so that it comes back.
+  void NoteLaser();
 
   // The run's laser, which this window sets after each of its changes and takes from the windows
   // that follow it; null when the window runs alone.
