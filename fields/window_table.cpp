@@ -48,6 +48,8 @@ std::vector<TableRow> WindowTable(const OpticsWindow& window) {
     rows.push_back({GroupOf(edit).toStdString(), CaptionOf(window, index).toStdString(), edit->text().toStdString(),
                     unit != nullptr ? unit->currentText().toStdString() : std::string()});
   }
+  // The laser window's fields are the laser; a window that follows it says so.
+  if (window.FollowsLaser()) rows.push_back({"", "follow the laser", "on", ""});
   return rows;
 }
 

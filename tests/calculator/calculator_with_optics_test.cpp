@@ -16,6 +16,7 @@
 #include "fields/calculator_link.hpp"
 #include "fields/index_dialog.hpp"
 #include "fields/optics_window.hpp"
+#include "fields/window_table.hpp"
 #include "optics/optics_windows.hpp"
 #include "optics/refraction_window.hpp"
 #include "physics/laser_model.hpp"
@@ -167,6 +168,7 @@ TEST_F(FollowTheLaser, AChangeInTheLaserReachesExactlyTheWindowsThatFollowIt) {
   EXPECT_EQ(trains->FieldEdit(3)->text(), "25000");
   EXPECT_TRUE(trains->StatusText().endsWith("follows the laser")) << trains->StatusText().toStdString();
   EXPECT_TRUE(trains->FieldEdit(0)->toolTip().endsWith("(follows the laser)"));
+  EXPECT_EQ(fields::WindowTable(*trains).back().caption, "follow the laser");
 
   CommitIn(*laser, physics::kLaserPulseDuration, "50");
   CommitIn(*laser, physics::kLaserWavelength, "1064");
@@ -187,6 +189,7 @@ TEST_F(FollowTheLaser, AChangeInTheLaserReachesExactlyTheWindowsThatFollowIt) {
   CommitIn(*laser, physics::kLaserPulseDuration, "100");
   EXPECT_EQ(trains->FieldEdit(0)->text(), "50");
   EXPECT_FALSE(trains->FieldEdit(0)->toolTip().contains("follows the laser"));
+  EXPECT_EQ(fields::WindowTable(*trains).size(), 7U);
 }
 
 TEST_F(FollowTheLaser, EveryWindowWithLaserQuantitiesTakesThemInItsOwnTerms) {
@@ -205,6 +208,7 @@ TEST_F(FollowTheLaser, EveryWindowWithLaserQuantitiesTakesThemInItsOwnTerms) {
       {"pulse-trains", {{0, 12e-15}, {2, 80e6}, {6, 2}}},
       {"focussing", {{4, 800e-9}, {3, 50e-3}, {7, 2e-3}}},
       {"gaussian-beam", {{0, 800e-9}, {1, 1}, {13, 50e-3}}},
+      {"phase-matching", {{0, 800e-9}}},
   };
   for (const Case& c : kCases) {
     fields::OpticsWindow& window = program->Optics(*optics::FindOpticsWindow(c.window));
