@@ -59,11 +59,13 @@ void OpticsWindow::TakeLaser() {
     values.emplace_back(link.field, link.fromLaser != nullptr ? link.fromLaser(*value) : *value);
   }
   const bool taken = TakeModelChange([this, &values] {
+    if (ModelLaserShape() && !SetModelLaserShape(laser_->Model().Shape)) return false;
     for (const auto& [field, value] : values) {
       if (!FieldAt(field).Accepts(value) || !model_->Update(field, value)) return false;
     }
     return true;
   });
+  LaserShapeShown();
   if (!taken) {
     SetStatusText(QStringLiteral("the laser's values lie outside this window's ranges: it keeps its own"));
     return;
@@ -81,7 +83,7 @@ void OpticsWindow::GiveLaser() {
     if (!value) return;
     values.push_back({link.laserField, link.toLaser != nullptr ? link.toLaser(*value) : *value});
   }
-  if (!laser_->Set(values, this)) {
+  if (!laser_->Set(values, this, ModelLaserShape())) {
     SetStatusText(QStringLiteral("the laser refuses this value: it keeps its own"));
     return;
   }

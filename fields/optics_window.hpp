@@ -25,6 +25,7 @@
 #include "fields/core/linked_field.hpp"
 #include "fields/core/model_binding.hpp"
 #include "fields/core/work_log.hpp"
+#include "physics/laser_model.hpp"
 #include "physics/plot.hpp"
 
 class QBoxLayout;
@@ -281,6 +282,16 @@ class OpticsWindow : public QMainWindow {
   // The "follow the laser" item for the fields of links (a static table of the window's); call
   // before CreateHelpItem. While it is on, the fields take the laser's values and give it theirs.
   void CreateFollowItem(SharedLaser* laser, std::span<const LaserLink> links);
+  // A window with a pulse-shape list of its own: the shape its model holds, nothing for none.
+  [[nodiscard]] virtual std::optional<physics::LaserShape> ModelLaserShape() const { return std::nullopt; }
+  // Puts the laser's shape into the model only (false: the window has no such shape); the
+  // window's list follows in LaserShapeShown, after the change was taken or refused.
+  [[nodiscard]] virtual bool SetModelLaserShape(physics::LaserShape /*shape*/) { return true; }
+  virtual void LaserShapeShown() {}
+  // After a change the window made itself (its shape list): a window that follows gives it to the laser.
+  void ChangedHere() {
+    if (FollowsLaser()) GiveLaser();
+  }
   // The "help" item, last in the menu bar, and its key F1: the calculator's help window opens
   // scrolled to heading. Disabled for a window without a calculator.
   void CreateHelpItem(const char* heading);

@@ -5,8 +5,13 @@
 
 namespace korvalin::fields {
 
-bool SharedLaser::Set(std::span<const LaserValue> values, const void* source) {
+bool SharedLaser::Set(std::span<const LaserValue> values, const void* source,
+                      std::optional<physics::LaserShape> shape) {
   physics::LaserModel updated = model_;
+  if (shape) {
+    updated.Shape = *shape;
+    if (!updated.Representable()) return false;
+  }
   for (const LaserValue& v : values) {
     const std::optional<physics::LaserModel> next = updated.WithField(v.field, v.value);
     if (!next) return false;

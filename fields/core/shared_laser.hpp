@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -23,8 +24,10 @@ class SharedLaser {
   using Listener = std::function<void(const void* source)>;
 
   [[nodiscard]] const physics::LaserModel& Model() const { return model_; }
-  // Sets the values in order as one change: all of them, or none where the laser refuses one.
-  [[nodiscard]] bool Set(std::span<const LaserValue> values, const void* source);
+  // Sets the shape (where given), then the values in order, as one change: all of them, or none
+  // where the laser refuses one.
+  [[nodiscard]] bool Set(std::span<const LaserValue> values, const void* source,
+                         std::optional<physics::LaserShape> shape = std::nullopt);
   // Puts a whole laser in place (the laser window's own model after each of its changes).
   void Assign(const physics::LaserModel& model, const void* source);
 

@@ -241,12 +241,22 @@ TEST_F(FollowTheLaser, AValueOneSideRefusesLeavesThatSideAsItWasAndSaysSo) {
   shape->setCurrentIndex(0);
   emit shape->activated(0);
   EXPECT_TRUE(trains->StatusText().endsWith("follows the laser")) << trains->StatusText().toStdString();
+  // The pulse shape goes both ways: the laser's gaussian into the pulse trains, their box back.
+  QComboBox* trainShape = trains->ChoiceList("shape");
+  EXPECT_EQ(trainShape->currentText(), "gaussian");
+  trainShape->setCurrentIndex(2);
+  emit trainShape->activated(2);
+  EXPECT_EQ(shape->currentText(), "rectangular");
+  // The pulse trains keep the peak power across a shape, so the average power follows: the same in both.
+  EXPECT_NEAR(laser->ModelValue(physics::kLaserPeakPower).value_or(0) / trains->ModelValue(1).value_or(1), 1, 1e-12);
+  EXPECT_NEAR(laser->ModelValue(physics::kLaserAveragePower).value_or(0), trains->ModelValue(6).value_or(0), 1e-12);
+  const QString power = laser->FieldEdit(physics::kLaserAveragePower)->text();
   // 1e280 W is a pulse train, but a focus of 1 fm holds no such intensity.
   CommitIn(*laser, physics::kLaserWaistRadius, "1e-9");
   CommitIn(*trains, 6, "1e283");
   EXPECT_EQ(trains->FieldEdit(6)->text(), "1e283");
   EXPECT_EQ(trains->StatusText(), "the laser refuses this value: it keeps its own");
-  EXPECT_EQ(laser->FieldEdit(physics::kLaserAveragePower)->text(), "2");
+  EXPECT_EQ(laser->FieldEdit(physics::kLaserAveragePower)->text(), power);
 }
 
 TEST_F(CalculatorWithOptics, AVariableSetInTheCalculatorIsUsableInAField) {
