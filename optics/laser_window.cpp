@@ -117,12 +117,15 @@ TLaserForm::~TLaserForm() {
 
 void TLaserForm::TakeLaser() {
   TakingLaser = true;
-  static_cast<void>(TakeModelChange([this] {
+  const bool taken = TakeModelChange([this] {
     Model = Laser->Model();
     return true;
-  }));
+  });
   ShowModel(-1);
   ShowShape();
+  // A laser some field here cannot show (a unit beyond the doubles) leaves this window as it was.
+  if (!taken)
+    SetStatusText(QStringLiteral("a field cannot show the laser another window set: this window keeps its own"));
   TakingLaser = false;
 }
 
