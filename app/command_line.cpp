@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include "program_version.hpp"
+
 namespace korvalin::app {
 namespace {
 
@@ -118,7 +120,6 @@ std::string UsageText() {
          "the message. Exit status: 0 all statements succeeded, 1 one failed, 2 usage error.\n";
 }
 
-// The project's version comes from the build.
-std::string VersionText() { return "korvalin " KORVALIN_VERSION "\n"; }
+std::string VersionText() { return std::string(kProgramVersion) + '\n'; }
 
 }  // namespace korvalin::app

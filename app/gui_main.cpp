@@ -10,6 +10,7 @@
 #include "app/program_icon.hpp"
 #include "app/program_windows.hpp"
 #include "app/window_driver.hpp"
+#include "app/workspace.hpp"
 #include "calculator/rechner.hpp"
 #include "engine/service.hpp"
 
@@ -50,7 +51,8 @@ int main(int argc, char* argv[]) {
     // it find in place when they are made. Only the calculator shows; every other window is made
     // or shown when the user first opens it.
     TRechner rechner;
-    korvalin::app::ProgramWindows windows(rechner);
+    korvalin::app::Workspace workspace(rechner);
+    korvalin::app::ProgramWindows windows(rechner, workspace);
     rechner.show();
     // Decoding the icon's six PNGs costs more than building the calculator: the window is shown
     // first and takes its icon as soon as the message loop runs.

@@ -11,6 +11,7 @@
 
 #include "app/buffered_io.hpp"
 #include "engine/definition_files.hpp"
+#include "engine/engine.hpp"
 #include "engine/service.hpp"
 
 namespace korvalin::app {
@@ -18,12 +19,12 @@ namespace {
 
 constexpr std::string_view kPrompt = "> ";
 
-void LoadDefinitions() {
+void LoadDefinitions(Engine& engine) {
   const std::filesystem::path folder = DataFolder();
   // Functions first: variable lines may call them.
   for (const char* name : {kFunctionFile, kVariableFile}) {
     const std::filesystem::path file = folder / name;
-    if (ExecuteDefinitionFile(file) == LoadResult::ReadError) {
+    if (ExecuteDefinitionFile(engine, file) == LoadResult::ReadError) {
       const std::string message =
           "korvalin: error while reading " + file.string() + "; the lines after it were not run\n";
       [[maybe_unused]] const bool reported = WriteAll(STDERR_FILENO, message);
@@ -36,19 +37,19 @@ void LoadDefinitions() {
 constexpr std::string_view kNulInLine = "error: NUL character in the line.";
 
 // Evaluates one statement and appends its outcome line. True when it succeeded.
-bool Evaluate(std::string_view text, NumberFormat format, OutputBuffer& out) {
+bool Evaluate(Engine& engine, std::string_view text, NumberFormat format, OutputBuffer& out) {
   if (text.find('\0') != std::string_view::npos) {
     [[maybe_unused]] const bool written = out.AppendLine(kNulInLine);
     return false;
   }
-  const TextOutcome outcome = EvaluateToText(text, format);
+  const TextOutcome outcome = engine.EvaluateToText(text, format);
   // A failed write stops the run; RunHeadless reports it.
   [[maybe_unused]] const bool written = out.AppendLine(OutcomeLine(outcome));
   return outcome.code == ErrorCode::Ok || outcome.code == ErrorCode::DefinitionOk;
 }
 
 // Returns the errno of a failed read of standard input, 0 when it was read to its end.
-int RunBatch(NumberFormat format, OutputBuffer& out, bool& allSucceeded) {
+int RunBatch(Engine& engine, NumberFormat format, OutputBuffer& out, bool& allSucceeded) {
   const bool interactive = isatty(STDIN_FILENO) == 1;
   LineReader input(STDIN_FILENO);
   std::string_view line;
@@ -59,7 +60,7 @@ int RunBatch(NumberFormat format, OutputBuffer& out, bool& allSucceeded) {
       [[maybe_unused]] const bool prompted = WriteAll(STDERR_FILENO, kPrompt);
     }
     if (!input.Next(line)) break;
-    allSucceeded = Evaluate(line, format, out) && allSucceeded;
+    allSucceeded = Evaluate(engine, line, format, out) && allSucceeded;
     if (out.error() != 0) break;  // the results could not be delivered: evaluating more is no use
   }
   if (interactive) {
@@ -73,18 +74,20 @@ int RunBatch(NumberFormat format, OutputBuffer& out, bool& allSucceeded) {
 
 int RunHeadless(const CommandLine& line) {
   StartEngine();
-  if (line.loadDefinitions) LoadDefinitions();
+  // The run's one engine: every -e text and batch line sees what the ones before it defined.
+  Engine engine;
+  if (line.loadDefinitions) LoadDefinitions(engine);
   // After the definitions, so that they give the same values as when the windows load them.
-  if (line.degree) SetAngleMode(AngleMode::Degree);
+  if (line.degree) engine.SetAngleMode(AngleMode::Degree);
 
   OutputBuffer out(STDOUT_FILENO);
   bool allSucceeded = true;
   int readError = 0;
   if (line.mode == Mode::Batch) {
-    readError = RunBatch(line.format, out, allSucceeded);
+    readError = RunBatch(engine, line.format, out, allSucceeded);
   } else {
     for (const std::string& text : line.expressions) {
-      allSucceeded = Evaluate(text, line.format, out) && allSucceeded;
+      allSucceeded = Evaluate(engine, text, line.format, out) && allSucceeded;
       if (out.error() != 0) break;
     }
   }

@@ -1,4 +1,4 @@
-// Wiring of the calculator's companion windows, each made when it is first needed.
+// Wiring of the windows around the calculator, each made when it is first needed.
 #include "app/program_windows.hpp"
 
 #include <QJsonArray>
@@ -15,8 +15,12 @@ QString Latin1(std::string_view text) { return QString::fromUtf8(text.data(), st
 
 }  // namespace
 
-ProgramWindows::ProgramWindows(calculator::TRechner& rechner)
-    : rechner_(rechner), link_(rechner), mini_(rechner), optics_(optics::OpticsWindowRows().size()) {
+ProgramWindows::ProgramWindows(calculator::TRechner& rechner, Workspace& workspace)
+    : rechner_(rechner),
+      workspace_(workspace),
+      link_(workspace),
+      mini_(rechner),
+      optics_(optics::OpticsWindowRows().size()) {
   using calculator::Companion;
   for (const optics::OpticsWindowRow& row : optics::OpticsWindowRows()) {
     calculator::WindowEntry entry{
@@ -28,18 +32,18 @@ ProgramWindows::ProgramWindows(calculator::TRechner& rechner)
         .icon = row.icon != nullptr ? fields::DrawnIcon(row.icon) : QIcon(),
         .make = [this, &row]() -> QWidget* { return &Optics(row); },
     };
-    handles_.push_back(rechner.AddWindow(std::move(entry)));
+    handles_.push_back(workspace.AddWindow(std::move(entry)));
   }
-  rechner.AttachHelp([this]() -> QWidget* { return &Help(); },
-                     [this](const QString& heading) { Help().ScrollTo(heading); },
-                     [this](const QString& version) { Help().SetVersion(version); });
-  rechner.AttachWindow(
+  workspace.AttachHelp([this]() -> QWidget* { return &Help(); },
+                       [this](const QString& heading) { Help().ScrollTo(heading); },
+                       [this](const QString& version) { Help().SetVersion(version); });
+  workspace.AttachWindow(
       Companion::Functions, [this]() -> QWidget* { return &Functions(); }, [this] { functions_->RefreshList(); });
-  rechner.AttachWindow(
+  workspace.AttachWindow(
       Companion::Variables, [this]() -> QWidget* { return &Variables(); }, [this] { variables_->RefreshList(); });
-  rechner.AttachMini(&mini_, [this](const QString& text) { mini_.TakeInput(text); });
+  workspace.AttachMini(&mini_, [this](const QString& text) { mini_.TakeInput(text); });
   // Last: restoring remembered work may open any of the windows above.
-  rechner.AttachWork(
+  workspace.AttachWork(
       {.collect = [this] { return CollectWork(); },
        .restore = [this](const QJsonObject& parts) { return RestoreWork(parts); },
        .worksheet = [this](const QString& stem, QStringList& failures) { return WorksheetSections(stem, failures); }});
@@ -93,8 +97,9 @@ fields::OpticsWindow& ProgramWindows::Optics(const optics::OpticsWindowRow& row)
   const auto index = static_cast<std::size_t>(&row - rows.data());
   std::unique_ptr<fields::OpticsWindow>& window = optics_.at(index);
   if (!window) {
-    window = row.create(fields::WindowContext{.link = &link_, .indexDialog = &indexDialog_, .laser = &laser_});
-    rechner_.WindowMade(handles_.at(index), window.get());
+    window = row.create(fields::WindowContext{
+        .engine = &rechner_.CalculatorEngine(), .link = &link_, .indexDialog = &indexDialog_, .laser = &laser_});
+    workspace_.WindowMade(handles_.at(index), window.get());
   }
   return *window;
 }
@@ -110,7 +115,7 @@ fields::OpticsWindow* ProgramWindows::OpticsIfMade(std::string_view name) const 
 calculator::TForm3& ProgramWindows::Functions() {
   if (!functions_) {
     functions_ = std::make_unique<calculator::TForm3>(rechner_);
-    rechner_.WindowMade(static_cast<std::size_t>(calculator::Companion::Functions), functions_.get());
+    workspace_.WindowMade(static_cast<std::size_t>(calculator::Companion::Functions), functions_.get());
   }
   return *functions_;
 }
@@ -118,13 +123,13 @@ calculator::TForm3& ProgramWindows::Functions() {
 calculator::TForm4& ProgramWindows::Variables() {
   if (!variables_) {
     variables_ = std::make_unique<calculator::TForm4>(rechner_);
-    rechner_.WindowMade(static_cast<std::size_t>(calculator::Companion::Variables), variables_.get());
+    workspace_.WindowMade(static_cast<std::size_t>(calculator::Companion::Variables), variables_.get());
   }
   return *variables_;
 }
 
 calculator::TForm2& ProgramWindows::Help() {
-  if (!help_) help_ = std::make_unique<calculator::TForm2>();
+  if (!help_) help_ = std::make_unique<calculator::TForm2>(optics::OpticsWindowHelp());
   return *help_;
 }
 

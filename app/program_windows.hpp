@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/workspace.hpp"
 #include "calculator/funk_list.hpp"
 #include "calculator/mini_rechner.hpp"
 #include "calculator/rechner.hpp"
@@ -26,9 +27,9 @@ namespace korvalin::app {
 
 class ProgramWindows {
  public:
-  // Hands every window to the calculator: the mini window now, the lists, the help and the optics
+  // Hands every window to the workspace: the mini window now, the lists, the help and the optics
   // windows as makers it calls when one is first opened.
-  explicit ProgramWindows(calculator::TRechner& rechner);
+  ProgramWindows(calculator::TRechner& rechner, Workspace& workspace);
   ~ProgramWindows();
   ProgramWindows(const ProgramWindows&) = delete;
   ProgramWindows& operator=(const ProgramWindows&) = delete;
@@ -54,7 +55,8 @@ class ProgramWindows {
   [[nodiscard]] QString WorksheetSections(const QString& stem, QStringList& failures);
 
   calculator::TRechner& rechner_;
-  fields::CalculatorLinkTo<calculator::TRechner> link_;
+  Workspace& workspace_;
+  fields::CalculatorLinkTo<Workspace> link_;
   calculator::TForm5 mini_;
   std::unique_ptr<calculator::TForm3> functions_;
   std::unique_ptr<calculator::TForm4> variables_;
@@ -65,7 +67,7 @@ class ProgramWindows {
   fields::SharedLaser laser_;
   // By registry row; null until made.
   std::vector<std::unique_ptr<fields::OpticsWindow>> optics_;
-  // The calculator's handle of each row's window.
+  // The workspace's handle of each row's window.
   std::vector<std::size_t> handles_;
 };
 

@@ -71,7 +71,10 @@ std::string Usage() {
          "    table FILE      write the window's fields to FILE: .md (Markdown) or .tsv (tab-separated)\n"
          "    window NAME     go on in window NAME of the same run (made when first named); all\n"
          "                    windows of a run share one laser\n"
-         "    follow on|off   the window's item \"follow the laser\"\n";
+         "    follow on|off   the window's item \"follow the laser\"\n"
+         "  and a window's own commands, such as the dispersion budget's\n"
+         "    add KIND ...    add an element: glass, mirrors, grating-pair, prism-pair, fixed\n"
+         "    remove K, move K J, off K, on K, solve K [insertion]\n";
 }
 
 // What Qt says when it runs without a display, on every run: no news to the script's user.
@@ -277,7 +280,17 @@ DriverLine ParseDriverLine(std::string_view line) {
   if (rest.empty() || rest.front() == '#') return std::monostate{};
   const std::string_view word = NextWord(rest);
   const auto row = std::find_if(kVerbs.begin(), kVerbs.end(), [word](const VerbRow& r) { return r.word == word; });
-  if (row == kVerbs.end()) return DriverError{"unknown command " + Quoted(word)};
+  if (row == kVerbs.end()) {
+    // Perhaps a command of the window's own: the window decides when it runs.
+    const bool ownWord = !word.empty() && std::all_of(word.begin(), word.end(),
+                                                      [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; });
+    if (!ownWord) return DriverError{"unknown command " + Quoted(word)};
+    DriverCommand own;
+    own.verb = DriverVerb::Own;
+    own.name = word;
+    own.text = rest;
+    return own;
+  }
 
   DriverCommand command;
   command.verb = row->verb;
@@ -419,6 +432,8 @@ std::string RunDriverCommand(OpticsWindow& window, const DriverCommand& command)
     case DriverVerb::Window:
     case DriverVerb::Follow:
       return "'window' and 'follow' work in a script of several windows";
+    case DriverVerb::Own:
+      return window.RunOwnCommand(command.name, command.text).value_or("unknown command " + Quoted(command.name));
   }
   return {};
 }

@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     // A fresh calculator each run, so that every first opening is one.
     korvalin::calculator::TRechner rechner(
         [settingsPath] { return std::make_unique<QSettings>(settingsPath, QSettings::IniFormat); });
-    korvalin::app::ProgramWindows windows(rechner);
+    korvalin::app::Workspace workspace(rechner);
+    korvalin::app::ProgramWindows windows(rechner, workspace);
     rechner.show();
     for (int i = 0; i < 20; ++i) QApplication::processEvents();
     for (std::size_t i = 0; i < rows.size(); ++i) {

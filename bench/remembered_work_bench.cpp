@@ -38,10 +38,11 @@ struct Program {
       : rechner([folder] {
           return std::make_unique<QSettings>(folder + QStringLiteral("/settings.ini"), QSettings::IniFormat);
         }),
-        windows(rechner) {
+        workspace(rechner),
+        windows(rechner, workspace) {
     rechner.show();
     QApplication::processEvents();
-    while (waitForWindows && rechner.RestoringWork()) QApplication::processEvents();
+    while (waitForWindows && workspace.RestoringWork()) QApplication::processEvents();
   }
   void Calculate(const QString& text) {
     auto* edit = rechner.findChild<QLineEdit*>(QStringLiteral("Edit1"));
@@ -49,6 +50,7 @@ struct Program {
     QTest::keyClick(edit, Qt::Key_Return);
   }
   TRechner rechner;
+  korvalin::app::Workspace workspace;
   korvalin::app::ProgramWindows windows;
 };
 
@@ -83,7 +85,7 @@ void Start(benchmark::State& state, bool remembered, bool waitForWindows) {
     benchmark::DoNotOptimize(program.get());
     // The start alone is timed: the windows' end is not part of it.
     state.PauseTiming();
-    program->rechner.FinishRestoringWork();
+    program->workspace.FinishRestoringWork();
     // Nothing of the start is kept: the next one finds the same file.
     program->rechner.findChild<QAction*>(QStringLiteral("RememberWork1"))->setChecked(false);
     program.reset();
@@ -107,7 +109,7 @@ void SaveAfterACalculation(benchmark::State& state) {
   Program program(copy.path());
   for (auto _ : state) {
     // The save the timer runs after the calculation's handler, alone.
-    program.rechner.WorkChanged();
+    program.workspace.WorkChanged();
     QApplication::processEvents();
   }
 }

@@ -1,6 +1,7 @@
 // The calculator's commands as plain functions over the engine, so tests can drive them directly.
 #include "calculator/calculation.hpp"
 
+#include "engine/engine.hpp"
 #include "engine/service.hpp"
 
 namespace korvalin::calculator {
@@ -8,14 +9,16 @@ namespace {
 
 // The commands below work on the input's value. A statement in the input is refused before it
 // runs: only an expression can be evaluated to check it without changing a variable or function.
-bool IsExpression(std::string_view text) { return !IsStatement(text) && EvaluateToValue(text).code == ErrorCode::Ok; }
+bool IsExpression(Engine& engine, std::string_view text) {
+  return !IsStatement(text) && engine.EvaluateToValue(text).code == ErrorCode::Ok;
+}
 
 }  // namespace
 
-CalculationStep Calculate(std::string_view expression, std::int32_t format) {
+CalculationStep Calculate(Engine& engine, std::string_view expression, std::int32_t format) {
   CalculationStep step;
   step.history.emplace_back(expression);
-  const TextOutcome outcome = EvaluateToText(expression, static_cast<NumberFormat>(format));
+  const TextOutcome outcome = engine.EvaluateToText(expression, static_cast<NumberFormat>(format));
   step.history.push_back(OutcomeLine(outcome));
   if (outcome.code == ErrorCode::Ok) {
     step.input = outcome.text;
@@ -27,9 +30,9 @@ CalculationStep Calculate(std::string_view expression, std::int32_t format) {
   return step;
 }
 
-CalculationStep StoreResult(std::string_view input) {
+CalculationStep StoreResult(Engine& engine, std::string_view input) {
   CalculationStep step;
-  if (!IsExpression(input)) {
+  if (!IsExpression(engine, input)) {
     step.history.emplace_back(kNotValid);
     return step;
   }
@@ -37,7 +40,7 @@ CalculationStep StoreResult(std::string_view input) {
   statement.append(input);
   // The statement evaluates the input once more; should it fail all the same, t keeps its value
   // and the history shows no store.
-  if (EvaluateToValue(statement).code != ErrorCode::Ok) {
+  if (engine.EvaluateToValue(statement).code != ErrorCode::Ok) {
     step.history.emplace_back(kNotValid);
     return step;
   }
@@ -46,16 +49,16 @@ CalculationStep StoreResult(std::string_view input) {
   return step;
 }
 
-CalculationStep Convert(std::string_view keyword, std::string_view input, std::int32_t format) {
+CalculationStep Convert(Engine& engine, std::string_view keyword, std::string_view input, std::int32_t format) {
   CalculationStep step;
-  if (!IsExpression(input)) {
+  if (!IsExpression(engine, input)) {
     step.history.emplace_back(kNotValid);
     return step;
   }
   std::string call(keyword);
   call.append("(").append(input).append(")");
   // The format function sets the notation itself, whatever the result format is.
-  TextOutcome outcome = EvaluateToText(call, static_cast<NumberFormat>(format));
+  TextOutcome outcome = engine.EvaluateToText(call, static_cast<NumberFormat>(format));
   step.history.push_back(std::move(call));
   step.history.push_back(OutcomeLine(outcome));
   // A failed call leaves its error in the history and the input for correction.
@@ -65,10 +68,10 @@ CalculationStep Convert(std::string_view keyword, std::string_view input, std::i
   return step;
 }
 
-CalculationStep Reformat(std::string_view input, std::int32_t format) {
+CalculationStep Reformat(Engine& engine, std::string_view input, std::int32_t format) {
   CalculationStep step;
   if (IsStatement(input)) return step;
-  TextOutcome outcome = EvaluateToText(input, static_cast<NumberFormat>(format));
+  TextOutcome outcome = engine.EvaluateToText(input, static_cast<NumberFormat>(format));
   if (outcome.code != ErrorCode::Ok) return step;
   step.history.push_back(outcome.text);
   step.input = std::move(outcome.text);

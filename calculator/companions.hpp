@@ -1,5 +1,5 @@
-// The windows the calculator opens and closes from its "windows" menu and tool bar: its own two
-// lists, and windows it is handed without knowing what they are (the optics windows).
+// The windows the calculator's "windows" menu and tool bar open and close: its own two lists, and
+// windows handed over without its knowing what they are (the optics windows).
 #pragma once
 
 #include <QIcon>
@@ -42,7 +42,7 @@ constexpr bool RowsFollowEnum() {
 }
 static_assert(RowsFollowEnum());
 
-// A window handed to the calculator: its menu item stands before the lists' items, ordered by
+// A window handed over: its menu item stands before the lists' items, ordered by
 // menuPosition; its button, where it has one, after the lists' buttons in the order the windows
 // were added. make() creates the window the first time it is opened; whoever hands the window
 // over owns it.

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "calculator/constants_menus.hpp"
-#include "calculator/optics_help_text.hpp"
 #include "calculator/qt_text.hpp"
 #include "calculator/settings_store.hpp"
+#include "calculator/window_sections.hpp"
 #include "engine/named_functions.hpp"
 #include "engine/number_format.hpp"
 #include "engine/physical_constants.hpp"
@@ -61,10 +61,12 @@ static_assert(kLabNotes.size() == kLabConstants.size());
 
 QString Html(std::string_view text) { return FromLatin1(text); }
 
-// The named functions, from the engine's own table.
+// The named functions, from the engine's own table. Like every table here, its columns' shares
+// add up to 99 percent, so rounding never makes it a pixel wider than the view.
 QString NamedFunctionsTable() {
   QString html = QStringLiteral(
-      "<table class=\"grid\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>function</th><th>meaning</th></tr>");
+      "<table class=\"grid\" cellspacing=\"0\" cellpadding=\"3\"><tr><th width=\"30%\">function</th>"
+      "<th width=\"69%\">meaning</th></tr>");
   for (const NamedFunctionRow& row : kNamedFunctions) {
     html += QStringLiteral("<tr><td><code>%1(%2)</code></td><td>%3</td></tr>")
                 .arg(FromLatin1(row.name), FromLatin1(row.parameters), FromLatin1(row.description).toHtmlEscaped());
@@ -76,7 +78,8 @@ QString NamedFunctionsTable() {
 QString PhysicalConstantsTable() {
   QString html = QStringLiteral(
       "<table class=\"grid\" cellspacing=\"0\" cellpadding=\"3\">"
-      "<tr><th>name</th><th>meaning</th><th>value</th><th>unit</th><th>source</th></tr>");
+      "<tr><th width=\"10%\">name</th><th width=\"30%\">meaning</th><th width=\"20%\">value</th>"
+      "<th width=\"14%\">unit</th><th width=\"25%\">source</th></tr>");
   for (const PhysicalConstant& row : kPhysicalConstants) {
     html +=
         QStringLiteral("<tr><td><code>%1</code></td><td>%2</td><td><code>%3</code></td><td>%4</td><td>%5</td></tr>")
@@ -86,10 +89,13 @@ QString PhysicalConstantsTable() {
   return html + QStringLiteral("</table>");
 }
 
+// The columns' shares leave a percent free: shares that add up to the whole width round to a
+// pixel more at some widths, and the view would scroll sideways for it.
 QString ConstantsTable(std::span<const ConstantRow> rows, std::span<const ConstantNote> notes) {
   QString html = QStringLiteral(
       "<table class=\"grid\" cellspacing=\"0\" cellpadding=\"3\">"
-      "<tr><th>menu item</th><th>inserts</th><th>meaning</th><th>source</th></tr>");
+      "<tr><th width=\"22%\">menu item</th><th width=\"24%\">inserts</th><th width=\"34%\">meaning</th>"
+      "<th width=\"19%\">source</th></tr>");
   for (std::size_t row = 0; row < rows.size(); ++row) {
     html += QStringLiteral("<tr><td>%1</td><td><code>%2</code></td><td>%3</td><td>%4</td></tr>")
                 .arg(FromLatin1(rows[row].caption).toHtmlEscaped(), FromLatin1(rows[row].value),
@@ -103,6 +109,7 @@ body { font-size: 10pt; }
 h2 { font-size: 13pt; color: #1c3f6e; margin-top: 22px; }
 h3 { font-size: 11pt; color: #1c3f6e; margin-top: 14px; margin-bottom: 4px; }
 code { font-family: monospace; color: #6b2b00; }
+pre { white-space: pre-wrap; }
 table.grid { border-color: #b8c4d2; border-style: solid; }
 th { background-color: #e4ebf3; text-align: left; }
 p.feature { font-weight: bold; margin-top: 10px; }
@@ -112,9 +119,8 @@ constexpr std::string_view kGeneral = R"(
 <h2>GENERAL</h2>
 <p>Korvalin is a scientific calculator for people who work in optics and laser laboratories. You type a
 calculation the way you would write it on paper, press Enter, and the result appears together with everything
-you calculated before. Beside the calculator come eight small windows for the calculations an optics lab does
-every day: spectral units, decibels, refraction, the Fabry-Perot interferometer, focussing of laser beams,
-short pulses, pulse trains and the propagation of gaussian beams.</p>
+you calculated before. Beside the calculator come @WINDOW_COUNT@ small windows for the calculations an optics
+lab does every day: @WINDOW_TOPICS@.</p>
 <p>Korvalin is free of charge. You may use it and pass it on to others as you like, as long as you pass it on
 unchanged and free of charge.</p>
 <p><b>No warranty, no liability.</b> Korvalin is provided as it is, without warranty of any kind, expressed or
@@ -150,7 +156,7 @@ convenient laboratory units such as eV&middot;nm or meV&middot;ps.</li>
 are back at every start.</li>
 <li><b>Decimal point shifting:</b> Ctrl+Left turns 4700 into 4.7k and then into 0.0047M without changing the
 value.</li>
-<li><b>The optics calculations:</b> eight windows of linked quantities, where every field accepts any
+<li><b>The optics calculations:</b> @WINDOW_COUNT@ windows of linked quantities, where every field accepts any
 expression of the calculator, including your own variables and functions.</li>
 <li><b>The mini window</b> shrinks Korvalin to a single input line that stays on top of all other
 windows.</li>
@@ -197,6 +203,10 @@ after a dot or comma</td><td><code>0xFF</code> = 255 &nbsp; <code>0x1F.8</code> 
 letters: m is milli and M is mega. E always starts a power of ten, so <code>1E3</code> is 1000. A letter on
 its own is not a number: <code>m</code> is the name of a variable, while <code>5m</code> is 0.005. A prefix
 letter ends the number, so <code>2pi</code> is read as 2p followed by the name i; write <code>2*pi</code>.</p>
+<p>A result too large for the computer is written <code>+inf</code> or <code>-inf</code>, one that is no
+number at all <code>nan</code> (as 1e999-1e999 gives), and these read back as they are written:
+<code>inf</code> is infinity and <code>nan</code> no number, unless you have a variable, function or
+parameter of that name, which keeps its meaning. <code>1e999</code> is infinity whatever your names are.</p>
 
 <h3>Result formats</h3>
 <p>The menu <b>numerical format</b> chooses how results are written. The choice holds for all later results
@@ -470,8 +480,10 @@ the new unit and changes nothing else. ESC abandons what you typed: the field sh
 <p>Every field accepts the whole language of the calculator: <code>2*400</code>, <code>sqrt 2 * 1.5</code>, a
 variable such as <code>lambda</code> or a call of your own function. A statement works as well:
 <code>set x:=2</code> puts 2 into the field and also defines x. When a field cannot take what you typed, because
-it is no valid expression or lies outside the allowed range, the field simply keeps its previous value (some
-fields take 0).</p>
+it is no valid expression, lies outside the allowed range or is so near 0 (below about 2.2&middot;10<sup>-308</sup>,
+in SI or in a unit of the field's list) that a double keeps fewer digits than the field shows, the field simply
+keeps its previous value (some fields take 0). A value typed elsewhere that would take a field there is refused
+the same way, and every field stays as it was.</p>
 <h3>Values with units</h3>
 <p>A field also takes a value followed by one of the units of its own list, whatever unit the list shows:
 with the wavelength shown in nm, <code>1.064 um</code> gives 1064 nm, <code>2*266 nm</code> gives 532 nm and
@@ -489,34 +501,7 @@ calculator</b>, which puts the value at the cursor of the calculator's input lin
 window): vacuum, air, or a user defined index. In the spectral, focussing and gaussian beam windows the index of air
 follows the wavelength, after the formula for standard air of B. Edl&eacute;n (1953); the status bar names the medium
 in use.</p>
-<table class="grid" cellspacing="0" cellpadding="3">
-<tr><th>window</th><th>what it relates</th></tr>
-<tr><td>spectral unit conversion</td><td>a spectral position as wavelength, frequency, wavenumber and photon
-energy; a spectral width or shift as wavelength, frequency, wavenumber and energy difference, beat period,
-coherence length and lifetime; with the colour and the name of the spectral region</td></tr>
-<tr><td>decibel conversion</td><td>power, power ratio and level in dB; rms voltage, voltage ratio and level,
-linked by the termination resistance; the absolute scales dBW, dBm, dBK, dBf, dBV, dBmV and dBv</td></tr>
-<tr><td>refraction at plane surface</td><td>the index of a glass, typed or calculated from the wavelength (BK7,
-fused silica, F2, SF10, SF11 and the materials library), the Brewster angle, the angles of a ray on both sides of the surface, total
-internal reflection, and the Fresnel reflectivity and transmission for p and s polarisation</td></tr>
-<tr><td>Fabry-Perot calculations</td><td>mirror spacing and free spectral range of a plano and a confocal
-interferometer; finesse and mirror reflectivity; peak throughput from reflectivity and mirror losses</td></tr>
-<tr><td>focussing of a gaussian beam</td><td>the lens (numerical aperture, f-number, pupil diameter, focal
-length), the beam at the lens (wavelength, FWHM and 1/e<sup>2</sup> diameter, intensity at the rim of the
-pupil) and the diffraction limited spot (k-factor, FWHM and 1/e<sup>2</sup> diameter, truncation
-losses)</td></tr>
-<tr><td>short laser pulses</td><td>a Fourier limited pulse (shape, time-bandwidth product, wavelength,
-spectral width, duration, autocorrelation width), a glass plate (index, group velocity and its dispersion,
-optical path, group delay and group delay dispersion) and the estimated duration of the chirped pulse behind
-it</td></tr>
-<tr><td>pulse trains</td><td>a single pulse (shape, duration, peak power, energy) and a train of such pulses
-(repetition rate, period, duty cycle, average power), with a warning when neighbouring pulses
-overlap</td></tr>
-<tr><td>gaussian beam propagation</td><td>a beam of given waist and beam quality M<sup>2</sup> (wavelength,
-waist radius and diameter, Rayleigh range, divergence, beam parameter product), the beam at a distance from
-its waist (beam radius, wavefront radius, Gouy phase, on-axis intensity) and the new waist a thin lens makes
-of it (its radius, distance behind the lens, Rayleigh range and divergence)</td></tr>
-</table>
+@WINDOW_TABLE@
 <h3>Materials and your own glasses</h3>
 <p>The glass lists of the refraction and short-pulse windows offer, after their five glasses, a library of
 materials grouped under headings: dense and lanthanum glasses (Schott catalogue), crystals (CaF2, BaF2, MgF2,
@@ -525,7 +510,8 @@ extraordinary (e) ray), infrared materials (ZnSe, ZnS, Si, Ge, GaAs), water and 
 a name to jump to it. Each formula holds in a range of wavelengths, named with its source in the item's tool tip
 and in a line of the window; the wavelength field takes exactly that range (less the 50 nm on either side over
 which the short-pulse window fits the index), and a wavelength outside it, or a material chosen while the
-wavelength lies outside, is refused with a note such as "CaF2: the formula holds from 0.23 to 9.7 &micro;m".
+wavelength lies outside, is refused with a note such as "CaF2: the formula holds from 0.23 to 9.7 &micro;m";
+a material refused for another reason gets a note that says why.
 The indices are used as the sources print them, most relative to air, as are the five glasses'.</p>
 <p>Your own glasses go in <code>materials.lst</code> in the data folder, beside the definition files, one per
 line: the name (in double quotes when it holds blanks), the Sellmeier coefficients B1 C1 B2 C2 B3 C3 as glass
@@ -534,16 +520,18 @@ catalogues print them (n&sup2; = 1 + &Sigma; B<sub>i</sub>&lambda;&sup2;/(&lambd
 with # are comments. For example:</p>
 <pre>"N-BK7 melt 24" 1.03961212 0.00600069867 0.231792344 0.0200179144 1.01046945 103.560653 0.3 2.5 Schott 2017</pre>
 <p>They follow the library in both lists. A line with a missing or non-numeric coefficient, an empty range, a
-pole of the formula or an index below 1 in its range, or a name already taken is skipped, and the lines
-skipped are reported once, with their numbers. Korvalin never writes the file.</p>
-<p>The refraction, Fabry-Perot, focussing, short-pulse, pulse-train and gaussian beam windows also draw the
-curves behind
-their numbers: <b>plot</b> in the window's menu bar, or F9, shows and hides them, and the window remembers the
-choice. The curves follow every field, with the window's values marked on them. The menu of a chart (right
+pole of the formula in its range, an index that is not real, below 1 or infinite anywhere in its range (the
+whole range is checked, a narrow dip between two wavelengths too), or a name already taken is skipped, and the
+lines skipped are reported once, with their numbers. A byte-order mark at the start of the file is ignored.
+Korvalin never writes the file.</p>
+<p>A window with <b>plot</b> in its menu bar also draws the curves behind its numbers: the item, or F9,
+shows and hides them, and the window remembers the choice. The plot stands beside or under the fields, wherever the screen has room for it, its charts smaller
+on a small screen, so the window stays on the screen. The curves follow every field, with the window's values
+marked on them; a quantity has the same colour in every chart of a window. The menu of a chart (right
 click, or the menu key) copies it as a picture or saves it as PNG or SVG, and saves its data as CSV.</p>
 <p><b>copy table</b> in a window's menu bar, or Ctrl+Shift+C, puts every field of the window on the
-clipboard as a table, one row per field with its caption, value and unit, ready to paste into a spreadsheet
-or a lab notebook.</p>
+clipboard as a table, one row per field with its caption, value and unit, and a row for the medium and for
+each list's choice (glass, pulse shape, level scale), ready to paste into a spreadsheet or a lab notebook.</p>
 <p>Each window has a section of its own below: what it calculates and by which formulas, the conventions
 and assumptions behind its numbers, where they stop holding, the sources of its constants, and an example
 to try. F1 in a window, or <b>help</b> in its menu bar, opens the help at that section.</p>
@@ -554,40 +542,41 @@ constexpr std::string_view kMaker = R"(
 <p>Zentrik Photonics develops and builds instruments for laser laboratories: beam profilers, wavemeters,
 autocorrelators and the software around them. Korvalin began as the calculator our own engineers kept open on
 every lab computer; we give it away in the hope that it serves you as well as it serves us.</p>
-<table cellspacing="0" cellpadding="6">
-<tr><td valign="top"><b>Head office</b><br>
+<p><b>Head office</b><br>
 Zentrik Photonics GmbH<br>
 Am Strahlteiler 7<br>
 79999 Spiegelfeld, Germany<br>
 phone +49 761 0000 100<br>
 fax +49 761 0000 199<br>
 office@zentrik.example<br>
-www.zentrik.example</td>
-<td valign="top"><b>Zentrik USA</b><br>
+www.zentrik.example</p>
+<p><b>Zentrik USA</b><br>
 Zentrik Photonics Inc.<br>
 1200 Beamline Drive, Suite 5<br>
 Example City, CA 90000, USA<br>
 phone +1 202 555 0147<br>
 fax +1 202 555 0148<br>
 office@us.zentrik.example<br>
-www.us.zentrik.example</td>
-<td valign="top"><b>Zentrik Japan</b><br>
+www.us.zentrik.example</p>
+<p><b>Zentrik Japan</b><br>
 Zentrik Photonics K.K.<br>
 3-7 Hikari-cho, Minato-ku<br>
 Tokyo 100-0000, Japan<br>
 phone +81 3 0000 0100<br>
 fax +81 3 0000 0199<br>
 office@jp.zentrik.example<br>
-www.jp.zentrik.example</td></tr>
-</table>
+www.jp.zentrik.example</p>
 <p>Questions and remarks about Korvalin itself: korvalin@zentrik.example</p>
 )";
 
 }  // namespace
 
-QString HelpHtml() {
+QString HelpHtml(std::span<const fields::WindowHelp> windows) {
+  const QString count = QString::fromStdString(fields::CountWord(windows.size()));
   QString html = QStringLiteral("<html><head>") + Html(kStyle) + QStringLiteral("</head><body>");
-  html += Html(kGeneral);
+  html += Html(kGeneral)
+              .replace(QStringLiteral("@WINDOW_COUNT@"), count)
+              .replace(QStringLiteral("@WINDOW_TOPICS@"), WindowTopics(windows));
   html += Html(kCalculatorStart)
               .replace(QStringLiteral("@MAINTENANCE@"), QString::number(kMaintenanceNumber))
               .replace(QStringLiteral("@NAMED_FUNCTIONS@"), NamedFunctionsTable())
@@ -596,8 +585,8 @@ QString HelpHtml() {
   html += Html(kLabIntroduction);
   html += ConstantsTable(kLabConstants, kLabNotes);
   html += Html(kCalculatorEnd);
-  html += Html(kOptics);
-  for (const OpticsHelpSection& section : OpticsHelpSections()) html += OpticsSectionHtml(section);
+  html += Html(kOptics).replace(QStringLiteral("@WINDOW_TABLE@"), WindowTable(windows));
+  for (const fields::WindowHelp& window : windows) html += WindowSectionHtml(window);
   html += Html(kMaker);
   return html + QStringLiteral("</body></html>");
 }

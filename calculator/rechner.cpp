@@ -1,4 +1,4 @@
-// The main calculator window: its controls, menus and tool bar, and the hooks of its companion windows.
+// The main calculator window: its controls, menus and tool bar, and the items of the windows it opens.
 #include "calculator/rechner.hpp"
 
 #include <QAction>
@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyleOptionToolButton>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -137,7 +136,7 @@ void TRechner::createCentralWidgets() {
   Edit1 = new QLineEdit(central);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setAccessibleName(QStringLiteral("enter calculations here"));
-  Edit1->setText(QStringLiteral("enter calculations here..."));
+  Edit1->setText(QLatin1String(kInputStartText));
   CurrentExpression = Edit1->text();
   layout->addWidget(Edit1);
   preview_ = new ResultPreview(
@@ -181,11 +180,6 @@ void TRechner::createActions() {
   RememberWork1->setCheckable(true);
   RememberWork1->setToolTip(QStringLiteral("Keep the history, the open windows and their fields for the next start"));
   connect(RememberWork1, &QAction::triggered, this, &TRechner::RememberWork1Click);
-  // The save waits for the handler that changed something to finish, and no longer.
-  workTimer_ = new QTimer(this);
-  workTimer_->setSingleShot(true);
-  workTimer_->setInterval(0);
-  connect(workTimer_, &QTimer::timeout, this, &TRechner::SaveWork);
 
   ExportWorksheet1 = new QAction(QStringLiteral("export worksheet…"), this);
   ExportWorksheet1->setObjectName(QStringLiteral("ExportWorksheet1"));
@@ -212,7 +206,7 @@ void TRechner::createActions() {
   Info1->setEnabled(false);
   connect(Info1, &QAction::triggered, this, &TRechner::Info1Click);
 
-  companions_.resize(kCompanionRows.size());
+  windowItems_.resize(kCompanionRows.size());
   for (const CompanionRow& row : kCompanionRows) {
     QAction* item = new QAction(FromLatin1(row.menuCaption), this);
     item->setObjectName(FromLatin1(row.menuName));
@@ -220,7 +214,7 @@ void TRechner::createActions() {
     item->setEnabled(false);
     connect(item, &QAction::toggled, this,
             [this, slot = static_cast<std::size_t>(row.which)](bool checked) { CompanionToggled(slot, checked); });
-    Slot(row.which).item = item;
+    Item(row.which).item = item;
   }
 
   copyalltoclipboard1 = new QAction(QStringLiteral("copy all to clipboard"), this);
@@ -276,7 +270,7 @@ void TRechner::createMenus() {
 
   windowsMenu_ = bar->addMenu(QStringLiteral("windows"));
   windowsMenu_->setObjectName(QStringLiteral("windows1"));
-  for (const CompanionRow& row : kCompanionRows) windowsMenu_->addAction(Slot(row.which).item);
+  for (const CompanionRow& row : kCompanionRows) windowsMenu_->addAction(Item(row.which).item);
   windowsMenu_->addSeparator();
   windowsMenu_->addAction(Info1);
 
@@ -374,7 +368,7 @@ void TRechner::createToolBar() {
     button->setEnabled(false);
     connect(button, &QToolButton::toggled, this,
             [this, slot = static_cast<std::size_t>(row.which)](bool checked) { CompanionToggled(slot, checked); });
-    Slot(row.which).button = button;
+    Item(row.which).button = button;
   }
   ToolBar1->addSeparator();
   // The buttons of the windows handed over go in front of this one.
@@ -390,105 +384,62 @@ QMenu* TRechner::createPopupMenu() {
   return nullptr;
 }
 
-// ---- Hooks for the companion windows ----
+// ---- The items of the windows around the calculator ----
 
-TRechner::CompanionSlot& TRechner::Slot(Companion which) { return companions_[static_cast<std::size_t>(which)]; }
+TRechner::WindowItem& TRechner::Item(Companion which) { return windowItems_[static_cast<std::size_t>(which)]; }
 
-void TRechner::AttachWindow(Companion which, QWidget* window, std::function<void()> refreshList) {
-  AttachWindow(
-      which, window == nullptr ? std::function<QWidget*()>() : [window] { return window; }, std::move(refreshList));
-  if (window != nullptr) Adopt(Slot(which), window);
-}
-
-void TRechner::AttachWindow(Companion which, std::function<QWidget*()> make, std::function<void()> refreshList) {
-  CompanionSlot& slot = Slot(which);
-  slot.window = nullptr;
-  slot.make = std::move(make);
-  slot.refreshList = std::move(refreshList);
-  slot.item->setEnabled(static_cast<bool>(slot.make));
-  if (slot.button != nullptr) slot.button->setEnabled(static_cast<bool>(slot.make));
-}
-
-void TRechner::Adopt(CompanionSlot& slot, QWidget* window) {
-  slot.window = window;
-  // Closing the calculator ends the program, whichever companion is still open.
-  window->setAttribute(Qt::WA_QuitOnClose, false);
-  window->installEventFilter(this);
-}
-
-std::size_t TRechner::AddWindow(WindowEntry entry) {
-  const std::size_t index = companions_.size();
-  CompanionSlot slot;
-  slot.make = std::move(entry.make);
-  slot.menuPosition = entry.menuPosition;
-  slot.item = new QAction(entry.menuCaption, this);
-  slot.item->setObjectName(entry.menuName);
-  slot.item->setCheckable(true);
-  connect(slot.item, &QAction::toggled, this, [this, index](bool checked) { CompanionToggled(index, checked); });
+std::size_t TRechner::AddWindowItem(const WindowEntry& entry) {
+  const std::size_t index = windowItems_.size();
+  WindowItem added;
+  added.menuPosition = entry.menuPosition;
+  added.item = new QAction(entry.menuCaption, this);
+  added.item->setObjectName(entry.menuName);
+  added.item->setCheckable(true);
+  connect(added.item, &QAction::toggled, this, [this, index](bool checked) { CompanionToggled(index, checked); });
   // In front of the first item placed after it, else in front of the lists' items.
-  QAction* before = Slot(Companion::Functions).item;
-  for (std::size_t i = kCompanionRows.size(); i < companions_.size(); ++i) {
-    const CompanionSlot& other = companions_[i];
-    if (other.menuPosition > slot.menuPosition &&
+  QAction* before = Item(Companion::Functions).item;
+  for (std::size_t i = kCompanionRows.size(); i < windowItems_.size(); ++i) {
+    const WindowItem& other = windowItems_[i];
+    if (other.menuPosition > added.menuPosition &&
         windowsMenu_->actions().indexOf(other.item) < windowsMenu_->actions().indexOf(before)) {
       before = other.item;
     }
   }
-  windowsMenu_->insertAction(before, slot.item);
+  windowsMenu_->insertAction(before, added.item);
   if (!entry.buttonName.isEmpty()) {
-    slot.button = addToolButton(entry.buttonName, entry.buttonHint, QString(), entry.icon,
-                                ToolImageSize(ToolImage::Degree), windowButtonsEnd_);
-    slot.button->setCheckable(true);
-    connect(slot.button, &QToolButton::toggled, this,
+    added.button = addToolButton(entry.buttonName, entry.buttonHint, QString(), entry.icon,
+                                 ToolImageSize(ToolImage::Degree), windowButtonsEnd_);
+    added.button->setCheckable(true);
+    connect(added.button, &QToolButton::toggled, this,
             [this, index](bool checked) { CompanionToggled(index, checked); });
   }
-  companions_.push_back(std::move(slot));
+  windowItems_.push_back(added);
   return index;
 }
 
-void TRechner::WindowMade(std::size_t handle, QWidget* window) {
-  CompanionSlot& slot = companions_.at(handle);
-  if (!slot.window && window != nullptr) Adopt(slot, window);
+void TRechner::EnableWindowItem(std::size_t handle, bool enabled) {
+  const WindowItem& shown = windowItems_.at(handle);
+  shown.item->setEnabled(enabled);
+  if (shown.button != nullptr) shown.button->setEnabled(enabled);
 }
 
-void TRechner::AttachHelp(QWidget* window, std::function<void(const QString&)> scrollTo,
-                          std::function<void(const QString&)> setVersion) {
-  AttachHelp(
-      window == nullptr ? std::function<QWidget*()>() : [window] { return window; }, std::move(scrollTo),
-      std::move(setVersion));
-  static_cast<void>(HelpWindow());
+void TRechner::ShowWindowOpen(std::size_t handle, bool open) {
+  const WindowItem& shown = windowItems_.at(handle);
+  shown.item->setChecked(open);
+  if (shown.button != nullptr) shown.button->setChecked(open);
 }
 
-void TRechner::AttachHelp(std::function<QWidget*()> make, std::function<void(const QString&)> scrollTo,
-                          std::function<void(const QString&)> setVersion) {
-  helpWindow_ = nullptr;
-  makeHelp_ = std::move(make);
-  scrollHelpTo_ = std::move(scrollTo);
-  setHelpVersion_ = std::move(setVersion);
-  Info1->setEnabled(static_cast<bool>(makeHelp_));
-  SpeedButton13->setEnabled(static_cast<bool>(makeHelp_));
+QString TRechner::WindowItemName(std::size_t handle) const { return windowItems_.at(handle).item->objectName(); }
+
+void TRechner::EnableHelp(bool enabled) {
+  Info1->setEnabled(enabled);
+  SpeedButton13->setEnabled(enabled);
 }
 
-QWidget* TRechner::HelpWindow() {
-  if (!helpWindow_ && makeHelp_) {
-    helpWindow_ = makeHelp_();
-    if (helpWindow_) {
-      helpWindow_->setAttribute(Qt::WA_QuitOnClose, false);
-      helpWindow_->installEventFilter(this);
-      if (setHelpVersion_) setHelpVersion_(QString::fromLatin1(kVersionText));
-    }
-  }
-  return helpWindow_;
-}
+void TRechner::EnableMini(bool enabled) { Mini1->setEnabled(enabled); }
 
-void TRechner::AttachMini(QWidget* window, std::function<void(const QString&)> takeInput) {
-  miniWindow_ = window;
-  miniTakeInput_ = std::move(takeInput);
-  Mini1->setEnabled(window != nullptr);
-  if (window != nullptr) {
-    window->setAttribute(Qt::WA_QuitOnClose, false);
-    window->installEventFilter(this);
-  }
-}
+QString TRechner::HelpItemName() const { return Info1->objectName(); }
+
+bool TRechner::RemembersWork() const { return RememberWork1->isChecked(); }
 
 }  // namespace korvalin::calculator

@@ -1,17 +1,14 @@
-// TRechner: the main calculator window, its calculation loop, and the hooks its companion windows use.
+// TRechner: the main calculator window, its calculation loop, its menus and its input line.
 #pragma once
 
-#include <QJsonObject>
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,10 +20,12 @@
 #include "calculator/settings_store.hpp"
 #include "calculator/tool_icons.hpp"
 #include "calculator/worksheet.hpp"
+#include "calculator/workspace_link.hpp"
+#include "engine/engine.hpp"
 #include "engine/number_format.hpp"
 
 class QAction;
-class QTimer;
+class QSettings;
 class QActionGroup;
 class QButtonGroup;
 class QKeyEvent;
@@ -41,18 +40,6 @@ namespace korvalin::calculator {
 
 class ResultPreview;
 struct RememberedWork;
-
-// The windows' own parts of the remembered work, which the calculator keeps without reading them:
-// collect gives the part of each window made so far by its name; restore takes them back at the
-// start, making the windows it names.
-// worksheet gives the open windows' sections of a worksheet whose path without ".md" is stem,
-// adding every file it could not write to failures.
-struct WorkHooks {
-  std::function<QJsonObject()> collect;
-  // Brings back the windows' parts; says what of them could not come back, one text for each.
-  std::function<QStringList(const QJsonObject&)> restore;
-  std::function<QString(const QString& stem, QStringList& failures)> worksheet;
-};
 
 class TRechner final : public QMainWindow {
   Q_OBJECT
@@ -73,52 +60,41 @@ class TRechner final : public QMainWindow {
   void InsertIntoInputLine(const QString& text);
   // Sets the whole input line, then brings the window to the front.
   void SetInputLine(const QString& text);
-  // Whether the optics window of that object name was left showing its plot, in the settings.
-  [[nodiscard]] bool PlotShown(const QString& window) const;
-  void RememberPlotShown(const QString& window, bool shown);
-
-  // Companion windows plug in here once they exist; until then their items and buttons stay disabled.
-  // The calculator places, shows and hides the window; it notices by itself when the window is
-  // closed or hidden, and then unchecks the item and releases the button.
-  void AttachWindow(Companion which, QWidget* window, std::function<void()> refreshList = {});
-  // The same for a list made the first time it is opened; refreshList is called only once it exists.
-  void AttachWindow(Companion which, std::function<QWidget*()> make, std::function<void()> refreshList);
-  // Adds an item to the "windows" menu, and a tool-bar button where the entry names one, for a
-  // window made the first time it is opened. Returns the handle WindowMade takes.
-  std::size_t AddWindow(WindowEntry entry);
-  // The window of that handle was made by other means than its item (a script, a test): the
-  // calculator watches it from now on as if its item had made it. A list's handle is its Companion.
-  void WindowMade(std::size_t handle, QWidget* window);
-  // The help window: scrollTo brings a heading of the help text to the top; setVersion fills its
-  // version label at each activation of the calculator. With make, the window is made the first
-  // time it is to be shown; scrollTo and setVersion are called only once it exists.
-  void AttachHelp(QWidget* window, std::function<void(const QString& heading)> scrollTo,
-                  std::function<void(const QString& version)> setVersion);
-  void AttachHelp(std::function<QWidget*()> make, std::function<void(const QString& heading)> scrollTo,
-                  std::function<void(const QString& version)> setVersion);
-  // Shows the help window, made now if it is not yet, with the first occurrence of heading at its
-  // top: the one way every window's help key and item open the help.
+  // The engine the calculator evaluates in; its companion windows are handed the same one.
+  [[nodiscard]] Engine& CalculatorEngine() const { return engine_; }
+  // Shows the help at heading, through the workspace: the one way every window's help key and
+  // item open the help.
   void ShowHelpAt(const QString& heading);
-  // The mini window: takeInput receives the input line's text when the calculator shrinks to it;
-  // the calculator hides itself and places and shows the mini window, which keeps itself on top
-  // and takes the focus.
-  void AttachMini(QWidget* window, std::function<void(const QString& text)> takeInput);
+  // Opens the help at the calculator's own part, as its help item does.
+  void Info1Click();
 
-  // With "remember my work" on, restores the work remembered at the last close (or crash) now,
-  // and from then on keeps the windows' parts with the calculator's at every change.
-  void AttachWork(WorkHooks hooks);
-  // Something worth keeping changed (a calculation, a commit in a window, a window opened or
-  // closed): with "remember my work" on, it is written as soon as the current event is handled.
-  void WorkChanged();
-  // The remembered windows come back one a turn of the event loop after the calculator shows, so
-  // a start with a full day remembered is as quick to the first keystroke as a fresh one.
-  [[nodiscard]] bool RestoringWork() const { return restoringWork_; }
-  // Brings back every window still waiting, now: before the work is saved at a close.
-  void FinishRestoringWork();
-
-  // Writes the worksheet of the work now on screen to path (Markdown, the plots beside it); empty
-  // on success, else what was not written and why.
-  [[nodiscard]] QString WriteWorksheet(const QString& path);
+  // The workspace around the calculator, or none; it takes the windows the calculator's items
+  // and buttons open, the help and the remembered work. It must outlive its link or end it with
+  // SetWorkspace(nullptr).
+  void SetWorkspace(WorkspaceLink* link) { workspace_ = link; }
+  // Adds an item to the "windows" menu, and a tool-bar button where the entry names one, for a
+  // window handed over: its item stands before the lists' items, ordered by menuPosition; its
+  // button after the lists' buttons in the order the windows were added. Returns the handle the
+  // other item calls take; a list's handle is its Companion.
+  std::size_t AddWindowItem(const WindowEntry& entry);
+  void EnableWindowItem(std::size_t handle, bool enabled);
+  // Checks or unchecks the window's item and button to show whether it is open.
+  void ShowWindowOpen(std::size_t handle, bool open);
+  [[nodiscard]] QString WindowItemName(std::size_t handle) const;
+  void EnableHelp(bool enabled);
+  void EnableMini(bool enabled);
+  [[nodiscard]] QString HelpItemName() const;
+  // Whether "remember my work" is on.
+  [[nodiscard]] bool RemembersWork() const;
+  // The calculator's own part of the remembered work: the history, the input line, the angle
+  // unit, the result format and the definitions not saved.
+  void WriteWork(RememberedWork& work) const;
+  void TakeWork(const RememberedWork& work);
+  // The history as steps of input and result, without the start's greeting.
+  [[nodiscard]] std::vector<HistoryRow> HistoryRows() const;
+  // The settings and the questions the calculator was given, for the windows around it.
+  [[nodiscard]] std::unique_ptr<QSettings> OpenSettings() const;
+  [[nodiscard]] const Dialogs& Asks() const { return dialogs_; }
 
   // The save buttons of the list windows.
   void SaveFunctionFile();
@@ -138,12 +114,10 @@ class TRechner final : public QMainWindow {
   QMenu* createPopupMenu() override;
 
  private:
-  struct CompanionSlot {
+  // A window's item in the "windows" menu and its tool-bar button, where it has one.
+  struct WindowItem {
     QAction* item = nullptr;
     QToolButton* button = nullptr;
-    QPointer<QWidget> window;
-    std::function<void()> refreshList;
-    std::function<QWidget*()> make;  // for a window made when first opened
     int menuPosition = 0;
   };
 
@@ -154,33 +128,18 @@ class TRechner final : public QMainWindow {
   QToolButton* addToolButton(const char* name, const QString& hint, const QString& caption, ToolImage image);
   QToolButton* addToolButton(const QString& name, const QString& hint, const QString& caption, const QIcon& icon,
                              QSize iconSize, QAction* before = nullptr);
-  // A companion that exists from now on: the calculator watches it show and hide.
-  void Adopt(CompanionSlot& slot, QWidget* window);
-  // The help window, made now if it is not yet.
-  [[nodiscard]] QWidget* HelpWindow();
-  // Puts a window about to show where it was last left, kept on a screen; at fallback when it
-  // was never left anywhere.
-  void PlaceWindow(QWidget& window, QPoint fallback);
-  // Keeps where the window is now, for its next opening.
-  void KeepPlace(const QWidget& window);
-
   // Start and close.
   void ReloadFunctions();
   void ReadSettings();
-  void WriteSettings();
+  // False when the maintenance number erased the settings instead.
+  [[nodiscard]] bool WriteSettings();
   void FormActivate();
   void FitWidthToToolBar();
   [[nodiscard]] bool FormCloseQuery();
-  // The remembered work: the file written now, or read and taken at the start.
-  void SaveWork();
-  void RestoreWork();
-  void TakeWork(const RememberedWork& work);
-  void RestoreNextWindow();
   void RememberWork1Click(bool on);
   void ExportWorksheet1Click();
-  // The other windows of the program now on screen: the lists and windows handed over, the help
-  // and the mini window.
-  [[nodiscard]] std::vector<QWidget*> OpenWindows() const;
+  // Tells the workspace, if there is one, that something worth keeping changed.
+  void WorkChanged();
 
   // Input line and window keys; each returns true when it consumed the key.
   void Edit1Change();
@@ -199,15 +158,13 @@ class TRechner final : public QMainWindow {
   void FormatClick(QAction* item);
   void SIconstClick(QAction* item);
   void labConstClick(QAction* item);
-  void CompanionClick(std::size_t slot);
   // Whatever checks or unchecks a window's item or button (a click, the keyboard, an assistive
-  // technology's toggle, a program) opens or closes the window to match.
-  void CompanionToggled(std::size_t slot, bool checked);
+  // technology's toggle, a program) has the workspace open or close the window to match.
+  void CompanionToggled(std::size_t handle, bool checked);
   // Whatever checks a format item switches to its format; unchecking the current one is choosing
   // it again.
   void FormatToggled(QAction* item, bool checked);
   void Mini1Click();
-  void Info1Click();
   void PreviewToggled(bool shown);
 
   // History list.
@@ -219,7 +176,6 @@ class TRechner final : public QMainWindow {
   void ApplyStep(const CalculationStep& step);
   void RefreshList(Companion list);
   void AppendHistory(const std::vector<std::string>& lines);
-  [[nodiscard]] std::vector<HistoryRow> HistoryRows() const;
   void ScrollHistoryToEnd();
   void BrowseHistory(bool up);
   // The input line forgets its selection when it loses the focus; commands from the history list
@@ -232,13 +188,13 @@ class TRechner final : public QMainWindow {
   // The definitions made or changed since their file was last read or saved, as lines that define
   // them again: functions oldest first, then variables oldest first.
   [[nodiscard]] QStringList UnsavedDefinitions() const;
-  // The file this program writes its work to: work.korvalin, or its own once another took that.
-  [[nodiscard]] std::filesystem::path WorkFile() const;
   // Adds the definitions only the file on disk has to ours; false when the user cancels the save.
   [[nodiscard]] bool SettleChangedFile(const char* fileName, const std::optional<QByteArray>& onDisk,
                                        std::vector<std::string>& lines);
-  [[nodiscard]] CompanionSlot& Slot(Companion which);
+  [[nodiscard]] WindowItem& Item(Companion which);
 
+  // The program's default engine: the mini window and the lists read its tables too.
+  Engine& engine_ = DefaultEngine();
   SettingsOpener openSettings_;
   Dialogs dialogs_;
 
@@ -250,9 +206,7 @@ class TRechner final : public QMainWindow {
 
   std::int32_t ResultFormat = 0;
   bool ShowHelpOnActivate = false;
-  // Set by the close: the windows that go with the program keep the places they had when it
-  // closed (or none, after RegClean), not what their destruction leaves.
-  bool closed_ = false;
+  WorkspaceLink* workspace_ = nullptr;
 
   QLineEdit* Edit1 = nullptr;
   QListWidget* ListBox1 = nullptr;
@@ -268,22 +222,6 @@ class TRechner final : public QMainWindow {
   QAction* Mini1 = nullptr;
   QAction* RememberWork1 = nullptr;
   QAction* ExportWorksheet1 = nullptr;
-  QTimer* workTimer_ = nullptr;
-  WorkHooks workHooks_;
-  // From the reading of the remembered work until its last window is back: no save meanwhile.
-  bool restoringWork_ = false;
-  // The steps of a restore still to run, one a turn of the event loop.
-  std::deque<std::function<void()>> pendingRestore_;
-  // What of the remembered work could not come back, said in the status line once all is back.
-  QStringList skippedWork_;
-  // A failed save is reported once, until a save succeeds again.
-  bool workSaveFailed_ = false;
-  // The file of work as this program last read or wrote it: a save that finds another content
-  // there knows that another Korvalin (or a person) wrote it meanwhile.
-  FileStamp workStamp_;
-  // Where this program keeps its work once another one wrote work.korvalin: a file of its own
-  // beside it, so neither overwrites the other. Empty while it shares work.korvalin.
-  std::filesystem::path ownWorkFile_;
   QAction* Info1 = nullptr;
   QAction* Preview1 = nullptr;
   ResultPreview* preview_ = nullptr;
@@ -305,17 +243,11 @@ class TRechner final : public QMainWindow {
   };
   std::optional<InputSelection> inputSelection_;
 
-  // The lists' slots first, in the order of their Companion, then the windows handed over.
-  std::vector<CompanionSlot> companions_;
+  // The lists' items first, in the order of their Companion, then the windows handed over.
+  std::vector<WindowItem> windowItems_;
   QMenu* windowsMenu_ = nullptr;
   // The separator after the buttons of the windows handed over.
   QAction* windowButtonsEnd_ = nullptr;
-  QPointer<QWidget> helpWindow_;
-  std::function<QWidget*()> makeHelp_;
-  std::function<void(const QString&)> scrollHelpTo_;
-  std::function<void(const QString&)> setHelpVersion_;
-  QPointer<QWidget> miniWindow_;
-  std::function<void(const QString&)> miniTakeInput_;
 };
 
 // Puts "set variable:=" and text into an input line with the word variable selected and the

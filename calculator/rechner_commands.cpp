@@ -17,12 +17,6 @@
 #include "engine/service.hpp"
 
 namespace korvalin::calculator {
-namespace {
-
-constexpr QPoint kCompanionOffset(60, 200);
-constexpr QPoint kMiniOffset(60, 0);
-
-}  // namespace
 
 void StartVariableDefinition(QLineEdit& line, const QString& text) {
   line.setText(DefineAsVariable(text));
@@ -37,7 +31,7 @@ QString TRechner::InputText() const { return Edit1->text(); }
 void TRechner::Edit1Change() { CurrentExpression = Edit1->text(); }
 
 void TRechner::DoCalculation() {
-  const CalculationStep step = Calculate(CurrentExpression.toStdString(), ResultFormat);
+  const CalculationStep step = Calculate(engine_, CurrentExpression.toStdString(), ResultFormat);
   AppendHistory(step.history);
   if (step.input) CurrentExpression = FromEngine(*step.input);
   if (step.refresh == Refresh::Variables) RefreshList(Companion::Variables);
@@ -61,9 +55,11 @@ void TRechner::ApplyStep(const CalculationStep& step) {
 }
 
 void TRechner::RefreshList(Companion list) {
-  // A list not made yet fills itself when it is.
-  const CompanionSlot& slot = Slot(list);
-  if (slot.window && slot.refreshList) slot.refreshList();
+  if (workspace_ != nullptr) workspace_->RefreshList(list);
+}
+
+void TRechner::WorkChanged() {
+  if (workspace_ != nullptr) workspace_->WorkChanged();
 }
 
 void TRechner::ScrollHistoryToEnd() { ListBox1->scrollToBottom(); }
@@ -148,22 +144,6 @@ bool TRechner::eventFilter(QObject* watched, QEvent* event) {
       RememberInputSelection();
       Edit1Change();
     }
-    return QMainWindow::eventFilter(watched, event);
-  }
-  // Every window watched keeps the place it is hidden or closed at.
-  if (event->type() == QEvent::Hide && !event->spontaneous()) {
-    if (const auto* window = qobject_cast<const QWidget*>(watched)) KeepPlace(*window);
-  }
-  // A companion that shows or hides by any means, its own close box included, is mirrored by
-  // its menu item and button. Minimising is a spontaneous hide and leaves them alone.
-  if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && !event->spontaneous()) {
-    for (CompanionSlot& slot : companions_) {
-      if (slot.window != watched) continue;
-      const bool open = event->type() == QEvent::Show;
-      slot.item->setChecked(open);
-      if (slot.button != nullptr) slot.button->setChecked(open);
-      WorkChanged();
-    }
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -206,7 +186,7 @@ void TRechner::ShiftPoint(int mode) {
 
 // ---- Tool bar and menus ----
 
-void TRechner::SpeedButton10Click() { ApplyStep(StoreResult(Edit1->text().toStdString())); }
+void TRechner::SpeedButton10Click() { ApplyStep(StoreResult(engine_, Edit1->text().toStdString())); }
 
 void TRechner::SpeedButton11Click() { Edit1->insert(QStringLiteral("t")); }
 
@@ -221,25 +201,25 @@ void TRechner::BitBtn3Click() {
 }
 
 void TRechner::RadioButton1Click() {
-  SetAngleMode(AngleMode::Degree);
+  engine_.SetAngleMode(AngleMode::Degree);
   preview_->Refresh();
   WorkChanged();
 }
 
 void TRechner::RadioButton2Click() {
-  SetAngleMode(AngleMode::Radian);
+  engine_.SetAngleMode(AngleMode::Radian);
   preview_->Refresh();
   WorkChanged();
 }
 
 void TRechner::convClick(QAction* item) {
-  ApplyStep(Convert(item->objectName().toStdString(), Edit1->text().toStdString(), ResultFormat));
+  ApplyStep(Convert(engine_, item->objectName().toStdString(), Edit1->text().toStdString(), ResultFormat));
 }
 
 void TRechner::FormatClick(QAction* item) {
   ResultFormat = item->data().toInt();
   item->setChecked(true);
-  ApplyStep(Reformat(Edit1->text().toStdString(), ResultFormat));
+  ApplyStep(Reformat(engine_, Edit1->text().toStdString(), ResultFormat));
   preview_->Refresh();
 }
 
@@ -251,32 +231,8 @@ void TRechner::labConstClick(QAction* item) {
   Edit1->insert(FromLatin1(kLabConstants.at(static_cast<std::size_t>(item->data().toInt())).value));
 }
 
-void TRechner::CompanionClick(std::size_t index) {
-  CompanionSlot& slot = companions_[index];
-  if (!slot.window && slot.make) {
-    QWidget* made = slot.make();
-    if (made != nullptr && !slot.window) Adopt(slot, made);
-  }
-  if (slot.window) {
-    if (slot.window->isVisible()) {
-      slot.window->close();
-    } else {
-      PlaceWindow(*slot.window, pos() + kCompanionOffset);
-      slot.window->show();
-      slot.window->raise();
-    }
-  }
-  // The item and the button show what came of it, also when a window refused to close.
-  const bool open = slot.window && slot.window->isVisible();
-  slot.item->setChecked(open);
-  if (slot.button != nullptr) slot.button->setChecked(open);
-}
-
-void TRechner::CompanionToggled(std::size_t index, bool checked) {
-  const CompanionSlot& slot = companions_[index];
-  // The window's own show or hide, or the handler matching item and button to it: nothing to do.
-  if ((slot.window && slot.window->isVisible()) == checked) return;
-  CompanionClick(index);
+void TRechner::CompanionToggled(std::size_t handle, bool checked) {
+  if (workspace_ != nullptr) workspace_->WindowToggled(handle, checked);
 }
 
 void TRechner::FormatToggled(QAction* item, bool checked) {
@@ -292,25 +248,13 @@ void TRechner::FormatToggled(QAction* item, bool checked) {
 }
 
 void TRechner::Mini1Click() {
-  if (!miniWindow_) return;
-  hide();
-  if (miniTakeInput_) miniTakeInput_(Edit1->text());
-  PlaceWindow(*miniWindow_, pos() + kMiniOffset);
-  miniWindow_->show();
-  miniWindow_->raise();
-  miniWindow_->activateWindow();
+  if (workspace_ != nullptr) workspace_->ShowMini();
 }
 
 void TRechner::Info1Click() { ShowHelpAt(QStringLiteral("The special")); }
 
 void TRechner::ShowHelpAt(const QString& heading) {
-  QWidget* help = HelpWindow();
-  if (help == nullptr) return;
-  if (!help->isVisible()) PlaceWindow(*help, help->pos());
-  help->show();
-  help->raise();
-  help->activateWindow();
-  if (scrollHelpTo_) scrollHelpTo_(heading);
+  if (workspace_ != nullptr) workspace_->ShowHelpAt(heading);
 }
 
 void TRechner::InsertIntoInputLine(const QString& text) {

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -34,6 +35,16 @@ QFont Scaled(QFont font, double factor, bool bold) {
   return font;
 }
 
+// Where the text anchored under name begins; -1 where no text is.
+int AnchorPosition(const QTextDocument& document, const QString& name) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      if (fragment.fragment().charFormat().anchorNames().contains(name)) return fragment.fragment().position();
+    }
+  }
+  return -1;
+}
+
 }  // namespace
 
 HelpDesktop StandardHelpDesktop() {
@@ -41,14 +52,15 @@ HelpDesktop StandardHelpDesktop() {
           [](QMenu& menu, const QPoint& globalPos) { menu.popup(globalPos); }};
 }
 
-TForm2::TForm2(HelpDesktop desktop, QWidget* parent) : QWidget(parent, Qt::Window), desktop_(std::move(desktop)) {
+TForm2::TForm2(std::span<const fields::WindowHelp> windows, HelpDesktop desktop, QWidget* parent)
+    : QWidget(parent, Qt::Window), desktop_(std::move(desktop)) {
   InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("About Korvalin"));
   setMinimumSize(592, 378);
   createActions();
   createHead();
-  createHelpText();
+  createHelpText(windows);
   resize(740, 580);
 }
 
@@ -148,7 +160,7 @@ void TForm2::createHead() {
   // The text browser is added by createHelpText, below the head.
 }
 
-void TForm2::createHelpText() {
+void TForm2::createHelpText(std::span<const fields::WindowHelp> windows) {
   RichEdit1 = new DocumentView(this);
   RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
   RichEdit1->setAccessibleName(QStringLiteral("help text"));
@@ -157,7 +169,7 @@ void TForm2::createHelpText() {
   RichEdit1->setOpenLinks(false);
   RichEdit1->setOpenExternalLinks(false);
   RichEdit1->document()->setUndoRedoEnabled(false);
-  RichEdit1->setHtml(HelpHtml());
+  RichEdit1->setHtml(HelpHtml(windows));
   // A selection stays as visible as it was when the text loses the focus.
   QPalette keepSelection = RichEdit1->palette();
   for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
@@ -171,12 +183,16 @@ void TForm2::createHelpText() {
 
 void TForm2::SetVersion(const QString& version) { Label3->setText(version); }
 
-void TForm2::ScrollTo(const QString& text) {
+void TForm2::ScrollTo(const QString& place) {
   RichEdit1->setFocus();
-  const QTextCursor found = RichEdit1->document()->find(text, 0, QTextDocument::FindCaseSensitively);
-  if (found.isNull()) return;
+  int at = AnchorPosition(*RichEdit1->document(), place);
+  if (at < 0) {
+    const QTextCursor found = RichEdit1->document()->find(place, 0, QTextDocument::FindCaseSensitively);
+    if (found.isNull()) return;
+    at = found.selectionStart();
+  }
   QTextCursor caret = RichEdit1->textCursor();
-  caret.setPosition(found.selectionStart());
+  caret.setPosition(at);
   RichEdit1->setTextCursor(caret);
   // Making the caret visible scrolls only as far as needed; the line is meant to head the view,
   // as far as the text can scroll, with the text's margin above it.

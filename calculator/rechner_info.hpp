@@ -6,6 +6,9 @@
 #include <QUrl>
 #include <QWidget>
 #include <functional>
+#include <span>
+
+#include "fields/core/help_section.hpp"
 
 class QKeyEvent;
 class QLabel;
@@ -30,10 +33,13 @@ class TForm2 final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm2(HelpDesktop desktop = StandardHelpDesktop(), QWidget* parent = nullptr);
+  // The help explains the optics windows it is given, read while it is made.
+  explicit TForm2(std::span<const fields::WindowHelp> windows, HelpDesktop desktop = StandardHelpDesktop(),
+                  QWidget* parent = nullptr);
 
-  // Gives the help text the focus and brings the first occurrence of text to the top of the view.
-  void ScrollTo(const QString& text);
+  // Gives the help text the focus and brings to the top of the view the section anchored under
+  // place (an optics window's name), or else the first occurrence of place in the text.
+  void ScrollTo(const QString& place);
   // Marks every occurrence of text in the help text as a link.
   void SetLinks(const QString& text);
   // The version label; the calculator sets it whenever it is activated.
@@ -47,7 +53,7 @@ class TForm2 final : public QWidget {
  private:
   void createActions();
   void createHead();
-  void createHelpText();
+  void createHelpText(std::span<const fields::WindowHelp> windows);
   QLabel* addLabel(const char* name, const QString& text);
 
   void FormActivate();

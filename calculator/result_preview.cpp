@@ -28,8 +28,10 @@ ResultPreview::ResultPreview(QLineEdit& line, std::function<std::optional<Number
 void ResultPreview::Refresh() {
   const std::optional<NumberFormat> format = format_();
   setVisible(format.has_value());
-  const QString shown =
-      format ? QString::fromStdString(PreviewLine(line_.text().toStdString(), *format).text) : QString();
+  const QString line = line_.text();
+  const QString shown = format && line != QLatin1String(kInputStartText)
+                            ? QString::fromStdString(PreviewLine(line.toStdString(), *format).text)
+                            : QString();
   if (shown == text()) return;
   setText(shown);
   pause_->start();

@@ -12,6 +12,9 @@ class QTimer;
 
 namespace korvalin::calculator {
 
+// The text the calculator's line starts with: a prompt, not a calculation, so it has no preview.
+inline constexpr const char* kInputStartText = "enter calculations here...";
+
 // Follows the line's text. The shown text changes at every key; what a screen reader is told (the
 // accessible description, "result preview" being the name) changes only once typing pauses.
 class ResultPreview final : public QLabel {

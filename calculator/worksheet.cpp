@@ -29,8 +29,7 @@ void AppendDefinitions(QString& out, const QString& title, const QStringList& li
 
 QString WorksheetMarkdown(const WorksheetContent& content) {
   QString out = QStringLiteral("# Korvalin worksheet\n\n");
-  out += QStringLiteral("%1, Korvalin %2\n\n")
-             .arg(content.at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), content.version);
+  out += QStringLiteral("%1, %2\n\n").arg(content.at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), content.version);
   out += QStringLiteral("## History\n\n");
   if (content.history.empty()) {
     out += QStringLiteral("none\n\n");

@@ -17,6 +17,7 @@ struct HistoryRow {
 
 struct WorksheetContent {
   QDateTime at;
+  // The program's name and version as "korvalin --version" prints them.
   QString version;
   std::vector<HistoryRow> history;
   QStringList variables;

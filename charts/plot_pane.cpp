@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QHash>
 #include <QKeyEvent>
@@ -32,6 +33,7 @@
 
 #include "fields/core/plot_csv.hpp"
 #include "fields/file_save.hpp"
+#include "fields/plot_place.hpp"
 
 namespace korvalin::charts {
 namespace {
@@ -43,7 +45,13 @@ constexpr const char* kChartMenu = "korvalinChartMenu";
 const std::array<QColor, 5> kMarkColours = {QColor(214, 39, 40), QColor(140, 140, 140), QColor(188, 120, 60),
                                             QColor(200, 90, 190), QColor(40, 170, 150)};
 
+// The curves' colours, none of them a mark's, all readable on both backgrounds.
+const std::array<QColor, 6> kCurveColours = {QColor(32, 159, 223), QColor(120, 180, 50), QColor(246, 166, 37),
+                                             QColor(120, 95, 213), QColor(60, 90, 170),  QColor(160, 150, 30)};
+
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QString EntryOf(const physics::PlotCurve& curve) { return Text(curve.entry.empty() ? curve.name : curve.entry); }
 
 QString AxisTitle(const physics::PlotAxis& axis) {
   return axis.unit.empty() ? Text(axis.quantity) : Text(axis.quantity) + QStringLiteral(" (") + Text(axis.unit) + ')';
@@ -158,23 +166,40 @@ void MakeSeries(QChart& chart, const physics::Plot& plot, bool dark) {
   chart.setProperty(kMakeUp, MakeUp(plot));
 }
 
-// A pair of marks (a width at ±half of it) is one entry of the legend. The legend shows every
-// entry again when the chart first appears, so this runs then too.
+// A pair of marks (a width at ±half of it), or the two sides of an envelope, is one entry of
+// the legend. The legend shows every entry again when the chart first appears and when it is laid
+// out for a picture, so this runs then too; the legend is laid out anew, so a hidden entry leaves
+// no blank row.
 void HideRepeatedEntries(QChart& chart) {
   QSet<QString> seen;
+  bool changed = false;
   for (QLegendMarker* marker : chart.legend()->markers()) {
     const bool first = !seen.contains(marker->label());
     seen.insert(marker->label());
-    if (marker->isVisible() != first) marker->setVisible(first);
+    if (marker->isVisible() == first) continue;
+    marker->setVisible(first);
+    changed = true;
   }
+  if (changed && chart.legend()->layout() != nullptr) chart.legend()->layout()->invalidate();
 }
 
 }  // namespace
 
-void DrawPlot(QChart& chart, const physics::Plot& plot, bool dark, bool live) {
+CurveColours CurveColoursOf(std::span<const physics::Plot> plots) {
+  CurveColours colours;
+  for (const physics::Plot& plot : plots) {
+    for (const physics::PlotCurve& curve : plot.curves) {
+      const QString entry = EntryOf(curve);
+      if (!colours.contains(entry)) colours.insert(entry, static_cast<int>(colours.size()));
+    }
+  }
+  return colours;
+}
+
+void DrawPlot(QChart& chart, const physics::Plot& plot, const CurveColours& colours, bool dark, bool live) {
   // A point that is not finite would stretch the axes to nothing; it is left out.
   if (!physics::AllFinite(plot)) {
-    DrawPlot(chart, physics::FinitePart(plot), dark, live);
+    DrawPlot(chart, physics::FinitePart(plot), colours, dark, live);
     return;
   }
   const QChart::ChartTheme theme = dark ? QChart::ChartThemeDark : QChart::ChartThemeLight;
@@ -199,20 +224,24 @@ void DrawPlot(QChart& chart, const physics::Plot& plot, bool dark, bool live) {
     area->upperSeries()->replace({QPointF(band.from, yRange.second), QPointF(band.to, yRange.second)});
     area->lowerSeries()->replace({QPointF(band.from, yRange.first), QPointF(band.to, yRange.first)});
   }
+  // A curve's colour goes with its quantity, so it is the same in every chart of the window.
   for (const physics::PlotCurve& curve : plot.curves) {
     auto* line = static_cast<QLineSeries*>(series[next++]);
-    if (line->name() != Text(curve.name)) line->setName(Text(curve.name));
+    const QString entry = EntryOf(curve);
+    if (line->name() != entry) line->setName(entry);
     line->replace(Points(plot.xs, curve.y));
+    const QColor colour = kCurveColours[static_cast<std::size_t>(colours.value(entry)) % kCurveColours.size()];
+    if (line->color() != colour) line->setColor(colour);
   }
   // A pair of marks (a width at ±half of it) in one colour.
-  QHash<QString, int> colours;
+  QHash<QString, int> markColours;
   for (const physics::PlotMark& mark : plot.marks) {
     auto* line = static_cast<QLineSeries*>(series[next++]);
     const QString label = Text(live && !mark.name.empty() ? mark.name : mark.label);
     if (line->name() != label) line->setName(label);
     line->replace(MarkPoints(mark, xRange, yRange));
-    if (!colours.contains(label)) colours.insert(label, static_cast<int>(colours.size()));
-    const QColor colour = kMarkColours[static_cast<std::size_t>(colours.value(label)) % kMarkColours.size()];
+    if (!markColours.contains(label)) markColours.insert(label, static_cast<int>(markColours.size()));
+    const QColor colour = kMarkColours[static_cast<std::size_t>(markColours.value(label)) % kMarkColours.size()];
     if (line->color() != colour) {
       QPen pen(colour, 1.2, Qt::DashLine);
       line->setPen(pen);
@@ -235,13 +264,19 @@ QString Description(const physics::Plot& plot) {
 
 void RenderPlots(QPainter& painter, std::span<const physics::Plot> plots, bool dark) {
   QGraphicsScene scene;
+  const CurveColours colours = CurveColoursOf(plots);
+  std::vector<QChart*> charts;
   for (std::size_t i = 0; i < plots.size(); ++i) {
     auto* chart = new QChart;
     scene.addItem(chart);
-    DrawPlot(*chart, plots[i], dark, false);
+    DrawPlot(*chart, plots[i], colours, dark, false);
     chart->setGeometry(0, static_cast<qreal>(i) * kExportChartHeight, kExportChartWidth, kExportChartHeight);
+    charts.push_back(chart);
   }
-  // The charts lay themselves out on posted events.
+  // The charts lay themselves out on posted events, their legends showing every entry; once the
+  // repeated ones are hidden, the legends are laid out again.
+  QCoreApplication::sendPostedEvents();
+  for (QChart* chart : charts) HideRepeatedEntries(*chart);
   QCoreApplication::sendPostedEvents();
   const QRectF area(0, 0, kExportChartWidth, static_cast<qreal>(plots.size()) * kExportChartHeight);
   scene.setSceneRect(area);
@@ -346,6 +381,15 @@ PlotPane::PlotPane(QWidget* parent, Qt::Orientation charts)
   setAccessibleName(QStringLiteral("plot"));
   auto* layout = new QBoxLayout(charts == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(fields::kPlotSpacing);
+  chartSize_ = fields::kPreferredChartSize;
+}
+
+void PlotPane::Arrange(Qt::Orientation charts, QSize chartSize) {
+  static_cast<QBoxLayout*>(layout())->setDirection(charts == Qt::Vertical ? QBoxLayout::TopToBottom
+                                                                          : QBoxLayout::LeftToRight);
+  chartSize_ = chartSize;
+  for (QChartView* view : views_) view->setFixedSize(chartSize_);
 }
 
 PlotPane::~PlotPane() = default;
@@ -362,7 +406,7 @@ void PlotPane::AddView() {
   auto* view = new QChartView(new QChart, this);
   view->setObjectName(QStringLiteral("PlotChart%1").arg(index + 1));
   view->setRenderHint(QPainter::Antialiasing);
-  view->setMinimumSize(600, 330);
+  view->setFixedSize(chartSize_);
   view->setFocusPolicy(Qt::StrongFocus);
   auto* menu = new QMenu(view);
   menu->setObjectName(QStringLiteral("PlotMenu%1").arg(index + 1));
@@ -419,10 +463,13 @@ void PlotPane::SetPlots(std::vector<physics::Plot> plots) {
     views_.pop_back();
   }
   const bool dark = Dark();
+  const CurveColours colours = CurveColoursOf(plots_);
   for (std::size_t i = 0; i < plots_.size(); ++i) {
     QChartView* view = views_[i];
-    DrawPlot(*view->chart(), plots_[i], dark, true);
+    DrawPlot(*view->chart(), plots_[i], colours, dark, true);
     view->setAccessibleName(Text(plots_[i].title));
+    // The surface the chart is drawn on passes the focus on to the chart; it is named alike.
+    view->viewport()->setAccessibleName(view->accessibleName());
     view->setAccessibleDescription(Description(plots_[i]));
   }
 }

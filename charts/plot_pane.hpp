@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -41,6 +42,7 @@ class PlotPane final : public QWidget, public fields::PlotView {
   [[nodiscard]] const std::vector<physics::Plot>& Plots() const override { return plots_; }
   [[nodiscard]] int ChartCount() const override { return static_cast<int>(views_.size()); }
   [[nodiscard]] QWidget* Widget() override { return this; }
+  void Arrange(Qt::Orientation charts, QSize chartSize) override;
   [[nodiscard]] QChartView* ChartView(int index) const;
   // A chart's menu: copy image, save image as PNG or SVG, save data as CSV. The right mouse
   // button, the menu key, Shift+F10 and the accessible "show menu" action open it.
@@ -68,14 +70,20 @@ class PlotPane final : public QWidget, public fields::PlotView {
 
   std::vector<physics::Plot> plots_;
   std::vector<QChartView*> views_;
+  QSize chartSize_;
   SavePathQuestion askPath_;
 };
 
+// The colour of each curve by its legend entry, numbered as the entries first appear in the plots:
+// a quantity has one colour in all the charts drawn from them, whatever its place among the curves.
+using CurveColours = QHash<QString, int>;
+[[nodiscard]] CurveColours CurveColoursOf(std::span<const physics::Plot> plots);
+
 // Fills a chart with a plot: made anew when the chart holds another make-up, otherwise the same
-// series refilled, which is what keeps a redraw cheap. A live chart, beside the fields that show
-// the values, names its marks without them, so its legend keeps its layout while they move; a
-// picture to keep carries the values.
-void DrawPlot(QChart& chart, const physics::Plot& plot, bool dark, bool live);
+// series refilled, which is what keeps a redraw cheap; its curves take their colours from colours.
+// A live chart, beside the fields that show the values, names its marks without them, so its
+// legend keeps its layout while they move; a picture to keep carries the values.
+void DrawPlot(QChart& chart, const physics::Plot& plot, const CurveColours& colours, bool dark, bool live);
 
 // The plots as one image, one chart under the other, each kExportChartWidth × kExportChartHeight.
 [[nodiscard]] QImage PlotImage(std::span<const physics::Plot> plots, bool dark);

@@ -5,12 +5,9 @@ set(CPACK_PACKAGE_NAME korvalin)
 set(CPACK_PACKAGE_VENDOR "Zentrik Photonics GmbH")
 set(CPACK_PACKAGE_CONTACT "Zentrik software team <korvalin@zentrik.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "scientific calculator for optics and laser laboratories")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Korvalin is a one-line calculator with a history, user variables and functions, and menus of
-physical constants, for optics and laser laboratories. Seven optics windows convert spectral units
-and decibels and calculate refraction at a plane surface, the Fabry-Perot interferometer, the
-focussing of a gaussian beam, short laser pulses and pulse trains; every field accepts any
-calculator expression. The command korvalin also evaluates expressions without a window.")
+# The long description, in a file of its own so the tests check its list of windows.
+file(READ ${PROJECT_SOURCE_DIR}/data/package_description.txt korvalin_package_description)
+string(STRIP "${korvalin_package_description}" CPACK_PACKAGE_DESCRIPTION)
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.zentrik.example/korvalin/")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

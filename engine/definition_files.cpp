@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine.hpp"
 #include "number_format.hpp"
-#include "service.hpp"
 #include "symbols.hpp"
 
 namespace korvalin {
@@ -25,7 +25,7 @@ std::filesystem::path DataFolder() {
   return FromEnvironment("HOME") / ".local" / "share" / "Korvalin";
 }
 
-LoadResult ExecuteDefinitionFile(const std::filesystem::path& file) {
+LoadResult ExecuteDefinitionFile(Engine& engine, const std::filesystem::path& file) {
   // Only a regular file (or a link to one) is read: a FIFO would block the start for ever, and a
   // device such as /dev/zero would be read without end. Anything else counts as unreadable.
   std::error_code error;
@@ -35,31 +35,38 @@ LoadResult ExecuteDefinitionFile(const std::filesystem::path& file) {
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    (void)EvaluateToValue(line);  // a faulty line simply has no effect
+    (void)engine.EvaluateToValue(line);  // a faulty line simply has no effect
   }
   return in.bad() ? LoadResult::ReadError : LoadResult::Executed;
 }
 
-LoadResult ReloadDefinitions(const std::filesystem::path& folder) {
-  const LoadResult functions = ExecuteDefinitionFile(folder / kFunctionFile);
-  const LoadResult variables = ExecuteDefinitionFile(folder / kVariableFile);
+LoadResult ReloadDefinitions(Engine& engine, const std::filesystem::path& folder) {
+  const LoadResult functions = ExecuteDefinitionFile(engine, folder / kFunctionFile);
+  const LoadResult variables = ExecuteDefinitionFile(engine, folder / kVariableFile);
   return functions == LoadResult::ReadError   ? functions
          : variables == LoadResult::ReadError ? variables
                                               : LoadResult::Executed;
 }
 
-std::vector<std::string> FunctionFileLines() {
+std::vector<std::string> FunctionFileLines(const Engine& engine) {
   std::vector<std::string> lines;
-  for (const FunctionNode* function : Functions().Functions()) lines.push_back("function " + function->Text());
+  for (const FunctionNode* function : engine.Functions().Functions()) lines.push_back("function " + function->Text());
   return lines;
 }
 
-std::vector<std::string> VariableFileLines() {
+std::vector<std::string> VariableFileLines(const Engine& engine) {
   std::vector<std::string> lines;
-  for (const auto& variable : Variables().Records()) {
+  for (const auto& variable : engine.Variables().Records()) {
     lines.push_back("set " + variable->Name() + ":=" + ValueAsInput(variable->Value()));
   }
   return lines;
 }
+
+LoadResult ExecuteDefinitionFile(const std::filesystem::path& file) {
+  return ExecuteDefinitionFile(DefaultEngine(), file);
+}
+LoadResult ReloadDefinitions(const std::filesystem::path& folder) { return ReloadDefinitions(DefaultEngine(), folder); }
+std::vector<std::string> FunctionFileLines() { return FunctionFileLines(DefaultEngine()); }
+std::vector<std::string> VariableFileLines() { return VariableFileLines(DefaultEngine()); }
 
 }  // namespace korvalin

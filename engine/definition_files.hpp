@@ -7,6 +7,8 @@
 
 namespace korvalin {
 
+class Engine;
+
 inline constexpr const char* kFunctionFile = "function.lst";
 inline constexpr const char* kVariableFile = "variable.lst";
 
@@ -20,14 +22,20 @@ enum class LoadResult {
   ReadError,  // reading stopped in the middle; the lines before it were run
 };
 
-// Runs each line of the file as a calculator statement; values and error codes are ignored.
-[[nodiscard]] LoadResult ExecuteDefinitionFile(const std::filesystem::path& file);
+// Runs each line of the file as a calculator statement in engine; values and error codes are ignored.
+[[nodiscard]] LoadResult ExecuteDefinitionFile(Engine& engine, const std::filesystem::path& file);
 
 // function.lst, then variable.lst, of folder. Returns the first read error, if any.
-[[nodiscard]] LoadResult ReloadDefinitions(const std::filesystem::path& folder);
+[[nodiscard]] LoadResult ReloadDefinitions(Engine& engine, const std::filesystem::path& folder);
 
-// The lines a save writes, without line ends: "function f(x;y):=x*y", newest function first,
-// and "set x:=1.5", oldest variable first.
+// The lines a save of engine's definitions writes, without line ends: "function f(x;y):=x*y",
+// newest function first, and "set x:=1.5", oldest variable first.
+[[nodiscard]] std::vector<std::string> FunctionFileLines(const Engine& engine);
+[[nodiscard]] std::vector<std::string> VariableFileLines(const Engine& engine);
+
+// The same with the default engine.
+[[nodiscard]] LoadResult ExecuteDefinitionFile(const std::filesystem::path& file);
+[[nodiscard]] LoadResult ReloadDefinitions(const std::filesystem::path& folder);
 [[nodiscard]] std::vector<std::string> FunctionFileLines();
 [[nodiscard]] std::vector<std::string> VariableFileLines();
 

@@ -9,13 +9,12 @@
 namespace korvalin {
 namespace {
 
-Status evalStatus;
-AngleMode angleMode = AngleMode::Radian;
-
 constexpr double kLn10 = 2.302585092994046;
 
 // Angles in degree mode are converted dividing first, as the sines of round angles depend on it.
-double ToRadians(double angle) { return angleMode == AngleMode::Degree ? (angle / 180) * std::numbers::pi : angle; }
+double ToRadians(double angle, AngleMode mode) {
+  return mode == AngleMode::Degree ? (angle / 180) * std::numbers::pi : angle;
+}
 
 std::string FormatIn(NumberFormat format, double value) {
   switch (format) {
@@ -32,32 +31,33 @@ std::string FormatIn(NumberFormat format, double value) {
   }
 }
 
-double Missing() {
-  RecordEvalError(ErrorCode::MissingParameter);
+double Missing(EvalContext& context) {
+  context.Record(ErrorCode::MissingParameter);
   return 0;
 }
 
-double DomainError(ErrorCode code) {
-  RecordEvalError(code);
+double DomainError(EvalContext& context, ErrorCode code) {
+  context.Record(code);
   return 0;
 }
 
-double ApplyBuiltin(Builtin kind, double e) {
+double ApplyBuiltin(Builtin kind, double e, EvalContext& context) {
+  const AngleMode angleMode = context.angle;
   switch (kind) {
     case Builtin::Sin:
-      return std::sin(ToRadians(e));
+      return std::sin(ToRadians(e, angleMode));
     case Builtin::Cos:
-      return std::cos(ToRadians(e));
+      return std::cos(ToRadians(e, angleMode));
     case Builtin::Tan: {
-      const double a = ToRadians(e);
+      const double a = ToRadians(e, angleMode);
       const double c = std::cos(a);
-      return c == 0 ? DomainError(ErrorCode::DivisionByZero) : std::sin(a) / c;
+      return c == 0 ? DomainError(context, ErrorCode::DivisionByZero) : std::sin(a) / c;
     }
     case Builtin::Sqrt:
-      return (e < 0 || std::isnan(e)) ? DomainError(ErrorCode::SqrtOfNegative) : std::sqrt(e);
+      return (e < 0 || std::isnan(e)) ? DomainError(context, ErrorCode::SqrtOfNegative) : std::sqrt(e);
     case Builtin::ArcSin:
     case Builtin::ArcCos: {
-      if (e < -1 || e > 1) return DomainError(ErrorCode::InvalidTrigParameter);
+      if (e < -1 || e > 1) return DomainError(context, ErrorCode::InvalidTrigParameter);
       const double r = kind == Builtin::ArcSin ? std::asin(e) : std::acos(e);
       return angleMode == AngleMode::Degree ? (r * 180) / std::numbers::pi : r;
     }
@@ -68,9 +68,9 @@ double ApplyBuiltin(Builtin kind, double e) {
     case Builtin::Exp:
       return std::exp(e);
     case Builtin::Ln:
-      return (e <= 0 || std::isnan(e)) ? DomainError(ErrorCode::LogOfNonPositive) : std::log(e);
+      return (e <= 0 || std::isnan(e)) ? DomainError(context, ErrorCode::LogOfNonPositive) : std::log(e);
     case Builtin::Log:
-      return (e <= 0 || std::isnan(e)) ? DomainError(ErrorCode::LogOfNonPositive) : std::log(e) / kLn10;
+      return (e <= 0 || std::isnan(e)) ? DomainError(context, ErrorCode::LogOfNonPositive) : std::log(e) / kLn10;
     case Builtin::Hex:
     case Builtin::Bin:
     case Builtin::Oct:
@@ -94,14 +94,6 @@ void AppendBracketed(std::string& out, const ExprNode& node, bool bracket) {
 
 }  // namespace
 
-Status& EvalStatus() { return evalStatus; }
-void ClearEvalStatus() { evalStatus = Status{}; }
-void RecordEvalError(ErrorCode code) {
-  if (evalStatus.code == ErrorCode::Ok) evalStatus = Status{code, 0};
-}
-AngleMode CurrentAngleMode() { return angleMode; }
-void SetCurrentAngleMode(AngleMode mode) { angleMode = mode; }
-
 void NodeDeleter::operator()(ExprNode* node) const noexcept {
   if (node != nullptr && node->IsOwnedByTree()) delete node;
 }
@@ -110,8 +102,12 @@ std::string CutName(std::string_view name) { return std::string(name.substr(0, k
 
 // --- base kinds -------------------------------------------------------------------------------
 
-double ExprNode::Evaluate() const { return evalStatus.code != ErrorCode::Ok ? 0 : Compute(); }
-std::string ExprNode::FormatResult(NumberFormat format) const { return FormatIn(format, Evaluate()); }
+double ExprNode::Evaluate(EvalContext& context) const {
+  return context.status.code != ErrorCode::Ok ? 0 : Compute(context);
+}
+std::string ExprNode::FormatResult(NumberFormat format, EvalContext& context) const {
+  return FormatIn(format, Evaluate(context));
+}
 void ExprNode::AppendText(std::string&) const {}
 std::string ExprNode::Text() const {
   std::string out;
@@ -138,45 +134,46 @@ void BinaryNode::TextWithBrackets(std::string& out, char op, bool bracketLeft, b
 
 // --- operators --------------------------------------------------------------------------------
 
-double SumNode::Compute() const {
-  if (!left_ || !right_) return Missing();
-  const double l = left_->Evaluate();
-  return l + right_->Evaluate();
+double SumNode::Compute(EvalContext& context) const {
+  if (!left_ || !right_) return Missing(context);
+  const double l = left_->Evaluate(context);
+  return l + right_->Evaluate(context);
 }
 void SumNode::AppendText(std::string& out) const { TextWithBrackets(out, '+', false, right_ && right_->Rank() >= 3); }
 
-double DifferenceNode::Compute() const {
-  if (!left_ || !right_) return Missing();
-  const double l = left_->Evaluate();
-  return l - right_->Evaluate();
+double DifferenceNode::Compute(EvalContext& context) const {
+  if (!left_ || !right_) return Missing(context);
+  const double l = left_->Evaluate(context);
+  return l - right_->Evaluate(context);
 }
 void DifferenceNode::AppendText(std::string& out) const {
   TextWithBrackets(out, '-', false, right_ && right_->Rank() >= 3);
 }
 
-double ProductNode::Compute() const {
-  if (!left_ || !right_) return Missing();
-  const double l = left_->Evaluate();
-  return l * right_->Evaluate();
+double ProductNode::Compute(EvalContext& context) const {
+  if (!left_ || !right_) return Missing(context);
+  const double l = left_->Evaluate(context);
+  return l * right_->Evaluate(context);
 }
 void ProductNode::AppendText(std::string& out) const {
   TextWithBrackets(out, '*', left_ && left_->Rank() > 2, right_ && right_->Rank() >= 2);
 }
 
-double QuotientNode::Compute() const {
-  if (!left_ || !right_) return Missing();
-  const double r = right_->Evaluate();  // the divisor first: a zero divisor is reported before the dividend's errors
-  if (r == 0) return DomainError(ErrorCode::DivisionByZero);
-  return left_->Evaluate() / r;
+double QuotientNode::Compute(EvalContext& context) const {
+  if (!left_ || !right_) return Missing(context);
+  const double r =
+      right_->Evaluate(context);  // the divisor first: a zero divisor is reported before the dividend's errors
+  if (r == 0) return DomainError(context, ErrorCode::DivisionByZero);
+  return left_->Evaluate(context) / r;
 }
 void QuotientNode::AppendText(std::string& out) const {
   TextWithBrackets(out, '/', left_ && left_->Rank() > 2, right_ && right_->Rank() >= 2);
 }
 
-double PowerNode::Compute() const {
-  if (!left_ || !right_) return Missing();
-  const double a = left_->Evaluate();
-  const double b = right_->Evaluate();
+double PowerNode::Compute(EvalContext& context) const {
+  if (!left_ || !right_) return Missing(context);
+  const double a = left_->Evaluate(context);
+  const double b = right_->Evaluate(context);
   if (b == 2) return a * a;
   if (a > 0) return std::exp(std::log(a) * b);
   // A negative or zero base needs a positive whole exponent.
@@ -185,15 +182,15 @@ double PowerNode::Compute() const {
     const double sign = 1 - 2 * std::fmod(std::trunc(b), 2.0);
     return std::exp(std::log(std::fabs(a)) * b) * sign;
   }
-  return DomainError(ErrorCode::InvalidPower);
+  return DomainError(context, ErrorCode::InvalidPower);
 }
 void PowerNode::AppendText(std::string& out) const {
   TextWithBrackets(out, '^', left_ && left_->Rank() > 1, right_ && right_->Rank() >= 1);
 }
 
-double NegationNode::Compute() const {
-  if (!operand_) return Missing();
-  return -operand_->Evaluate();
+double NegationNode::Compute(EvalContext& context) const {
+  if (!operand_) return Missing(context);
+  return -operand_->Evaluate(context);
 }
 void NegationNode::AppendText(std::string& out) const {
   if (!operand_) {
@@ -208,12 +205,12 @@ void NegationNode::AppendText(std::string& out) const {
 
 BuiltinNode::BuiltinNode(Builtin kind, NodePtr operand) : UnaryNode(std::move(operand)), kind_(kind) {}
 
-double BuiltinNode::Compute() const {
-  if (!operand_) return Missing();
-  return ApplyBuiltin(kind_, operand_->Evaluate());
+double BuiltinNode::Compute(EvalContext& context) const {
+  if (!operand_) return Missing(context);
+  return ApplyBuiltin(kind_, operand_->Evaluate(context), context);
 }
 
-std::string BuiltinNode::FormatResult(NumberFormat format) const {
+std::string BuiltinNode::FormatResult(NumberFormat format, EvalContext& context) const {
   switch (kind_) {
     case Builtin::Hex:
       format = NumberFormat::Hexadecimal;
@@ -233,7 +230,7 @@ std::string BuiltinNode::FormatResult(NumberFormat format) const {
     default:
       break;
   }
-  return FormatIn(format, Evaluate());
+  return FormatIn(format, Evaluate(context));
 }
 
 void BuiltinNode::AppendText(std::string& out) const {
@@ -249,7 +246,7 @@ void BuiltinNode::AppendText(std::string& out) const {
 
 // --- leaves -----------------------------------------------------------------------------------
 
-double NumberNode::Compute() const { return value_; }
+double NumberNode::Compute(EvalContext&) const { return value_; }
 void NumberNode::AppendText(std::string& out) const { out += ValueAsInput(value_); }
 // A nan reads back as a difference, a negative number as a negation of its magnitude.
 std::uint8_t NumberNode::Rank() const { return std::isnan(value_) ? 3 : 0; }
@@ -258,12 +255,12 @@ int NumberNode::Height() const { return std::isnan(value_) || std::signbit(value
 PiNode::PiNode() : NumberNode(std::numbers::pi) {}
 void PiNode::AppendText(std::string& out) const { out += "Pi"; }
 
-double VariableRecord::Compute() const { return value_; }
+double VariableRecord::Compute(EvalContext&) const { return value_; }
 void VariableRecord::AppendText(std::string& out) const { out += name_; }
 
-double ParameterNode::Compute() const {
-  if (argument_ == nullptr) return DomainError(ErrorCode::Unbound);
-  return argument_->Evaluate();
+double ParameterNode::Compute(EvalContext& context) const {
+  if (argument_ == nullptr) return DomainError(context, ErrorCode::Unbound);
+  return argument_->Evaluate(context);
 }
 void ParameterNode::AppendText(std::string& out) const { out += name_; }
 

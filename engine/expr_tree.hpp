@@ -19,13 +19,17 @@ struct Status {
   std::int32_t position = 0;
 };
 
-[[nodiscard]] Status& EvalStatus();
-void ClearEvalStatus();
-// Records code with position 0 unless an error is already recorded.
-void RecordEvalError(ErrorCode code);
-
-[[nodiscard]] AngleMode CurrentAngleMode();
-void SetCurrentAngleMode(AngleMode mode);
+// What an evaluation reads and records besides the tree: the angle unit of the trigonometric
+// functions and the first error. Each engine has its own.
+struct EvalContext {
+  AngleMode angle = AngleMode::Radian;
+  Status status;
+  void Clear() { status = Status{}; }
+  // Records code with position 0 unless an error is already recorded.
+  void Record(ErrorCode code) {
+    if (status.code == ErrorCode::Ok) status = Status{code, 0};
+  }
+};
 
 class ExprNode;
 
@@ -50,9 +54,9 @@ class ExprNode {
 
   // The node's value; 0 at once when an error is already recorded, so the first error stands
   // and nothing computes with an undefined value.
-  [[nodiscard]] double Evaluate() const;
+  [[nodiscard]] double Evaluate(EvalContext& context) const;
   // The text of Evaluate() in format; the five format nodes choose their own notation.
-  [[nodiscard]] virtual std::string FormatResult(NumberFormat format) const;
+  [[nodiscard]] virtual std::string FormatResult(NumberFormat format, EvalContext& context) const;
   [[nodiscard]] virtual bool IsOwnedByTree() const { return true; }
   // Appends the subtree as source text that parses back into a tree of the same shape, so a saved
   // function computes exactly what it did, with brackets only where the grammar needs them, so
@@ -70,7 +74,7 @@ class ExprNode {
 
  private:
   // The value itself, asked for only while no error is recorded.
-  [[nodiscard]] virtual double Compute() const = 0;
+  [[nodiscard]] virtual double Compute(EvalContext& context) const = 0;
 };
 
 class UnaryNode : public ExprNode {
@@ -103,7 +107,7 @@ class BinaryNode : public ExprNode {
 class SumNode final : public BinaryNode {
  public:
   using BinaryNode::BinaryNode;
-  [[nodiscard]] double Compute() const override;
+  [[nodiscard]] double Compute(EvalContext& context) const override;
   void AppendText(std::string& out) const override;
   [[nodiscard]] std::uint8_t Rank() const override { return 3; }
 };
@@ -111,7 +115,7 @@ class SumNode final : public BinaryNode {
 class DifferenceNode final : public BinaryNode {
  public:
   using BinaryNode::BinaryNode;
-  [[nodiscard]] double Compute() const override;
+  [[nodiscard]] double Compute(EvalContext& context) const override;
   void AppendText(std::string& out) const override;
   [[nodiscard]] std::uint8_t Rank() const override { return 3; }
 };
@@ -119,7 +123,7 @@ class DifferenceNode final : public BinaryNode {
 class ProductNode final : public BinaryNode {
  public:
   using BinaryNode::BinaryNode;
-  [[nodiscard]] double Compute() const override;
+  [[nodiscard]] double Compute(EvalContext& context) const override;
   void AppendText(std::string& out) const override;
   [[nodiscard]] std::uint8_t Rank() const override { return 2; }
 };
@@ -127,7 +131,7 @@ class ProductNode final : public BinaryNode {
 class QuotientNode final : public BinaryNode {
  public:
   using BinaryNode::BinaryNode;
-  [[nodiscard]] double Compute() const override;
+  [[nodiscard]] double Compute(EvalContext& context) const override;
   void AppendText(std::string& out) const override;
   [[nodiscard]] std::uint8_t Rank() const override { return 2; }
 };
@@ -135,7 +139,7 @@ class QuotientNode final : public BinaryNode {
 class PowerNode final : public BinaryNode {
  public:
   using BinaryNode::BinaryNode;
-  [[nodiscard]] double Compute() const override;
+  [[nodiscard]] double Compute(EvalContext& context) const override;
   void AppendText(std::string& out) const override;
   [[nodiscard]] std::uint8_t Rank() const override { return 1; }
 };
@@ -143,7 +147,7 @@ class PowerNode final : public BinaryNode {
 class NegationNode final : public UnaryNode {
  public:
   using UnaryNode::UnaryNode;
-  [[nodiscard]] double Compute() const override;
+  [[nodiscard]] double Compute(EvalContext& context) const override;
   void AppendText(std::string& out) const override;
 };
 
@@ -154,8 +158,8 @@ enum class Builtin { Sin, Cos, Tan, Sqrt, ArcSin, ArcCos, ArcTan, Exp, Ln, Log, 
 class BuiltinNode : public UnaryNode {
  public:
   BuiltinNode(Builtin kind, NodePtr operand);
-  [[nodiscard]] double Compute() const override;
-  [[nodiscard]] std::string FormatResult(NumberFormat format) const override;
+  [[nodiscard]] double Compute(EvalContext& context) const override;
+  [[nodiscard]] std::string FormatResult(NumberFormat format, EvalContext& context) const override;
   void AppendText(std::string& out) const override;
   [[nodiscard]] Builtin Kind() const { return kind_; }
 
@@ -190,7 +194,7 @@ using StdNode = BuiltinKindNode<Builtin::Std>;
 class NumberNode : public ExprNode {
  public:
   explicit NumberNode(double value) : value_(value) {}
-  [[nodiscard]] double Compute() const override;
+  [[nodiscard]] double Compute(EvalContext& context) const override;
   void AppendText(std::string& out) const override;
   [[nodiscard]] std::uint8_t Rank() const override;
   [[nodiscard]] int Height() const override;
@@ -214,7 +218,7 @@ inline constexpr std::size_t kNameLength = 10;
 class VariableRecord final : public ExprNode {
  public:
   explicit VariableRecord(std::string_view name) : name_(CutName(name)) {}
-  [[nodiscard]] double Compute() const override;
+  [[nodiscard]] double Compute(EvalContext& context) const override;
   void AppendText(std::string& out) const override;
   [[nodiscard]] const std::string& Name() const { return name_; }
   // The stored value, whatever error the last evaluation left behind; lists and saves read this,
@@ -231,7 +235,7 @@ class VariableRecord final : public ExprNode {
 class ParameterNode final : public ExprNode {
  public:
   explicit ParameterNode(std::string_view name) : name_(CutName(name)) {}
-  [[nodiscard]] double Compute() const override;  // the bound argument; none bound records 106
+  [[nodiscard]] double Compute(EvalContext& context) const override;  // the bound argument; none bound records 106
   [[nodiscard]] bool IsOwnedByTree() const override { return false; }
   void AppendText(std::string& out) const override;
   [[nodiscard]] const std::string& Name() const { return name_; }

@@ -9,17 +9,17 @@
 namespace korvalin {
 namespace {
 
-double DomainError(ErrorCode code) {
-  RecordEvalError(code);
+double DomainError(EvalContext& context, ErrorCode code) {
+  context.Record(code);
   return 0;
 }
 
 // An angle in radians as the chosen unit gives it, dividing first as arctan does.
-double FromRadians(double r) { return CurrentAngleMode() == AngleMode::Degree ? (r / std::numbers::pi) * 180 : r; }
+double FromRadians(double r, AngleMode mode) { return mode == AngleMode::Degree ? (r / std::numbers::pi) * 180 : r; }
 
 }  // namespace
 
-double ApplyNamedFunction(NamedFunction kind, double x, double y) {
+double ApplyNamedFunction(NamedFunction kind, double x, double y, EvalContext& context) {
   // x is the first argument, y the second.
   using enum NamedFunction;
   switch (kind) {
@@ -36,15 +36,15 @@ double ApplyNamedFunction(NamedFunction kind, double x, double y) {
     case ArSinh:
       return std::asinh(x);
     case ArCosh:
-      return (x >= 1) ? std::acosh(x) : DomainError(ErrorCode::InvalidTrigParameter);
+      return (x >= 1) ? std::acosh(x) : DomainError(context, ErrorCode::InvalidTrigParameter);
     case ArTanh:
-      return (x > -1 && x < 1) ? std::atanh(x) : DomainError(ErrorCode::InvalidTrigParameter);
+      return (x > -1 && x < 1) ? std::atanh(x) : DomainError(context, ErrorCode::InvalidTrigParameter);
     case Sech:
       return 1 / std::cosh(x);
     case Atan2:
       // atan2(y;x) is called with the point's ordinate first. The origin has no angle.
-      if (x == 0 && y == 0) return DomainError(ErrorCode::InvalidTrigParameter);
-      return FromRadians(std::atan2(x, y));
+      if (x == 0 && y == 0) return DomainError(context, ErrorCode::InvalidTrigParameter);
+      return FromRadians(std::atan2(x, y), context.angle);
     case Hypot:
       return std::hypot(x, y);
     case Erf:
@@ -63,7 +63,7 @@ double ApplyNamedFunction(NamedFunction kind, double x, double y) {
     case Round:
       return std::round(x);  // halves away from zero
     case Log2:
-      return (x > 0) ? std::log2(x) : DomainError(ErrorCode::LogOfNonPositive);
+      return (x > 0) ? std::log2(x) : DomainError(context, ErrorCode::LogOfNonPositive);
   }
   return x;
 }
@@ -75,17 +75,17 @@ NamedFunctionNode::NamedFunctionNode(NamedFunction kind, Spelling spelling, Node
   }
 }
 
-double NamedFunctionNode::Compute() const {
+double NamedFunctionNode::Compute(EvalContext& context) const {
   const int count = ParameterCount(RowOf(kind_));
   for (int i = 0; i < count; ++i) {
     if (!arguments_[static_cast<std::size_t>(i)]) {
-      RecordEvalError(ErrorCode::MissingParameter);
+      context.Record(ErrorCode::MissingParameter);
       return 0;
     }
   }
-  const double first = arguments_[0]->Evaluate();
-  const double second = count > 1 ? arguments_[1]->Evaluate() : 0;
-  return ApplyNamedFunction(kind_, first, second);
+  const double first = arguments_[0]->Evaluate(context);
+  const double second = count > 1 ? arguments_[1]->Evaluate(context) : 0;
+  return ApplyNamedFunction(kind_, first, second, context);
 }
 
 void NamedFunctionNode::AppendText(std::string& out) const {

@@ -21,7 +21,7 @@ class NamedFunctionNode final : public ExprNode {
   [[nodiscard]] NamedFunction Kind() const { return kind_; }
 
  private:
-  [[nodiscard]] double Compute() const override;
+  [[nodiscard]] double Compute(EvalContext& context) const override;
 
   NamedFunction kind_;
   Spelling spelling_;
@@ -44,6 +44,6 @@ class ConstantNode final : public NumberNode {
 // The value of a named function for its arguments (second is ignored by the one-argument
 // functions); a value outside a function's domain records the error the keyword functions record
 // for theirs and gives 0.
-[[nodiscard]] double ApplyNamedFunction(NamedFunction kind, double first, double second);
+[[nodiscard]] double ApplyNamedFunction(NamedFunction kind, double first, double second, EvalContext& context);
 
 }  // namespace korvalin

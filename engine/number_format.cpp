@@ -205,6 +205,12 @@ std::string ValueAsInput(double x) {
   return FormatStandard(x);
 }
 
+std::optional<double> NonFiniteName(std::string_view name) {
+  if (name == "inf") return std::numeric_limits<double>::infinity();
+  if (name == "nan") return std::numeric_limits<double>::quiet_NaN();
+  return std::nullopt;
+}
+
 double ParseBase(std::string_view text, int base) {
   const double b = base;
   double value = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,11 @@ inline constexpr std::string_view PrefixLetters = "yzafpnum kMGTPEZY";
 // "1e999-1e999" for a nan, since the language has no literal for one; a negative value,
 // negative zero among them, is a minus sign before its magnitude.
 [[nodiscard]] std::string ValueAsInput(double x);
+
+// The value of the name a non-finite result is written with, less its sign: infinity for "inf",
+// a nan for "nan"; nothing for any other name. The parser reads them only where the name means
+// nothing else, so that a user's own variable, function or parameter inf keeps its meaning.
+[[nodiscard]] std::optional<double> NonFiniteName(std::string_view name);
 
 // The value of a number text that starts with its two-character prefix, such as "0x1f.8".
 [[nodiscard]] double ParseBase(std::string_view text, int base);

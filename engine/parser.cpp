@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "builtin_names.hpp"
+#include "engine.hpp"
 #include "named_nodes.hpp"
+#include "number_format.hpp"
 #include "scanner.hpp"
 #include "symbols.hpp"
 
@@ -61,10 +63,15 @@ constexpr bool IsNumber(TokenCode code) {
 
 class Parser {
  public:
-  Parser(std::string_view text, ParseMode mode) : text_(text.substr(0, text.find('\0'))), mode_(mode) {}
+  Parser(Engine& engine, std::string_view text, ParseMode mode)
+      : variables_(engine.Variables()),
+        functions_(engine.Functions()),
+        evaluation_(engine.Evaluation()),
+        text_(text.substr(0, text.find('\0'))),
+        mode_(mode) {}
 
   ParseResult Run() {
-    ClearEvalStatus();
+    evaluation_.Clear();
     if (!Scan(text_)) {
       position_ = lookahead_.length;
       Record(FactorExpected);
@@ -158,12 +165,12 @@ class Parser {
     Take(TokenCode::Assign);
     const NodePtr expression = Expression();
     if (Failed()) return std::nullopt;
-    const double value = expression ? expression->Evaluate() : 0;
-    if (EvalStatus().code != Ok) status_ = EvalStatus();
+    const double value = expression ? expression->Evaluate(evaluation_) : 0;
+    if (evaluation_.status.code != Ok) status_ = evaluation_.status;
     if (Failed()) return std::nullopt;
     if (mode_ == ParseMode::Run) {
-      AddVariable(name);  // only if it is new
-      FindVariable(name)->SetValue(value);
+      variables_.Add(name);  // only if it is new
+      variables_.Find(name)->SetValue(value);
     }
     return value;
   }
@@ -176,7 +183,7 @@ class Parser {
     }
     Take(TokenCode::Identifier);
     const std::string name = CutName(consumedText_);
-    const bool existed = FindFunction(name) != nullptr;
+    const bool existed = functions_.Find(name) != nullptr;
     auto function = std::make_unique<FunctionNode>(name);
     if (Check(TokenCode::LeftParen)) Take(TokenCode::LeftParen);
     if (!Failed()) ParameterNames(*function);
@@ -192,8 +199,8 @@ class Parser {
     if (!Failed()) function->SetBody(Expression());
     currentParameters_ = nullptr;
     if (Failed() || mode_ == ParseMode::Check) return;
-    if (existed) DeleteFunction(name);
-    AddFunction(std::move(function));
+    if (existed) functions_.Delete(name);
+    functions_.Add(std::move(function));
   }
 
   void ParameterNames(FunctionNode& function) {
@@ -318,8 +325,8 @@ class Parser {
       if (ParameterNode* parameter = currentParameters_->Find(name)) return NodePtr(parameter);
       return NamedBuiltin(name);
     }
-    if (FunctionNode* function = FindFunction(name)) return Call(*function);
-    if (const VariableRecord* variable = FindVariable(name)) return MakeNode<NumberNode>(variable->Value());
+    if (FunctionNode* function = functions_.Find(name)) return Call(*function);
+    if (const VariableRecord* variable = variables_.Find(name)) return MakeNode<NumberNode>(variable->Value());
     return NamedBuiltin(name);
   }
 
@@ -327,6 +334,13 @@ class Parser {
     if (const NamedFunctionRow* function = FindNamedFunction(name))
       return NamedCall(*function, SpellingOf(*function, name));
     if (const PhysicalConstant* constant = FindPhysicalConstant(name)) return MakeNode<ConstantNode>(*constant);
+    return Undefined(name);
+  }
+
+  // A name that means nothing here: an error, unless it is how a result that is no finite number
+  // is written (+inf, -inf, nan), which reads back as that value.
+  NodePtr Undefined(const std::string& name) {
+    if (const std::optional<double> value = NonFiniteName(name)) return MakeNode<NumberNode>(*value);
     Record(UndefinedVariable);
     return MakeNode<NumberNode>(-1);
   }
@@ -380,12 +394,15 @@ class Parser {
     if (!Failed() && Check(TokenCode::RightParen)) Take(TokenCode::RightParen);
     if (Failed()) return nullptr;
     for (std::size_t k = 0; k < arguments.size(); ++k) (*parameters)[k].Bind(arguments[k].get());
-    const double value = function.Evaluate();
+    const double value = function.Evaluate(evaluation_);
     for (std::size_t k = 0; k < arguments.size(); ++k) (*parameters)[k].Bind(nullptr);
-    if (EvalStatus().code != Ok) status_ = EvalStatus();
+    if (evaluation_.status.code != Ok) status_ = evaluation_.status;
     return MakeNode<NumberNode>(value);
   }
 
+  VariableTable& variables_;
+  FunctionTable& functions_;
+  EvalContext& evaluation_;
   std::string_view text_;
   const ParseMode mode_;
   std::size_t cursor_ = 0;
@@ -400,6 +417,9 @@ class Parser {
 
 }  // namespace
 
-ParseResult ParseText(std::string_view text, ParseMode mode) { return Parser(text, mode).Run(); }
+ParseResult ParseText(Engine& engine, std::string_view text, ParseMode mode) {
+  return Parser(engine, text, mode).Run();
+}
+ParseResult ParseText(std::string_view text, ParseMode mode) { return ParseText(DefaultEngine(), text, mode); }
 
 }  // namespace korvalin

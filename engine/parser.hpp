@@ -21,9 +21,14 @@ inline constexpr int kMaxTreeHeight = 2000;
 // but leaves every table as it was, so a line can be tried while it is being typed.
 enum class ParseMode { Run, Check };
 
-// Parses one statement or expression. Variables and user-function calls are resolved to
-// numbers while parsing; set statements and definitions change the symbol tables (in Run mode).
-// A set statement's tree is its value, so a checked one still shows what it would store.
+class Engine;
+
+// Parses one statement or expression with engine's tables and angle mode. Variables and
+// user-function calls are resolved to numbers while parsing; set statements and definitions
+// change engine's tables (in Run mode). A set statement's tree is its value, so a checked one
+// still shows what it would store.
+[[nodiscard]] ParseResult ParseText(Engine& engine, std::string_view text, ParseMode mode = ParseMode::Run);
+// The same with the default engine.
 [[nodiscard]] ParseResult ParseText(std::string_view text, ParseMode mode = ParseMode::Run);
 
 }  // namespace korvalin

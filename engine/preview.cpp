@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine.hpp"
 #include "parser.hpp"
 #include "scanner.hpp"
 #include "service.hpp"
@@ -52,7 +53,7 @@ Preview ErrorPreview(ErrorCode code, std::int32_t position) {
 
 }  // namespace
 
-Preview PreviewLine(std::string_view line, NumberFormat format) {
+Preview PreviewLine(Engine& engine, std::string_view line, NumberFormat format) {
   if (std::all_of(line.begin(), line.end(), [](char c) { return c == ' '; })) return {};
   if (line.size() > kMaxPreviewLength) {
     return {PreviewKind::Skipped,
@@ -61,18 +62,21 @@ Preview PreviewLine(std::string_view line, NumberFormat format) {
   if (DeepestBracket(line) > kMaxPreviewNesting) {
     return {PreviewKind::Skipped, "preview skipped: brackets nested deeper than " + std::to_string(kMaxPreviewNesting)};
   }
-  const ParseResult parsed = ParseText(line, ParseMode::Check);
+  const ParseResult parsed = ParseText(engine, line, ParseMode::Check);
   if (parsed.status.code == ErrorCode::DefinitionOk) return {PreviewKind::Defines, "defines " + DefinedFunction(line)};
   if (parsed.status.code != ErrorCode::Ok || !parsed.tree)
     return ErrorPreview(parsed.status.code, parsed.status.position);
-  ClearEvalStatus();
-  const std::string value = parsed.tree->FormatResult(format);
-  if (EvalStatus().code != ErrorCode::Ok) return ErrorPreview(EvalStatus().code, EvalStatus().position);
+  EvalContext& evaluation = engine.Evaluation();
+  evaluation.Clear();
+  const std::string value = parsed.tree->FormatResult(format, evaluation);
+  if (evaluation.status.code != ErrorCode::Ok) return ErrorPreview(evaluation.status.code, evaluation.status.position);
   if (IsStatement(line)) {
     std::size_t after = 0;
     return {PreviewKind::Defines, "defines " + std::string(SecondToken(line, after)) + " = " + value};
   }
   return {PreviewKind::Value, "= " + value};
 }
+
+Preview PreviewLine(std::string_view line, NumberFormat format) { return PreviewLine(DefaultEngine(), line, format); }
 
 }  // namespace korvalin

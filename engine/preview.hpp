@@ -9,6 +9,8 @@
 
 namespace korvalin {
 
+class Engine;
+
 enum class PreviewKind { Empty, Value, Defines, Error, Skipped };
 
 struct Preview {
@@ -23,8 +25,11 @@ struct Preview {
 inline constexpr std::size_t kMaxPreviewLength = 1000;
 inline constexpr int kMaxPreviewNesting = 64;
 
-// The line as Enter would evaluate it, in format. A set statement or function definition is
-// checked, not run: the preview names what it would define, and the tables stay as they are.
+// The line as Enter would evaluate it in engine, in format. A set statement or function
+// definition is checked, not run: the preview names what it would define, and the tables stay
+// as they are.
+[[nodiscard]] Preview PreviewLine(Engine& engine, std::string_view line, NumberFormat format);
+// The same in the default engine.
 [[nodiscard]] Preview PreviewLine(std::string_view line, NumberFormat format);
 
 }  // namespace korvalin

@@ -1,10 +1,9 @@
-// The evaluation service: parse, evaluate, format, release; error messages; engine start and shutdown.
+// The default engine's evaluation, error messages, and starting and stopping the engine.
 #include "service.hpp"
 
 #include <algorithm>
 #include <array>
 
-#include "parser.hpp"
 #include "pattern_matcher.hpp"
 #include "scanner.hpp"
 #include "symbols.hpp"
@@ -39,43 +38,12 @@ constexpr std::array<Message, 17> kMessages{{
     {NestedTooDeeply, "expression nested too deeply."},
 }};
 
-Status serviceStatus;
-
-// Positions leave the service as 16-bit values; positions in longer texts are clamped.
-std::int16_t To16(std::int32_t value) {
-  return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, INT16_MIN, INT16_MAX));
-}
-
 }  // namespace
 
-ValueOutcome EvaluateToValue(std::string_view text) {
-  ParseResult parsed = ParseText(text);
-  double value = -1;
-  if (parsed.tree && parsed.status.code == Ok) {
-    ClearEvalStatus();
-    value = parsed.tree->Evaluate();
-    serviceStatus = EvalStatus();
-  } else {
-    serviceStatus = parsed.status;
-  }
-  return {value, serviceStatus.code, To16(serviceStatus.position)};
-}
+ValueOutcome EvaluateToValue(std::string_view text) { return DefaultEngine().EvaluateToValue(text); }
 
 TextOutcome EvaluateToText(std::string_view text, NumberFormat format) {
-  ParseResult parsed = ParseText(text);
-  TextOutcome outcome;
-  if (parsed.tree && parsed.status.code == Ok) {
-    ClearEvalStatus();
-    // Formatting evaluates the root; a domain error leaves 0 in the format and the code says so.
-    outcome.text = parsed.tree->FormatResult(format);
-    serviceStatus = EvalStatus();
-  } else {
-    if (parsed.tree) outcome.text = "error";
-    serviceStatus = parsed.status;
-  }
-  outcome.code = serviceStatus.code;
-  outcome.position = To16(serviceStatus.position);
-  return outcome;
+  return DefaultEngine().EvaluateToText(text, format);
 }
 
 bool IsStatement(std::string_view text) {
@@ -96,23 +64,21 @@ std::string OutcomeLine(const TextOutcome& outcome) {
   return "error: " + message;
 }
 
-void SetAngleMode(AngleMode mode) { SetCurrentAngleMode(mode); }
+void SetAngleMode(AngleMode mode) { DefaultEngine().SetAngleMode(mode); }
+AngleMode CurrentAngleMode() { return DefaultEngine().Angle(); }
 
 void StartEngine() {
   ReleaseTokenPatterns();
   ReleasePatterns();
-  SetCurrentAngleMode(AngleMode::Radian);
-  Variables().Clear();
-  Functions().Clear();
-  ClearEvalStatus();
+  DefaultEngine().Reset();
   CompileTokenPatterns();
 }
 
 void ShutdownEngine() {
   ReleaseTokenPatterns();
   ReleasePatterns();
-  Variables().Clear();
-  Functions().Clear();
+  DefaultEngine().Variables().Clear();
+  DefaultEngine().Functions().Clear();
 }
 
 }  // namespace korvalin

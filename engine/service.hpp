@@ -1,35 +1,19 @@
-// The engine's only door: evaluate a line to a value or a result text, with error codes and messages.
+// The engine's door: evaluate a line in the default engine, error messages, starting and stopping.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "engine.hpp"
 #include "error_code.hpp"
 #include "expr_tree.hpp"
 #include "number_format.hpp"
 
 namespace korvalin {
 
-struct ValueOutcome {
-  double value = -1;  // meaningful only when code is Ok
-  ErrorCode code = ErrorCode::Ok;
-  std::int16_t position = 0;
-};
-
-struct TextOutcome {
-  // The value in the format asked for. "error" when a syntax error left a tree behind; empty
-  // when there is nothing to show (a definition, or a syntax error that left no tree). After a
-  // domain error it holds 0 in the format and the code says to ignore it.
-  std::string text;
-  ErrorCode code = ErrorCode::Ok;
-  std::int16_t position = 0;
-};
-
-// Evaluates one statement or expression. On a syntax error or a definition the value is -1.
+// Engine::EvaluateToValue and Engine::EvaluateToText of the default engine.
 [[nodiscard]] ValueOutcome EvaluateToValue(std::string_view text);
-
-// Evaluates one statement or expression and writes its value in format.
 [[nodiscard]] TextOutcome EvaluateToText(std::string_view text, NumberFormat format);
 
 // True when text is a set statement or a function definition, told by its first word alone:
@@ -43,11 +27,14 @@ void ErrorMessage(std::string& text, ErrorCode code);
 // "error: " and the message.
 [[nodiscard]] std::string OutcomeLine(const TextOutcome& outcome);
 
+// The default engine's angle mode.
 void SetAngleMode(AngleMode mode);
+[[nodiscard]] AngleMode CurrentAngleMode();
 
-// Empties the pattern registry and the symbol tables, sets Radian and compiles the token table.
+// Empties the pattern registry, compiles the token table every engine scans with, and resets the
+// default engine (no definitions, Radian).
 void StartEngine();
-// Releases the compiled patterns and both symbol tables.
+// Releases the compiled patterns and the default engine's definitions.
 void ShutdownEngine();
 
 }  // namespace korvalin

@@ -2,16 +2,6 @@
 #include "symbols.hpp"
 
 namespace korvalin {
-namespace {
-
-VariableTable variables;
-FunctionTable functions;
-
-}  // namespace
-
-VariableTable& Variables() { return variables; }
-FunctionTable& Functions() { return functions; }
-
 ParameterNode* ParameterList::Find(std::string_view name) const {
   const auto it = byName_.find(SignificantPart(name));
   return it == byName_.end() ? nullptr : it->second;
@@ -23,12 +13,12 @@ void ParameterList::Add(std::string_view name) {
   byName_.emplace(params_.back()->Name(), params_.back().get());
 }
 
-double FunctionNode::Compute() const {
+double FunctionNode::Compute(EvalContext& context) const {
   if (!body_) {
-    RecordEvalError(ErrorCode::Unbound);
+    context.Record(ErrorCode::Unbound);
     return 0;
   }
-  return body_->Evaluate();
+  return body_->Evaluate(context);
 }
 
 void FunctionNode::AppendText(std::string& out) const {

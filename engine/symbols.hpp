@@ -38,7 +38,7 @@ class ParameterList {
 class FunctionNode final : public ExprNode {
  public:
   explicit FunctionNode(std::string_view name) : name_(CutName(name)) {}
-  [[nodiscard]] double Compute() const override;  // the body; no body records 106
+  [[nodiscard]] double Compute(EvalContext& context) const override;  // the body; no body records 106
   void AppendText(std::string& out) const override;
   [[nodiscard]] const std::string& Name() const { return name_; }
   [[nodiscard]] ParameterList* Parameters() const { return parameters_.get(); }
@@ -120,7 +120,8 @@ class FunctionTable {
   NamedEntries<FunctionNode> functions_;  // oldest first; read backwards
 };
 
-// The tables every window shares.
+// The tables of the process's default engine (see engine.hpp); code that is handed an engine uses
+// that engine's tables instead.
 [[nodiscard]] VariableTable& Variables();
 [[nodiscard]] FunctionTable& Functions();
 

@@ -5,9 +5,9 @@ class QString;
 
 namespace korvalin::fields {
 
-// The calculator window implements this; the optics windows take it as an optional pointer, so
-// they also run alone (tests, the scripted driver). Opening, placing and the checked menu item
-// and pressed button are the calculator's side: it watches the window show and hide.
+// The workspace around the calculator window implements this; the optics windows take it as an
+// optional pointer, so they also run alone (tests, the scripted driver). Opening, placing and the
+// checked menu item and pressed button are the workspace's side: it watches the window show and hide.
 class CalculatorLink {
  public:
   virtual ~CalculatorLink() = default;
@@ -23,15 +23,15 @@ class CalculatorLink {
     static_cast<void>(window);
     static_cast<void>(shown);
   }
-  // Shows the help window with that heading of the help text at its top; nothing where the
-  // calculator has no help.
+  // Shows the help window with the section anchored under heading (an optics window's name), or
+  // else that text of the help, at its top; nothing where the calculator has no help.
   virtual void ShowHelpAt(const QString& heading) { static_cast<void>(heading); }
   // The user committed something in an optics window: work the calculator may keep.
   virtual void WorkChanged() {}
 };
 
-// The link to any window that has InsertIntoInputLine(const QString&) of its own, so the
-// calculator window needs no knowledge of this interface: CalculatorLinkTo link(rechner);
+// The link to anything that has InsertIntoInputLine(const QString&) of its own, so it needs no
+// knowledge of this interface: CalculatorLinkTo link(workspace);
 template <class Window>
 class CalculatorLinkTo final : public CalculatorLink {
  public:

@@ -3,8 +3,10 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <algorithm>
+#include <cmath>
 
 namespace korvalin::fields {
 namespace {
@@ -60,6 +62,22 @@ QPen IconPen(const QColor& colour, double width) {
   pen.setCapStyle(Qt::RoundCap);
   pen.setJoinStyle(Qt::RoundJoin);
   return pen;
+}
+
+QPainterPath IconPulse(double centre, double halfWidth, double base, double height, double from, double to) {
+  QPainterPath path;
+  path.moveTo(from, base);
+  for (double x = from; x <= to; x += 0.25) {
+    const double u = (x - centre) / halfWidth;
+    path.lineTo(x, base - height * std::exp(-u * u));
+  }
+  path.lineTo(to, base);
+  return path;
+}
+
+void DrawIconAxis(QPainter& p) {
+  p.setPen(IconPen(kIconInk, 1.2));
+  p.drawLine(QPointF(1.5, 20.5), QPointF(22.5, 20.5));
 }
 
 }  // namespace korvalin::fields

@@ -8,6 +8,7 @@
 #include <QSizeF>
 
 class QPainter;
+class QPainterPath;
 
 namespace korvalin::fields {
 
@@ -29,5 +30,12 @@ inline const QColor kIconGlassEdge(0x3d, 0x7a, 0xb8);
 
 // A pen with round ends and joins, as every picture draws its lines.
 [[nodiscard]] QPen IconPen(const QColor& colour, double width);
+
+// A gaussian pulse standing on the line y = base, height high and 2 halfWidth wide at 1/e, drawn
+// from x = from to x = to and closed along the base.
+[[nodiscard]] QPainterPath IconPulse(double centre, double halfWidth, double base, double height, double from,
+                                     double to);
+// The time axis under the pulse pictures.
+void DrawIconAxis(QPainter& p);
 
 }  // namespace korvalin::fields

@@ -2,6 +2,7 @@
 #include "fields/material_catalog.hpp"
 
 #include <QComboBox>
+#include <QList>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStandardItemModel>
@@ -99,6 +100,9 @@ void SetMaterialFaultReporter(MaterialFaultReporter reporter) { State().reporter
 void AddMaterialItems(QComboBox* box) {
   const MaterialCatalog& catalog = Materials();
   auto* model = qobject_cast<QStandardItemModel*>(box->model());
+  // All rows in one insertion: the list and its views update once, not once a row.
+  QList<QStandardItem*> rows;
+  rows.reserve(static_cast<qsizetype>(catalog.entries.size()));
   for (const physics::GlassListEntry& entry : catalog.entries) {
     auto* item = new QStandardItem(QString::fromStdString(entry.text));
     item->setData(entry.material, kMaterialRole);
@@ -112,8 +116,9 @@ void AddMaterialItems(QComboBox* box) {
       const physics::Material& material = catalog.materials[static_cast<std::size_t>(entry.material)];
       item->setToolTip(QString::fromStdString(physics::SourceLine(material)));
     }
-    model->appendRow(item);
+    rows.push_back(item);
   }
+  model->invisibleRootItem()->appendRows(rows);
   CatalogState& state = State();
   if (state.reported || catalog.faults.empty()) return;
   state.reported = true;

@@ -63,6 +63,13 @@ QAction* MediumMenu::Item(Medium medium) const {
   return vacuum1;
 }
 
+QString MediumMenu::Title() const { return speedoflight1->title(); }
+
+QString MediumMenu::ChosenText() const {
+  if (checked_ == Medium::UserDefined) return FromUtf8(UserCaption(client_.MediumIndex()));
+  return Item(checked_)->text();
+}
+
 void MediumMenu::Check(Medium medium) {
   // The group has already checked whatever the user picked; a cancelled dialog puts it back.
   checked_ = medium;

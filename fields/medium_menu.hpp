@@ -65,6 +65,9 @@ class MediumMenu final : public QObject {
 
   [[nodiscard]] Medium Checked() const { return checked_; }
   [[nodiscard]] QAction* Item(Medium medium) const;
+  // The menu's title, and the checked medium as its item reads; a user-defined one with its index.
+  [[nodiscard]] QString Title() const;
+  [[nodiscard]] QString ChosenText() const;
 
  private:
   void Check(Medium medium);

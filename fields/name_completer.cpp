@@ -71,7 +71,7 @@ bool Plain(Qt::KeyboardModifiers modifiers) { return (modifiers & ~Qt::KeypadMod
 
 }  // namespace
 
-NameCompleter::NameCompleter(QLineEdit& line) : QObject(&line), line_(line) {
+NameCompleter::NameCompleter(QLineEdit& line, Engine& engine) : QObject(&line), line_(line), engine_(engine) {
   line_.installEventFilter(this);
   connect(&line_, &QLineEdit::textEdited, this, &NameCompleter::TextEdited);
   connect(&line_, &QLineEdit::cursorPositionChanged, this, &NameCompleter::CaretMoved);
@@ -181,7 +181,7 @@ void NameCompleter::Update(bool open, bool force) {
     Close();
     return;
   }
-  entries_ = Completions(prefix);
+  entries_ = Completions(prefix, engine_.Variables(), engine_.Functions());
   // A list offering only the name already written has nothing to add.
   const std::string written = bytes.substr(span->start, span->length);
   if (entries_.empty() || (!force && entries_.size() == 1 && entries_.front().name == written)) {
@@ -241,8 +241,10 @@ void NameCompleter::Close() {
 
 void NameCompleter::UpdateTip() {
   const QString text = line_.text();
-  const std::optional<CallTip> call =
-      line_.hasFocus() ? CallAtCaret(text.toStdString(), ByteIndex(text, line_.cursorPosition())) : std::nullopt;
+  const std::optional<CallTip> call = line_.hasFocus()
+                                          ? CallAtCaret(text.toStdString(), ByteIndex(text, line_.cursorPosition()),
+                                                        engine_.Functions(), engine_.Variables())
+                                          : std::nullopt;
   if (!call) {
     if (tip_ != nullptr) tip_->hide();
     return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/completion.hpp"
+#include "engine/engine.hpp"
 
 class QLabel;
 class QLineEdit;
@@ -23,7 +24,8 @@ class NameCompleter final : public QObject {
   Q_OBJECT
 
  public:
-  explicit NameCompleter(QLineEdit& line);
+  // Completes the names of engine.
+  explicit NameCompleter(QLineEdit& line, Engine& engine = DefaultEngine());
 
   [[nodiscard]] bool ListShown() const;
   // The entries as the list shows them ("sqrt — square root", "w0 = 0.001", "gauss(x;w)").
@@ -51,6 +53,7 @@ class NameCompleter final : public QObject {
   void HideAll();
 
   QLineEdit& line_;
+  Engine& engine_;
   QListWidget* list_ = nullptr;  // made when first needed
   QLabel* tip_ = nullptr;
   std::vector<Completion> entries_;

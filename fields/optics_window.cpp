@@ -16,16 +16,21 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
+#include "engine/engine.hpp"
+#include "engine/number_format.hpp"
 #include "engine/service.hpp"
 #include "fields/calculator_link.hpp"
 #include "fields/core/field_table.hpp"
@@ -36,6 +41,7 @@
 #include "fields/material_catalog.hpp"
 #include "fields/medium_menu.hpp"
 #include "fields/name_completer.hpp"
+#include "fields/plot_place.hpp"
 #include "fields/plot_view.hpp"
 #include "fields/window_table.hpp"
 
@@ -94,10 +100,16 @@ void OpticsField::Changed() { window_->FieldChanged(*this); }
 
 void OpticsField::Recompute() { window_->ShowModel(*this); }
 
-OpticsWindow::OpticsWindow(EvaluationFallback fallback, CalculatorLink* link, QWidget* parent)
-    : QMainWindow(parent), fallback_(fallback), link_(link) {
+OpticsWindow::OpticsWindow(EvaluationFallback fallback, const WindowContext& context, QWidget* parent)
+    : QMainWindow(parent),
+      fallback_(fallback),
+      engine_(context.engine != nullptr ? *context.engine : DefaultEngine()),
+      link_(context.link) {
   createActions();
 }
+
+OpticsWindow::OpticsWindow(EvaluationFallback fallback, CalculatorLink* link, QWidget* parent)
+    : OpticsWindow(fallback, WindowContext{.link = link}, parent) {}
 
 OpticsWindow::~OpticsWindow() {
   if (laser_ != nullptr && laserListener_ >= 0) laser_->Forget(laserListener_);
@@ -163,7 +175,7 @@ QLineEdit* OpticsWindow::CreateFieldEdit(const FieldRow& row) {
   edit->installEventFilter(this);
   // Fields take expressions, so names complete as in the calculator's line; attached after the
   // window's filter, it sees the keys first.
-  if (!style.readOnly) new NameCompleter(*edit);
+  if (!style.readOnly) new NameCompleter(*edit, engine_);
   return edit;
 }
 
@@ -183,12 +195,37 @@ QComboBox* OpticsWindow::CreateUnitBox(const FieldRow& row) {
 
 void OpticsWindow::CreateFieldsFrom(std::string_view windowName, std::span<const FieldRow> rows,
                                     std::span<TLinkedField* const> fields) {
+  controls_.clear();
+  fields_.clear();
+  AppendFieldsFrom(windowName, rows, fields);
+}
+
+void OpticsWindow::AppendFields(std::string_view windowName, std::span<const FieldRow> rows,
+                                std::span<OpticsField* const> fields) {
+  // A dependent of an appended row would name a field of its own table, not of the window.
+  for (const FieldRow& row : rows) {
+    if (!row.dependents.empty()) {
+      throw std::logic_error(std::string(windowName) + " window: the appended field " + row.edit + " names dependents");
+    }
+  }
+  std::vector<TLinkedField*> pointers;
+  pointers.reserve(fields.size());
+  for (OpticsField* field : fields) {
+    field->window_ = this;
+    pointers.push_back(field);
+  }
+  AppendFieldsFrom(windowName, rows, pointers);
+}
+
+void OpticsWindow::AppendFieldsFrom(std::string_view windowName, std::span<const FieldRow> rows,
+                                    std::span<TLinkedField* const> fields) {
   if (const std::string fault = CheckFieldTable(windowName, rows); !fault.empty()) throw std::logic_error(fault);
-  controls_.assign(rows.size(), FieldControls{});
-  fields_.assign(fields.begin(), fields.end());
+  const std::size_t first = fields_.size();
+  controls_.resize(first + rows.size(), FieldControls{});
+  fields_.insert(fields_.end(), fields.begin(), fields.end());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const FieldRow& row = rows[i];
-    FieldControls& controls = controls_[i];
+    FieldControls& controls = controls_[first + i];
     controls.edit = CreateFieldEdit(row);
     if (row.unitBox != nullptr) controls.unitBox = CreateUnitBox(row);
     const QString hint = QString::fromUtf8(row.hint);
@@ -205,11 +242,30 @@ void OpticsWindow::CreateFieldsFrom(std::string_view windowName, std::span<const
   }
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const FieldRow& row = rows[i];
+    const FieldControls& controls = controls_[first + i];
     std::unique_ptr<UnitListView> unitView;
-    if (controls_[i].unitBox != nullptr) unitView = std::make_unique<ComboBoxView>(controls_[i].unitBox);
-    fields[i]->Init(static_cast<int>(i), std::make_unique<LineEditView>(controls_[i].edit, [this] { PlotStale(); }),
+    if (controls.unitBox != nullptr) unitView = std::make_unique<ComboBoxView>(controls.unitBox);
+    fields[i]->Init(static_cast<int>(first + i), std::make_unique<LineEditView>(controls.edit, [this] { PlotStale(); }),
                     std::move(unitView), row.range, row.digits, row.defaultUnit, row.units, row.dependents);
   }
+}
+
+void OpticsWindow::RemoveFieldsFrom(int first) {
+  if (first < 0 || static_cast<std::size_t>(first) >= fields_.size()) return;
+  for (std::size_t i = static_cast<std::size_t>(first); i < controls_.size(); ++i) {
+    const FieldControls& controls = controls_[i];
+    // The edit may be the one whose event is under way: it stops committing, and goes later.
+    controls.edit->removeEventFilter(this);
+    controls.edit->setProperty(kCommits, false);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{controls.edit, controls.unitBox, controls.label, controls.caption}) {
+      if (control == nullptr) continue;
+      control->hide();
+      control->deleteLater();
+    }
+  }
+  controls_.resize(static_cast<std::size_t>(first));
+  fields_.resize(static_cast<std::size_t>(first));
 }
 
 void OpticsWindow::CreateMediumMenu(MediumClient& client, SharedIndexDialog* dialog, const MediumMenuSetup& setup) {
@@ -240,7 +296,7 @@ void OpticsWindow::CreatePlotPane() {
   });
 }
 
-void OpticsWindow::CreateHelpItem(const char* heading) {
+void OpticsWindow::CreateHelpItem(const char* section) {
   menuBar()->addAction(copyTableItem_);
   // A top-level item of a menu bar shows no key of its own, so its caption names it.
   helpItem_ = menuBar()->addAction(QStringLiteral("help (F1)"));
@@ -248,7 +304,7 @@ void OpticsWindow::CreateHelpItem(const char* heading) {
   helpItem_->setShortcut(QKeySequence(Qt::Key_F1));
   helpItem_->setToolTip(QStringLiteral("How this window calculates, with its sources and limits (F1)"));
   helpItem_->setEnabled(link_ != nullptr);
-  connect(helpItem_, &QAction::triggered, this, [this, section = QString::fromUtf8(heading)] {
+  connect(helpItem_, &QAction::triggered, this, [this, section = QString::fromUtf8(section)] {
     if (link_ != nullptr) link_->ShowHelpAt(section);
   });
 }
@@ -261,14 +317,8 @@ PlotView* OpticsWindow::EnsurePlotPane() {
     SetStatusText(QStringLiteral("The plot cannot be shown: %1").arg(why));
     return nullptr;
   }
-  // Beside fields that stand in a column, under fields that stand in a row, so the window grows
-  // where it has room; under them the charts stand side by side.
-  QWidget* fieldsPart = plotLayout_->itemAt(0)->widget();
-  const QSize fieldsSize = fieldsPart->sizeHint();
-  const bool below = fieldsSize.width() > 2 * fieldsSize.height();
-  plotLayout_->setDirection(below ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-  plotLayout_->setAlignment(fieldsPart, below ? Qt::AlignLeft : Qt::AlignTop);
-  plotPane_ = charts->createPane(plotLayout_->parentWidget(), below ? Qt::Horizontal : Qt::Vertical,
+  plotLayout_->setSpacing(kPlotSpacing);
+  plotPane_ = charts->createPane(plotLayout_->parentWidget(), Qt::Vertical,
                                  [this](const QString& failure) { SetStatusText(failure); });
   plotPane_->Widget()->hide();
   plotLayout_->addWidget(plotPane_->Widget());
@@ -287,10 +337,47 @@ void OpticsWindow::ShowPlot(bool shown) {
   }
   // A hidden window shows its plot when it is shown itself.
   if (!isVisible()) return;
-  if (PlotView* pane = EnsurePlotPane()) {
-    pane->Widget()->show();
+  PlotView* pane = EnsurePlotPane();
+  if (pane == nullptr) return;
+  if (!pane->Widget()->isHidden()) {
     RedrawPlot();
+    return;
   }
+  std::vector<physics::Plot> plots = Plots();
+  // Drawn before it shows, so that its charts show with it and the window knows its new size.
+  ArrangePlot(static_cast<int>(plots.size()));
+  plotTimer_->stop();
+  pane->SetPlots(std::move(plots));
+  pane->Widget()->show();
+  KeepOnScreen();
+}
+
+void OpticsWindow::ArrangePlot(int charts) {
+  // The room is what the screen has less what the window takes around its fields: its frame, the
+  // menu bar and the status line.
+  QWidget* fieldsPart = plotLayout_->itemAt(0)->widget();
+  const QSize fields = fieldsPart->sizeHint();
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize around = sizeHint() - centralWidget()->sizeHint();
+  const QSize room = screen()->availableGeometry().size() - frame - around;
+  const PlotPlacement placement = PlacePlot(room, fields, charts);
+  plotLayout_->setDirection(placement.below ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  plotLayout_->setAlignment(fieldsPart, placement.below ? Qt::AlignLeft : Qt::AlignTop);
+  plotPane_->Arrange(placement.charts, placement.chart);
+}
+
+void OpticsWindow::KeepOnScreen() {
+  // The window is about to take the size of its contents (the platform may resize it later); it
+  // moves back into the screen's free area where it would grow past an edge, and one larger than
+  // that area keeps its top left corner inside.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  layout()->activate();
+  const QRect area = screen()->availableGeometry();
+  const QRect frame(frameGeometry().topLeft(), frameGeometry().size() - geometry().size() + sizeHint());
+  QPoint corner = frame.topLeft();
+  corner.setX(std::max(area.left(), std::min(corner.x(), area.right() + 1 - frame.width())));
+  corner.setY(std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - frame.height())));
+  if (corner != frame.topLeft()) move(corner);
 }
 
 void OpticsWindow::PlotStale() {
@@ -518,8 +605,8 @@ void OpticsWindow::Edit1Change(QLineEdit* sender) {
   TLinkedField& field = FieldAt(TagOf(sender));
   const double fallback = fallback_ == EvaluationFallback::KeepValue ? field.Value() / field.UnitFactor() : 0.0;
   const std::string text = sender->text().toStdString();
-  const auto evaluate = [](std::string_view expression) {
-    const ValueOutcome outcome = EvaluateToValue(expression);
+  const auto evaluate = [this](std::string_view expression) {
+    const ValueOutcome outcome = engine_.EvaluateToValue(expression);
     return outcome.code == ErrorCode::Ok ? std::optional<double>(outcome.value) : std::nullopt;
   };
   const std::optional<double> value = ValueInSelectedUnit(text, field, evaluate, IsStatement);
@@ -581,7 +668,13 @@ void OpticsWindow::paste1Click() {
 
 void OpticsWindow::copytocalculator1Click() {
   QLineEdit* edit = PopupComponent();
-  if (edit != nullptr && link_ != nullptr) link_->InsertIntoInputLine(edit->text());
+  if (edit == nullptr || link_ == nullptr) return;
+  // The calculator does not read the ∞ a field shows: it gets the number it reads as that infinity.
+  QString text = edit->text();
+  for (const double infinity : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+    if (text == QString::fromStdString(FieldText(infinity, 0))) text = QString::fromStdString(ValueAsInput(infinity));
+  }
+  link_->InsertIntoInputLine(text);
 }
 
 void OpticsWindow::MenuItem1Click() { copy1Click(); }
@@ -657,6 +750,8 @@ QStringList OpticsWindow::ReplayWork(std::span<const WorkStep> steps) {
       medium_->Replay(step.value);
     } else if (target == "follow" && (step.value == "on" || step.value == "off")) {
       SetFollowLaser(step.value == "on");
+    } else {
+      ReplayOwnStep(step);
     }
   }
   return skipped;

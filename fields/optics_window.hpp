@@ -25,6 +25,7 @@
 #include "fields/core/linked_field.hpp"
 #include "fields/core/model_binding.hpp"
 #include "fields/core/work_log.hpp"
+#include "fields/window_context.hpp"
 #include "physics/laser_model.hpp"
 #include "physics/plot.hpp"
 
@@ -208,6 +209,8 @@ class OpticsWindow : public QMainWindow {
   [[nodiscard]] QAction* CopyTableItem() const { return copyTableItem_; }
 
  protected:
+  OpticsWindow(EvaluationFallback fallback, const WindowContext& context, QWidget* parent);
+  // The same with the default engine.
   OpticsWindow(EvaluationFallback fallback, CalculatorLink* link, QWidget* parent);
 
   // Creates the controls of every row (edit, unit list, symbol and caption labels; the window
@@ -228,7 +231,26 @@ class OpticsWindow : public QMainWindow {
   }
   void CreateFieldsFrom(std::string_view windowName, std::span<const FieldRow> rows,
                         std::span<TLinkedField* const> fields);
+  // For a window whose rows vary in number (a list of elements, each a row of fields): fields
+  // after the others, with the next indices, their controls made as CreateFields makes them; the
+  // rows are checked as a table of their own, so they name no dependents. The fields outlive
+  // their place in the window (RemoveFieldsFrom).
+  void AppendFields(std::string_view windowName, std::span<const FieldRow> rows, std::span<OpticsField* const> fields);
+  // The fields from index first on leave the window, their controls deleted once the events
+  // under way are done.
+  void RemoveFieldsFrom(int first);
+  // A step of the window's own in the work it replays (one ReplayWork does not know); the
+  // default knows none.
+  virtual void ReplayOwnStep(const WorkStep& /*step*/) {}
 
+ public:
+  // A command of the window's own for scripts ("add glass BK7 10 mm"): nothing where the window
+  // has no command `verb`, else empty on success or the reason it failed.
+  [[nodiscard]] virtual std::optional<std::string> RunOwnCommand(std::string_view /*verb*/, std::string_view /*rest*/) {
+    return std::nullopt;
+  }
+
+ protected:
   // Binds the window's model (a member of the window, outliving the binding): the fields'
   // Changed and Recompute, TakeModelChange and ModelValue work on it from then on.
   template <class Model>
@@ -293,8 +315,9 @@ class OpticsWindow : public QMainWindow {
     if (FollowsLaser()) GiveLaser();
   }
   // The "help" item, last in the menu bar, and its key F1: the calculator's help window opens
-  // scrolled to heading. Disabled for a window without a calculator.
-  void CreateHelpItem(const char* heading);
+  // scrolled to the section anchored under section, the window's name. Disabled for a window
+  // without a calculator.
+  void CreateHelpItem(const char* section);
   void showEvent(QShowEvent* event) override;
 
   // Keeps the window at the size of its contents and offers only minimising and closing.
@@ -320,10 +343,16 @@ class OpticsWindow : public QMainWindow {
   // A field shows a new value: the plot follows once the handler that set it has finished.
   void PlotStale();
   void ShowPlot(bool shown);
+  // Places the pane beside or under the fields and sizes its charts, so that the window with its
+  // plot fits the free area of its screen.
+  void ArrangePlot(int charts);
+  void KeepOnScreen();
   // Null, with the reason in the status line, where the chart library cannot be loaded.
   PlotView* EnsurePlotPane();
   // A short-lived note at a field on what its commit took; the last one stays readable in OutputTexts.
   void ShowNote(QLineEdit* edit, const QString& note);
+  void AppendFieldsFrom(std::string_view windowName, std::span<const FieldRow> rows,
+                        std::span<TLinkedField* const> fields);
   QLineEdit* CreateFieldEdit(const FieldRow& row);
   QComboBox* CreateUnitBox(const FieldRow& row);
   [[nodiscard]] const FieldControls* Controls(int index) const;
@@ -335,6 +364,7 @@ class OpticsWindow : public QMainWindow {
   void MarkFollowing();
 
   const EvaluationFallback fallback_;
+  Engine& engine_;
   CalculatorLink* const link_;
   std::vector<TLinkedField*> fields_;
   std::vector<FieldControls> controls_;

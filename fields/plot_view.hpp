@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPalette>
+#include <QSize>
 #include <QString>
 #include <Qt>
 #include <functional>
@@ -23,6 +24,9 @@ class PlotView {
   virtual void SetPlots(std::vector<physics::Plot> plots) = 0;
   [[nodiscard]] virtual const std::vector<physics::Plot>& Plots() const = 0;
   [[nodiscard]] virtual int ChartCount() const = 0;
+  // Stands the charts one under the other (Qt::Vertical) or side by side, each of chartSize, with
+  // kPlotSpacing between them.
+  virtual void Arrange(Qt::Orientation charts, QSize chartSize) = 0;
 };
 
 // What the chart library offers, through the one function it exports by kPlotLibraryEntry.
@@ -41,7 +45,7 @@ using PlotLibraryEntry = const PlotLibrary* (*)();
 // Raised whenever PlotLibrary, PlotView or physics::Plot changes: a library left from another
 // build beside the program (a stale install, a half-finished update) is refused, not called with
 // structures it does not know.
-inline constexpr int kPlotLibraryVersion = 1;
+inline constexpr int kPlotLibraryVersion = 2;
 inline constexpr const char* kPlotLibraryVersionEntry = "korvalin_plot_library_version";
 using PlotLibraryVersionEntry = int (*)();
 

@@ -182,7 +182,15 @@ std::string Choose(OpticsWindow& window, std::string_view list, std::string_view
   // A heading groups the items below it; as in the drop-down list, it cannot be picked.
   if (!IsChoosable(box, *index)) return "the item " + Quoted(item) + " of the list " + Quoted(list) + " is a heading";
   Pick(box, *index);
-  return {};
+  if (box->currentIndex() == *index) return {};
+  // The window went back to its choice before. A note it gave on this item says why.
+  const std::string refused = "the list " + Quoted(list) + " refused ";
+  const std::string about = box->itemText(*index).toStdString() + ": ";
+  for (const NamedText& text : window.OutputTexts()) {
+    const std::string note = text.text.toStdString();
+    if (text.name == QLatin1String("note") && note.starts_with(about)) return refused + note;
+  }
+  return refused + Quoted(item);
 }
 
 std::string PickPopupItem(OpticsWindow& window, int index, std::string_view caption) {

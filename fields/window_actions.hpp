@@ -22,7 +22,8 @@ class OpticsWindow;
 // Picks a unit of the field's list by its name, or by "#K" for item K counted from 0.
 [[nodiscard]] std::string PickUnit(OpticsWindow& window, int index, std::string_view unit);
 // Picks an item of one of the window's own lists by its script name; "medium" takes vacuum, air
-// or "user VALUE", which answers the index dialog with VALUE; a VALUE the dialog refuses is an error.
+// or "user VALUE", which answers the index dialog with VALUE; a VALUE the dialog refuses is an error,
+// as is an item the window refuses (a glass without an index at the wavelength), with its reason.
 [[nodiscard]] std::string Choose(OpticsWindow& window, std::string_view list, std::string_view item);
 // Opens the field's pop-up menu and picks the item of that caption.
 [[nodiscard]] std::string PickPopupItem(OpticsWindow& window, int index, std::string_view caption);

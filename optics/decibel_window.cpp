@@ -76,7 +76,7 @@ constexpr std::array<VoltageScaleUnits, kVoltageScales.size()> kVoltageScaleUnit
 }  // namespace
 
 TDecibelForm::TDecibelForm(const fields::WindowContext& context, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
+    : OpticsWindow(fields::EvaluationFallback::Zero, context, parent) {
   setObjectName(QStringLiteral("DecibelForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
   BindModel(Model);
@@ -91,7 +91,7 @@ TDecibelForm::TDecibelForm(const fields::WindowContext& context, QWidget* parent
   AddChoiceList("voltage-scale", FieldUnitBox(kVoltageLevel));
   createWidgets();
   FormCreate();
-  CreateHelpItem(kHelpHeading);
+  CreateHelpItem(kName);
   FixSize();
 }
 

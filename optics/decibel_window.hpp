@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "fields/core/help_section.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_context.hpp"
 #include "physics/decibel_model.hpp"
@@ -21,8 +22,10 @@ class TDecibelForm final : public fields::OpticsWindow {
 
   // The window's title, as its registry row lists it too.
   static constexpr const char* kCaption = "decibel conversion";
-  // The heading of the window's own section in the help, which its help key opens.
-  static constexpr const char* kHelpHeading = "Decibel conversion";
+  // The window's name in scripts and remembered work; its section of the help is anchored under it.
+  static constexpr const char* kName = "decibel";
+  // The window's section of the help (decibel_help.cpp).
+  static const fields::HelpSection kHelp;
 
  protected:
   // The unit lists of the two levels choose their scales.

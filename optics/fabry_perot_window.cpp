@@ -83,7 +83,7 @@ double PlainNumber(QString text) {
 }  // namespace
 
 TFabryPerotForm::TFabryPerotForm(const fields::WindowContext& context, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
+    : OpticsWindow(fields::EvaluationFallback::Zero, context, parent) {
   setObjectName(QStringLiteral("FabryPerotForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
   BindModel(Model);
@@ -102,7 +102,7 @@ TFabryPerotForm::TFabryPerotForm(const fields::WindowContext& context, QWidget* 
   createWidgets();
   CreatePlotPane();
   FormCreate();
-  CreateHelpItem(kHelpHeading);
+  CreateHelpItem(kName);
   FixSize();
 }
 

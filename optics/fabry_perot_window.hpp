@@ -7,10 +7,13 @@
 #include <array>
 #include <vector>
 
+#include "fields/core/help_section.hpp"
 #include "fields/medium_menu.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_context.hpp"
 #include "physics/fabry_perot_model.hpp"
+
+class QPainter;
 
 namespace korvalin::optics {
 
@@ -25,8 +28,12 @@ class TFabryPerotForm final : public fields::OpticsWindow, private fields::Mediu
 
   // The window's title, as its registry row lists it too.
   static constexpr const char* kCaption = "Fabry-Perot calculations";
-  // The heading of the window's own section in the help, which its help key opens.
-  static constexpr const char* kHelpHeading = "Fabry-Perot interferometers";
+  // The window's name in scripts and remembered work; its section of the help is anchored under it.
+  static constexpr const char* kName = "fabry-perot";
+  // The window's section of the help (fabry_perot_help.cpp).
+  static const fields::HelpSection kHelp;
+  // The window's tool-bar picture (fabry_perot_icon.cpp).
+  static void PaintIcon(QPainter& p);
 
   // status and air (the air item's caption).
   [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;

@@ -81,7 +81,7 @@ constexpr std::array<fields::LaserLink, 3> kLaserLinks = {{
 }  // namespace
 
 TFocussingForm::TFocussingForm(const fields::WindowContext& context, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
+    : OpticsWindow(fields::EvaluationFallback::Zero, context, parent) {
   setObjectName(QStringLiteral("FocussingForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
   BindModel(Model);
@@ -94,7 +94,7 @@ TFocussingForm::TFocussingForm(const fields::WindowContext& context, QWidget* pa
   CreatePlotPane();
   FormCreate();
   CreateFollowItem(context.laser, kLaserLinks);
-  CreateHelpItem(kHelpHeading);
+  CreateHelpItem(kName);
   FixSize();
 }
 

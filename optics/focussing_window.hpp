@@ -6,12 +6,14 @@
 #include <array>
 #include <vector>
 
+#include "fields/core/help_section.hpp"
 #include "fields/medium_menu.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_context.hpp"
 #include "physics/focussing_model.hpp"
 
 class QLabel;
+class QPainter;
 
 namespace korvalin::optics {
 
@@ -26,8 +28,12 @@ class TFocussingForm final : public fields::OpticsWindow, private fields::Medium
 
   // The window's title, as its registry row lists it too.
   static constexpr const char* kCaption = "focussing of a gaussian beam";
-  // The heading of the window's own section in the help, which its help key opens.
-  static constexpr const char* kHelpHeading = "Focussing a gaussian beam";
+  // The window's name in scripts and remembered work; its section of the help is anchored under it.
+  static constexpr const char* kName = "focussing";
+  // The window's section of the help (focussing_help.cpp).
+  static const fields::HelpSection kHelp;
+  // The window's tool-bar picture (focussing_icon.cpp).
+  static void PaintIcon(QPainter& p);
 
   // status, air (the air item's caption) and regime.
   [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;

@@ -108,7 +108,7 @@ constexpr std::array<fields::LaserLink, 3> kLaserLinks = {{
 }  // namespace
 
 TGaussianBeamForm::TGaussianBeamForm(const fields::WindowContext& context, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
+    : OpticsWindow(fields::EvaluationFallback::Zero, context, parent) {
   setObjectName(QStringLiteral("GaussianBeamForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
   BindModel(Model);
@@ -118,7 +118,7 @@ TGaussianBeamForm::TGaussianBeamForm(const fields::WindowContext& context, QWidg
   CreatePlotPane();
   FormCreate();
   CreateFollowItem(context.laser, kLaserLinks);
-  CreateHelpItem(kHelpHeading);
+  CreateHelpItem(kName);
   FixSize();
 }
 

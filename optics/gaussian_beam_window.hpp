@@ -6,10 +6,13 @@
 #include <array>
 #include <vector>
 
+#include "fields/core/help_section.hpp"
 #include "fields/medium_menu.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_context.hpp"
 #include "physics/gaussian_beam_model.hpp"
+
+class QPainter;
 
 namespace korvalin::optics {
 
@@ -24,8 +27,12 @@ class TGaussianBeamForm final : public fields::OpticsWindow, private fields::Med
 
   // The window's title, as its registry row lists it too.
   static constexpr const char* kCaption = "gaussian beam propagation";
-  // The heading of the window's own section in the help, which its help key opens.
-  static constexpr const char* kHelpHeading = "Gaussian beam propagation";
+  // The window's name in scripts and remembered work; its section of the help is anchored under it.
+  static constexpr const char* kName = "gaussian-beam";
+  // The window's section of the help (gaussian_beam_help.cpp).
+  static const fields::HelpSection kHelp;
+  // The window's tool-bar picture (gaussian_beam_icon.cpp).
+  static void PaintIcon(QPainter& p);
 
   // status and air (the air item's caption).
   [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;

@@ -79,7 +79,7 @@ bool ListsShape(int item) { return item >= 0 && static_cast<std::size_t>(item) <
 }  // namespace
 
 TLaserForm::TLaserForm(const fields::WindowContext& context, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
+    : OpticsWindow(fields::EvaluationFallback::Zero, context, parent) {
   setObjectName(QStringLiteral("LaserForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
   BindModel(Model);
@@ -98,7 +98,7 @@ TLaserForm::TLaserForm(const fields::WindowContext& context, QWidget* parent)
 
   createWidgets();
   FormCreate();
-  CreateHelpItem(kHelpHeading);
+  CreateHelpItem(kName);
   FixSize();
   Laser = context.laser;
   if (Laser == nullptr) return;

@@ -5,11 +5,13 @@
 
 #include <array>
 
+#include "fields/core/help_section.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_context.hpp"
 #include "physics/laser_model.hpp"
 
 class QComboBox;
+class QPainter;
 
 namespace korvalin::fields {
 class SharedLaser;
@@ -30,8 +32,12 @@ class TLaserForm final : public fields::OpticsWindow {
 
   // The window's title, as its registry row lists it too.
   static constexpr const char* kCaption = "laser";
-  // The heading of the window's own section in the help, which its help key opens.
-  static constexpr const char* kHelpHeading = "Laser";
+  // The window's name in scripts and remembered work; its section of the help is anchored under it.
+  static constexpr const char* kName = "laser";
+  // The window's section of the help (laser_help.cpp).
+  static const fields::HelpSection kHelp;
+  // The window's tool-bar picture (laser_icon.cpp).
+  static void PaintIcon(QPainter& p);
 
   // A field shows the model only where the model holds a value for it: a continuous wave has no
   // pulses, and the margin exists only where the threshold scales.

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "fields/core/help_section.hpp"
 #include "fields/drawn_icon.hpp"
 #include "fields/window_context.hpp"
 
@@ -31,13 +32,15 @@ struct OpticsWindowRow {
   std::string_view buttonHint;
   fields::IconPainter icon;
   OpticsWindowFactory create;
-  // The heading of the window's section in the help, which its F1 opens.
-  std::string_view helpHeading;
+  // The window's section of the help, anchored there under its name, which its F1 opens.
+  const fields::HelpSection* help;
 };
 
 // In the order the windows are listed to users (and their buttons stand in the tool bar).
 [[nodiscard]] std::span<const OpticsWindowRow> OpticsWindowRows();
 // Null for a name that is no optics window.
 [[nodiscard]] const OpticsWindowRow* FindOpticsWindow(std::string_view name);
+// Every window's name, caption and help section, in row order: what the help lists and explains.
+[[nodiscard]] std::span<const fields::WindowHelp> OpticsWindowHelp();
 
 }  // namespace korvalin::optics

@@ -101,7 +101,7 @@ constexpr std::array<fields::LaserLink, 1> kLaserLinks = {{
 }  // namespace
 
 TPhaseMatchingForm::TPhaseMatchingForm(const fields::WindowContext& context, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
+    : OpticsWindow(fields::EvaluationFallback::Zero, context, parent) {
   setObjectName(QStringLiteral("PhaseMatchingForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
   BindModel(Model);
@@ -110,7 +110,7 @@ TPhaseMatchingForm::TPhaseMatchingForm(const fields::WindowContext& context, QWi
   CreatePlotPane();
   FormCreate();
   CreateFollowItem(context.laser, kLaserLinks);
-  CreateHelpItem(kHelpHeading);
+  CreateHelpItem(kName);
   FixSize();
 }
 

@@ -5,12 +5,14 @@
 
 #include <array>
 
+#include "fields/core/help_section.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_context.hpp"
 #include "physics/phase_matching_model.hpp"
 
 class QComboBox;
 class QLabel;
+class QPainter;
 
 namespace korvalin::optics {
 
@@ -25,8 +27,12 @@ class TPhaseMatchingForm final : public fields::OpticsWindow {
 
   // The window's title, as its registry row lists it too.
   static constexpr const char* kCaption = "phase matching";
-  // The heading of the window's own section in the help, which its help key opens.
-  static constexpr const char* kHelpHeading = "Phase matching";
+  // The window's name in scripts and remembered work; its section of the help is anchored under it.
+  static constexpr const char* kName = "phase-matching";
+  // The window's section of the help (phase_matching_help.cpp).
+  static const fields::HelpSection kHelp;
+  // The window's tool-bar picture (phase_matching_icon.cpp).
+  static void PaintIcon(QPainter& p);
 
   // process: the process list's item; solutions: every type's matched angle (or period) for the
   // same waves; crystal: the crystal's index and tensor sources and range.

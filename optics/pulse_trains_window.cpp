@@ -71,7 +71,7 @@ constexpr std::array<fields::LaserLink, 3> kLaserLinks = {{
 }  // namespace
 
 TPulstrainsForm::TPulstrainsForm(const fields::WindowContext& context, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
+    : OpticsWindow(fields::EvaluationFallback::Zero, context, parent) {
   setObjectName(QStringLiteral("PulstrainsForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
   BindModel(Model);
@@ -93,7 +93,7 @@ TPulstrainsForm::TPulstrainsForm(const fields::WindowContext& context, QWidget* 
   CreatePlotPane();
   FormCreate();
   CreateFollowItem(context.laser, kLaserLinks);
-  CreateHelpItem(kHelpHeading);
+  CreateHelpItem(kName);
   FixSize();
 }
 

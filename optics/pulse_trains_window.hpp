@@ -4,11 +4,13 @@
 
 #include <array>
 
+#include "fields/core/help_section.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_context.hpp"
 #include "physics/pulse_train_model.hpp"
 
 class QComboBox;
+class QPainter;
 
 namespace korvalin::optics {
 
@@ -25,8 +27,12 @@ class TPulstrainsForm final : public fields::OpticsWindow {
 
   // The window's title, as its registry row lists it too.
   static constexpr const char* kCaption = "pulse trains";
-  // The heading of the window's own section in the help, which its help key opens.
-  static constexpr const char* kHelpHeading = "Pulse trains";
+  // The window's name in scripts and remembered work; its section of the help is anchored under it.
+  static constexpr const char* kName = "pulse-trains";
+  // The window's section of the help (pulse_trains_help.cpp).
+  static const fields::HelpSection kHelp;
+  // The window's tool-bar picture (pulse_trains_icon.cpp).
+  static void PaintIcon(QPainter& p);
 
  protected:
   void ModelTaken(int index) override;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string_view>
 
+#include "fields/core/number_text.hpp"
 #include "fields/core/unit_tables.hpp"
 #include "fields/material_catalog.hpp"
 #include "physics/refraction_curves.hpp"
@@ -106,7 +107,7 @@ QLabel* Heading(const char* text, QWidget* parent) {
 }  // namespace
 
 TRefractionForm::TRefractionForm(const fields::WindowContext& context, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
+    : OpticsWindow(fields::EvaluationFallback::Zero, context, parent) {
   setObjectName(QStringLiteral("RefractionForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
   BindModel(Model);
@@ -114,7 +115,7 @@ TRefractionForm::TRefractionForm(const fields::WindowContext& context, QWidget* 
   createWidgets();
   CreatePlotPane();
   FormCreate();
-  CreateHelpItem(kHelpHeading);
+  CreateHelpItem(kName);
   FixSize();
 }
 
@@ -205,6 +206,8 @@ void TRefractionForm::createWidgets() {
 }
 
 void TRefractionForm::FormCreate() {
+  // Empty while the glass reaches the index.
+  SetStatusText(QString());
   Model.Glass = 0;
   SetStartValues({{kRefractionWavelength, 800}, {kVacuumAngle, 0}});
   ComboBox2->setCurrentIndex(0);
@@ -230,7 +233,7 @@ void TRefractionForm::ComboBox2Change(int item) {
     Fields[kRefractionWavelength].SetRange(before);
     ComboBox2->setCurrentIndex(Model.Glass);
     if (material != nullptr)
-      ShowFieldNote(kRefractionWavelength, QString::fromStdString(physics::RangeNote(*material)));
+      ShowFieldNote(kRefractionWavelength, QString::fromStdString(physics::WavelengthNote(*material, wavelength)));
     return;
   }
   RecomputeDependents(kRefractionWavelength);
@@ -256,6 +259,21 @@ void TRefractionForm::FieldShown(int) {
     panel->setVisible(Model.TotalReflection);
     panel->raise();
   }
+  ShowIndexReach();
+}
+
+void TRefractionForm::ShowIndexReach() {
+  if (!Model.IndexOutOfReach()) {
+    SetStatusText(QString());
+    return;
+  }
+  const physics::WavelengthSpan span = Model.IndexSpan();
+  const std::string glass = Model.ChosenMaterial != nullptr ? Model.ChosenMaterial->name
+                                                            : kGlassItems.at(static_cast<std::size_t>(Model.Glass));
+  SetStatusText(QString::fromStdString(
+      "n = " + fields::FormatGeneral(Model.RefractiveIndex, kRows[kRefractiveIndex].digits) + " lies outside what " +
+      glass + " reaches from " + physics::MicrometreText(span.shortest * 1e6) + " to " +
+      physics::MicrometreText(span.longest * 1e6) + " µm"));
 }
 
 std::vector<fields::NamedText> TRefractionForm::OutputTexts() const {

@@ -4,12 +4,14 @@
 
 #include <array>
 
+#include "fields/core/help_section.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_context.hpp"
 #include "physics/refraction_model.hpp"
 
 class QComboBox;
 class QLabel;
+class QPainter;
 
 namespace korvalin::optics {
 
@@ -25,9 +27,15 @@ class TRefractionForm final : public fields::OpticsWindow {
 
   // The window's title, as its registry row lists it too.
   static constexpr const char* kCaption = "refraction at plane surface";
-  // The heading of the window's own section in the help, which its help key opens.
-  static constexpr const char* kHelpHeading = "Refraction at a plane surface";
+  // The window's name in scripts and remembered work; its section of the help is anchored under it.
+  static constexpr const char* kName = "refraction";
+  // The window's section of the help (refraction_help.cpp).
+  static const fields::HelpSection kHelp;
+  // The window's tool-bar picture (refraction_icon.cpp).
+  static void PaintIcon(QPainter& p);
 
+  // status: empty, or where the glass reaches the typed index at none of its wavelengths (the
+  // wavelength then shows the nearer end) "n = 1.6 lies outside what BK7 reaches from 0.3 to 3 µm";
   // panels: "visible" while the total-reflection panels cover the window, else "hidden";
   // material: the chosen material's source and range, while one of the library or the user's
   // file is chosen.
@@ -50,6 +58,8 @@ class TRefractionForm final : public fields::OpticsWindow {
  private:
   void createWidgets();
   void FormCreate();
+  // The status line after every change: whether the glass reaches the index.
+  void ShowIndexReach();
 
   physics::RefractionModel Model;
   std::array<fields::OpticsField, kRefractionFieldCount> Fields;

@@ -107,7 +107,7 @@ constexpr std::array<fields::LaserLink, 2> kLaserLinks = {{
 }  // namespace
 
 TPulseWidthForm::TPulseWidthForm(const fields::WindowContext& context, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::Zero, context.link, parent) {
+    : OpticsWindow(fields::EvaluationFallback::Zero, context, parent) {
   setObjectName(QStringLiteral("PulseWidthForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
   BindModel(Model);
@@ -116,7 +116,7 @@ TPulseWidthForm::TPulseWidthForm(const fields::WindowContext& context, QWidget* 
   CreatePlotPane();
   FormCreate();
   CreateFollowItem(context.laser, kLaserLinks);
-  CreateHelpItem(kHelpHeading);
+  CreateHelpItem(kName);
   FixSize();
 }
 
@@ -244,7 +244,10 @@ void TPulseWidthForm::ComboBox9Change(int item) {
       })) {
     Fields[kCentralWavelength].SetRange(before);
     ComboBox9->setCurrentIndex(Model.Glass);
-    if (material != nullptr) ShowFieldNote(kCentralWavelength, QString::fromStdString(physics::RangeNote(*material)));
+    if (material != nullptr) {
+      ShowFieldNote(kCentralWavelength, QString::fromStdString(physics::WavelengthNote(
+                                            *material, wavelength, physics::kDispersionFitHalfWidth)));
+    }
     return;
   }
   RecomputeDependents(kCentralWavelength);
@@ -257,7 +260,7 @@ QString TPulseWidthForm::RefusalNote(int index) const {
   return QString::fromStdString(physics::RangeNote(*Model.ChosenMaterial));
 }
 
-bool TPulseWidthForm::FollowsModel(int index) const { return index != kThickness || Model.Thickness != 0; }
+bool TPulseWidthForm::FollowsModel(int index) const { return index != kThickness || Model.Thickness > 0; }
 
 std::vector<fields::NamedText> TPulseWidthForm::OutputTexts() const {
   std::vector<fields::NamedText> texts = OpticsWindow::OutputTexts();

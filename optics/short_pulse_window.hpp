@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "fields/core/help_section.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_context.hpp"
 #include "physics/short_pulse_model.hpp"
@@ -12,6 +13,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPainter;
 
 namespace korvalin::optics {
 
@@ -26,8 +28,12 @@ class TPulseWidthForm final : public fields::OpticsWindow {
 
   // The window's title, as its registry row lists it too.
   static constexpr const char* kCaption = "short laser pulses";
-  // The heading of the window's own section in the help, which its help key opens.
-  static constexpr const char* kHelpHeading = "Short laser pulses";
+  // The window's name in scripts and remembered work; its section of the help is anchored under it.
+  static constexpr const char* kName = "short-pulses";
+  // The window's section of the help (short_pulse_help.cpp).
+  static const fields::HelpSection kHelp;
+  // The window's tool-bar picture (short_pulse_icon.cpp).
+  static void PaintIcon(QPainter& p);
 
   // tbp: the time-bandwidth product shown beside the pulse shape; material: the chosen material's
   // source and range, while one of the library or the user's file is chosen.
@@ -35,8 +41,9 @@ class TPulseWidthForm final : public fields::OpticsWindow {
   // The window's plots from the values its fields show.
   [[nodiscard]] std::vector<physics::Plot> Plots() override;
 
-  // An optical path of 0 takes the glass away (the pulse keeps its Fourier limit); the thickness
-  // field, which shows only a plate, keeps showing the last one meanwhile.
+  // An optical path of 0 takes the glass away (the pulse keeps its Fourier limit), a negative one
+  // gives it a negative thickness (GD and GDD change sign); the thickness field, which shows only
+  // a plate, keeps showing the last one meanwhile.
   [[nodiscard]] bool FollowsModel(int index) const override;
 
   // The pulse-shape list picked item `item`: its constants, then everything follows the wavelength.

@@ -135,7 +135,7 @@ class SpectrumStrip final : public QWidget {
 };
 
 TConversionForm::TConversionForm(const fields::WindowContext& context, QWidget* parent)
-    : OpticsWindow(fields::EvaluationFallback::KeepValue, context.link, parent) {
+    : OpticsWindow(fields::EvaluationFallback::KeepValue, context, parent) {
   setObjectName(QStringLiteral("ConversionForm"));
   setWindowTitle(QString::fromUtf8(kCaption));
   BindModel(Model);
@@ -144,7 +144,7 @@ TConversionForm::TConversionForm(const fields::WindowContext& context, QWidget* 
   createWidgets();
   FormCreate();
   CreateFollowItem(context.laser, kLaserLinks);
-  CreateHelpItem(kHelpHeading);
+  CreateHelpItem(kName);
   FixSize();
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "fields/core/help_section.hpp"
 #include "fields/medium_menu.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_context.hpp"
@@ -11,6 +12,7 @@
 
 class QFrame;
 class QLabel;
+class QPainter;
 
 namespace korvalin::optics {
 
@@ -27,8 +29,12 @@ class TConversionForm final : public fields::OpticsWindow, private fields::Mediu
 
   // The window's title, as its registry row lists it too.
   static constexpr const char* kCaption = "spectral unit conversion";
-  // The heading of the window's own section in the help, which its help key opens.
-  static constexpr const char* kHelpHeading = "Spectral unit conversion";
+  // The window's name in scripts and remembered work; its section of the help is anchored under it.
+  static constexpr const char* kName = "spectral";
+  // The window's section of the help (spectral_help.cpp).
+  static const fields::HelpSection kHelp;
+  // The window's tool-bar picture (spectral_icon.cpp).
+  static void PaintIcon(QPainter& p);
 
   // status, region, colour (#rrggbb) and air (the air item's caption).
   [[nodiscard]] std::vector<fields::NamedText> OutputTexts() const override;

@@ -11,10 +11,15 @@ namespace {
 
 constexpr double kLog10OfE = 0.4342944819032518;
 
-// A power from its formula where that stays within the normal doubles, otherwise from its
-// natural logarithm: the square of a large voltage or 10^y of a large level can overflow although
-// the power itself is an ordinary number.
-double PowerOr(double direct, double logPower) { return IsPositiveNormal(direct) ? direct : std::exp(logPower); }
+// The power u²/R of a voltage across the termination where the square and the power stay within
+// the normal doubles, otherwise from the power's natural logarithm: the square of a large voltage
+// can overflow, and that of a small one fall among the subnormal doubles, where it has lost
+// digits, although the power itself is an ordinary number.
+double PowerOfVoltage(double u, double termination, double logPower) {
+  const double square = u * u;
+  const double direct = square / termination;
+  return IsPositiveNormal(square) && IsPositiveNormal(direct) ? direct : std::exp(logPower);
+}
 
 // scale · log10(numerator / denominator); from the two logarithms where the quotient leaves the
 // normal doubles, so a quotient that underflows to 0 never becomes log(0). Where the quotient is
@@ -60,19 +65,19 @@ std::optional<DecibelModel> DecibelModel::WithField(int index, double x) const {
       updated.Power = TenToThe(x / 10) * ReferencePower;
       break;
     case kRmsVoltage:
-      updated.Power = PowerOr(x * x / Termination, 2 * std::log(x) - lnR);
+      updated.Power = PowerOfVoltage(x, Termination, 2 * std::log(x) - lnR);
       break;
     case kReferenceVoltage:
       updated.ReferenceVoltage = x;
       break;
     case kVoltageRatio: {
       const double u = x * ReferenceVoltage;
-      updated.Power = PowerOr(u * u / Termination, 2 * (std::log(x) + std::log(ReferenceVoltage)) - lnR);
+      updated.Power = PowerOfVoltage(u, Termination, 2 * (std::log(x) + std::log(ReferenceVoltage)) - lnR);
       break;
     }
     case kVoltageLevel: {
       const double u = TenToThe(x / 20) * ReferenceVoltage;
-      updated.Power = PowerOr(u * u / Termination, 2 * (x / 20 * ln10 + std::log(ReferenceVoltage)) - lnR);
+      updated.Power = PowerOfVoltage(u, Termination, 2 * (x / 20 * ln10 + std::log(ReferenceVoltage)) - lnR);
       break;
     }
     case kTermination:

@@ -39,11 +39,10 @@ std::optional<double> Evaluate(const Fit& fit, double t) {
 constexpr double kTwoOverPi = 0.6366197723675814;
 
 // An intensity or power fraction strictly between 0 and 1, as its field admits: a gaussian so far
-// out that exp underflows to 0 (or so close in that it rounds to 1) shows the nearest fraction a
-// double holds, not the field's previous value.
-double OpenFraction(double x) {
-  return std::clamp(x, std::numeric_limits<double>::denorm_min(), std::nextafter(1.0, 0.0));
-}
+// out that exp falls below the normal doubles (or so close in that it rounds to 1) shows the
+// nearest fraction a double holds with all its digits, not the field's previous value; a field
+// refuses a subnormal one, which has lost them.
+double OpenFraction(double x) { return std::clamp(x, std::numeric_limits<double>::min(), std::nextafter(1.0, 0.0)); }
 
 }  // namespace
 
@@ -69,10 +68,10 @@ bool FocussingModel::SetFromField(int index, double v) {
   FocussingModel updated = *this;
   switch (index) {
     case kNumericalAperture:
-      updated.FocalLength = PupilDiameter * 0.5 / v * ImmersionIndex;
+      updated.FocalLength = ProductOfPowers({{PupilDiameter, 1}, {0.5, 1}, {v, -1}, {ImmersionIndex, 1}});
       break;
     case kFNumber:
-      updated.FocalLength = v * PupilDiameter * ImmersionIndex;
+      updated.FocalLength = ProductOfPowers({{v, 1}, {PupilDiameter, 1}, {ImmersionIndex, 1}});
       break;
     case kPupilDiameter:
       updated.PupilDiameter = v;
@@ -124,9 +123,9 @@ std::optional<double> FocussingModel::Evaluate(int index, const KFactors& k) con
   const double n = ImmersionIndex;
   switch (index) {
     case kNumericalAperture:
-      return d * 0.5 / f * n;
+      return ProductOfPowers({{d, 1}, {0.5, 1}, {f, -1}, {n, 1}});
     case kFNumber:
-      return f / d / n;
+      return ProductOfPowers({{f, 1}, {d, -1}, {n, -1}});
     case kPupilDiameter:
       return d;
     case kFocalLength:

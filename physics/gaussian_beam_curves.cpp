@@ -36,8 +36,9 @@ void AddMark(Plot& plot, std::string name, double si, const ScaleUnit& unit, dou
 // The envelope ±radius(x) of a beam at the plot's abscissae (in xUnit), drawn in yUnit.
 template <class Radius>
 void AddEnvelope(Plot& plot, const Radius& radius, const ScaleUnit& xUnit, const ScaleUnit& yUnit) {
-  PlotCurve upper{"beam radius", {}};
-  PlotCurve lower{"−beam radius", {}};
+  // One quantity on both sides of the axis: one entry of the legend.
+  PlotCurve upper{"beam radius", {}, "±w(z)"};
+  PlotCurve lower{"−beam radius", {}, "±w(z)"};
   upper.y.reserve(plot.xs.size());
   lower.y.reserve(plot.xs.size());
   for (const double x : plot.xs) {

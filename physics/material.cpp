@@ -1,7 +1,10 @@
 // The range test and the texts that name a material's range and source.
 #include "physics/material.hpp"
 
+#include <optional>
 #include <sstream>
+
+#include "physics/formula_check.hpp"
 
 namespace korvalin::physics {
 
@@ -19,6 +22,19 @@ std::string MicrometreText(double micrometres) {
 std::string RangeNote(const Material& material) {
   return material.name + ": the formula holds from " + MicrometreText(material.shortest) + " to " +
          MicrometreText(material.longest) + " µm";
+}
+
+std::string WavelengthNote(const Material& material, double vacuumWavelength, double margin) {
+  if (!material.Holds(vacuumWavelength - margin) || !material.Holds(vacuumWavelength + margin)) {
+    return RangeNote(material);
+  }
+  for (const double at : {vacuumWavelength, vacuumWavelength - margin, vacuumWavelength + margin}) {
+    if (const std::optional<IndexFault> fault = IndexValueFault(material.Index(at))) {
+      return material.name + ": " + FormulaFaultText({*fault, at * 1e6});
+    }
+  }
+  return material.name + ": a field cannot show what the index at " + MicrometreText(vacuumWavelength * 1e6) +
+         " µm gives";
 }
 
 std::string SourceLine(const Material& material) {

@@ -38,6 +38,10 @@ struct Material {
 
 // "CaF2: the formula holds from 0.23 to 9.7 µm": why a wavelength outside the range is refused.
 [[nodiscard]] std::string RangeNote(const Material& material);
+// Why a window refuses material at the vacuum wavelength in metres: outside its range (less margin
+// at both ends) the range note, else what its index lacks there or margin away ("dip: no real index
+// at 5 µm"), else that a field cannot show what the index gives.
+[[nodiscard]] std::string WavelengthNote(const Material& material, double vacuumWavelength, double margin = 0);
 // "CaF2: I. H. Malitson 1963, 0.23 to 9.7 µm, relative to air": the line the windows show.
 [[nodiscard]] std::string SourceLine(const Material& material);
 // A wavelength in µm as the notes print it: 0.23, 9.7, 10.346, 5.

@@ -21,6 +21,19 @@ namespace korvalin::physics {
   return true;
 }
 
+// A factor of ProductOfPowers: the number and whether it multiplies (+1) or divides (-1).
+struct PowerFactor {
+  double x;
+  int power;
+};
+
+// The product of the factors, each to the power +1 or -1, with the factors' binary exponents summed
+// apart from their mantissas: every partial product keeps a double's full precision, so none
+// overflows or loses digits among the subnormals on the way to a result that a double holds
+// (D/(2·NA)·n with an NA of 1e125 and an index of 1e35). A factor of 0 or one that is not finite
+// gives the plain product.
+[[nodiscard]] double ProductOfPowers(std::initializer_list<PowerFactor> factors);
+
 // x to the power y as the calculator's ^ takes it: x·x for y = 2, exp(y·ln x) for x > 0, and a
 // positive whole power of a base ≤ 0 with its sign.
 // Nothing where the engine reports "invalid power": a model's formula without a value is no error of the user's.

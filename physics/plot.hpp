@@ -22,6 +22,9 @@ struct PlotAxis {
 struct PlotCurve {
   std::string name;
   std::vector<double> y;
+  // The legend's entry where several curves are one quantity (the two sides of an envelope): they
+  // are drawn in one colour under one entry. Empty: the name is the entry.
+  std::string entry = {};
 };
 
 enum class MarkDirection { Vertical, Horizontal };

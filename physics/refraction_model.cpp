@@ -128,6 +128,16 @@ double RefractionModel::GlassDispersion(double vacuumWavelength) const {
   return kGlassIndices[static_cast<std::size_t>(Glass)](vacuumWavelength);
 }
 
+WavelengthSpan RefractionModel::IndexSpan() const {
+  if (ChosenMaterial != nullptr) return {ChosenMaterial->ShortestMetres(), ChosenMaterial->LongestMetres()};
+  return {kShortestWavelength, kLongestWavelength};
+}
+
+bool RefractionModel::IndexOutOfReach() const {
+  const WavelengthSpan span = IndexSpan();
+  return GlassDispersion(span.shortest) < RefractiveIndex || GlassDispersion(span.longest) > RefractiveIndex;
+}
+
 namespace {
 
 // Below its ultraviolet pole a glass's formula gives no number or a meaningless one (SF11's gives
@@ -204,11 +214,8 @@ std::optional<double> RefractionModel::FieldValue(int index) {
     case kRefractionWavelength: {
       const auto f = [this](double wavelength) { return GlassDispersion(wavelength); };
       // A material's wavelength is sought where its formula holds.
-      if (ChosenMaterial != nullptr) {
-        return WavelengthForIndex(f, RefractiveIndex, ChosenMaterial->ShortestMetres(),
-                                  ChosenMaterial->LongestMetres());
-      }
-      return WavelengthForIndex(f, RefractiveIndex);
+      const WavelengthSpan span = IndexSpan();
+      return WavelengthForIndex(f, RefractiveIndex, span.shortest, span.longest);
     }
     case kRefractiveIndex:
       return RefractiveIndex;

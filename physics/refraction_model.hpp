@@ -44,6 +44,12 @@ struct SnellResult {
 [[nodiscard]] double WavelengthForIndex(const std::function<double(double)>& f, double n, double shortest,
                                         double longest);
 
+// Vacuum wavelengths in metres.
+struct WavelengthSpan {
+  double shortest = 0;
+  double longest = 0;
+};
+
 // The model variables of the window, angles in radians.
 struct RefractionModel {
   int Glass = 0;  // item of the glass list
@@ -59,6 +65,13 @@ struct RefractionModel {
   // wavelength when the glass is user defined.
   [[nodiscard]] double GlassDispersion(double vacuumWavelength) const;
   [[nodiscard]] double IndexUserDefined(double vacuumWavelength) const;
+
+  // Where the wavelength of the index is sought: a material's range, else 300 nm to 3000 nm.
+  [[nodiscard]] WavelengthSpan IndexSpan() const;
+  // Whether the glass reaches the index nowhere in IndexSpan, so that the wavelength shown is only
+  // the nearer end: the index lies above the glass's at the shortest wavelength or below it at
+  // the longest. Never for the user's own index, which holds at every wavelength.
+  [[nodiscard]] bool IndexOutOfReach() const;
 
   // Selects item `glass` of the glass list when that glass has an index at the vacuum wavelength;
   // false, with the model unchanged, when it has none there.

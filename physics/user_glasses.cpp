@@ -6,16 +6,19 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <unordered_set>
 #include <variant>
+
+#include "physics/formula_check.hpp"
 
 namespace korvalin::physics {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
+// The mark some editors put before a UTF-8 file's first line; no part of the line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // B1 C1 B2 C2 B3 C3, then the range's two ends.
 constexpr int kNumbers = 8;
-// The index is checked at this many wavelengths across the range.
-constexpr int kSweepPoints = 1000;
 
 std::string_view TrimmedFront(std::string_view text) {
   const std::size_t start = text.find_first_not_of(kBlanks);
@@ -89,15 +92,10 @@ LineResult ParseLine(std::string_view line) {
   if (!(0 < glass.shortest && glass.shortest < glass.longest)) {
     return "the range from " + Micrometres(glass.shortest) + " to " + Micrometres(glass.longest) + " is empty";
   }
-  for (const double pole : FormulaPoles(glass.formula)) {
-    if (glass.shortest <= pole && pole <= glass.longest) {
-      return "the formula has a pole at " + Micrometres(pole) + ", inside its range";
-    }
-  }
-  for (int i = 0; i < kSweepPoints; ++i) {
-    const double at = glass.shortest + (glass.longest - glass.shortest) * i / (kSweepPoints - 1);
-    const double n = glass.Index(at * 1e-6);
-    if (!(n >= 1)) return "the index is below 1 at " + Micrometres(at);
+  // Checked across the range as the windows take it, its ends' rounding included.
+  if (const std::optional<FormulaFault> fault =
+          FindFormulaFault(glass.formula, glass.ShortestMetres() * 1e6, glass.LongestMetres() * 1e6)) {
+    return FormulaFaultText(*fault) + (fault->fault == IndexFault::Pole ? ", inside its range" : "");
   }
   return glass;
 }
@@ -106,8 +104,10 @@ LineResult ParseLine(std::string_view line) {
 
 UserGlasses ParseUserGlasses(std::string_view text, const std::vector<std::string>& takenNames) {
   UserGlasses result;
+  // Every name taken so far, looked up in constant time: a file of many lines reads in linear time.
+  std::unordered_set<std::string> taken(takenNames.begin(), takenNames.end());
   int number = 0;
-  std::size_t start = 0;
+  std::size_t start = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   while (start < text.size()) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
     const std::string_view line = Trimmed(text.substr(start, end - start));
@@ -116,11 +116,7 @@ UserGlasses ParseUserGlasses(std::string_view text, const std::vector<std::strin
     if (line.empty() || line.front() == '#') continue;
     LineResult parsed = ParseLine(line);
     if (auto* glass = std::get_if<Material>(&parsed)) {
-      const auto named = [glass](std::string_view name) { return name == glass->name; };
-      const bool taken = std::any_of(takenNames.begin(), takenNames.end(), named) ||
-                         std::any_of(result.glasses.begin(), result.glasses.end(),
-                                     [&named](const Material& earlier) { return named(earlier.name); });
-      if (!taken) {
+      if (taken.insert(glass->name).second) {
         result.glasses.push_back(std::move(*glass));
         continue;
       }

@@ -116,6 +116,7 @@ case "${1:-}" in
     build/bench/bin/plot_bench
     build/bench/bin/remembered_work_bench
     build/bench/bin/phase_matching_bench
+    build/bench/bin/glass_file_bench
     bash bench/compare_processes.sh build/bench/bin/korvalin
     # Side by side with the floor: a bare Qt window of the calculator's shape.
     bash bench/startup.sh build/bench/bin/startup_bench build/bench/bin/korvalin 21 -- build/bench/bin/floor_window

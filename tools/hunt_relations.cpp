@@ -13,6 +13,7 @@
 #include "fields/core/linked_field.hpp"
 #include "fields/optics_window.hpp"
 #include "physics/constants.hpp"
+#include "physics/pulse_shape.hpp"
 
 namespace korvalin::hunt {
 namespace {
@@ -50,7 +51,18 @@ constexpr std::array kRelations = {
     Relation{"fabry-perot", "spacing*confocal-FSR-wavenumber=1/4", Shape::Product, {{{0, 1}, {2, 1}, {}}}, 0.25},
     Relation{"focussing", "NA*f-number=1/2", Shape::Product, {{{0, 1}, {1, 1}, {}}}, 0.5},
     Relation{"focussing", "NA=n*pupil/(2*focal-length)", Shape::Product, {{{0, 1}, {2, -1}, {3, 1}}}, 0.5, 0, 1},
-    Relation{"short-pulses", "optical-path=n*thickness", Shape::Product, {{{8, 1}, {5, -1}, {4, -1}}}, 1},
+    // An optical path of 0 or below leaves the thickness field showing the last plate.
+    Relation{"short-pulses",
+             "optical-path=n*thickness",
+             Shape::Product,
+             {{{8, 1}, {5, -1}, {4, -1}}},
+             1,
+             0,
+             0,
+             {},
+             0,
+             {},
+             8},
     Relation{"pulse-trains", "duty-cycle=FWHM*rate", Shape::Product, {{{5, 1}, {0, -1}, {2, -1}}}, 1},
     Relation{"pulse-trains", "period*rate=1", Shape::Product, {{{4, 1}, {2, 1}, {}}}, 1},
     Relation{"pulse-trains", "average-power=energy*rate", Shape::Product, {{{6, 1}, {3, -1}, {2, -1}}}, 1},
@@ -66,6 +78,24 @@ constexpr std::array kRelations = {
              -1},
     // A thin lens keeps the beam parameter product, and the new waist is a gaussian waist too.
     Relation{"gaussian-beam", "new-waist*new-divergence=product", Shape::Product, {{{14, 1}, {17, 1}, {6, -1}}}, 1},
+    // The output's product is its FWHM times the spectrum's width, which the shape's product ties to
+    // the transform-limited FWHM.
+    Relation{"dispersion-budget",
+             "output-product*duration/output-FWHM=gaussian-product",
+             Shape::Product,
+             {{{11, 1}, {2, 1}, {9, -1}}},
+             physics::kGaussianTimeBandwidth,
+             0,
+             0,
+             "shape=sech^2"},
+    Relation{"dispersion-budget",
+             "output-product*duration/output-FWHM=sech2-product",
+             Shape::Product,
+             {{{11, 1}, {2, 1}, {9, -1}}},
+             physics::kSech2TimeBandwidth,
+             0,
+             0,
+             "shape=gaussian"},
     Relation{"gaussian-beam",
              "new-rayleigh-range*new-divergence=new-waist",
              Shape::Product,
@@ -159,6 +189,10 @@ std::string CheckRelation(OpticsWindow& window, const WindowState& state, const 
         return relation.only == t.first + "=" + t.second;
       })) {
     return {};
+  }
+  if (relation.positiveField >= 0) {
+    const std::optional<double> value = Number(state.fields.at(static_cast<std::size_t>(relation.positiveField)).text);
+    if (!value || !(*value > 0)) return {};
   }
   std::vector<Shown> values;
   std::string shown;

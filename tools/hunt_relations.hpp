@@ -40,6 +40,9 @@ struct Relation {
   double slack = 0;
   // An output ("name=text") without which the relation does not apply.
   std::string_view only = {};
+  // A field that must show a positive value for the relation to apply (-1: none): at 0 or below
+  // another field of the relation keeps its last value.
+  int positiveField = -1;
 };
 
 // Every relation, by window.

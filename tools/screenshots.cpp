@@ -80,7 +80,8 @@ int main(int argc, char* argv[]) {
         .setValue(QStringLiteral("Version"), QString::fromLatin1(korvalin::calculator::kVersionText));
     TRechner rechner([settingsPath] { return std::make_unique<QSettings>(settingsPath, QSettings::IniFormat); });
     // Every window as the program wires it, so the buttons show as they do in the program.
-    korvalin::app::ProgramWindows windows(rechner);
+    korvalin::app::Workspace workspace(rechner);
+    korvalin::app::ProgramWindows windows(rechner, workspace);
     rechner.show();
     for (const char* line : kCalculatorLines) {
       rechner.CurrentExpression = QString::fromLatin1(line);  // as the mini window hands a line over

@@ -157,12 +157,15 @@ void TLinkedField::Revert() {
 bool TLinkedField::ShowsInEveryUnit(double si) const {
   // An infinity is shown as such in every unit, where the range admits it at all.
   if (std::isinf(si)) return range_.AdmitsInfinity(si);
+  // 0 is 0 in every unit.
+  if (si == 0) return true;
   // A value that is a number in SI units can still overflow in a small unit (1e308 m in fm), or
-  // vanish in a large one (1e-322 Hz in THz), where the field could only show 0 in its place.
-  if (!std::isfinite(si)) return false;
+  // lose its digits in a large one: below the smallest normal double (2.2e-308) a number keeps
+  // fewer digits the smaller it gets (1e-300 Hz is 1e-312 THz, 1e-322 Hz only 0), and a field
+  // holding one would show less than it claims, or keep an old value beside a model that moved on.
+  if (!std::isnormal(si)) return false;
   for (std::size_t i = 0; i < unitCount_; ++i) {
-    const double shown = si / unitFactors_[i];
-    if (!std::isfinite(shown) || (shown == 0 && si != 0)) return false;
+    if (!std::isnormal(si / unitFactors_[i])) return false;
   }
   return true;
 }

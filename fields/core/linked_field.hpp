@@ -85,13 +85,14 @@ class TLinkedField {
 
   // x in SI units.
   [[nodiscard]] bool InRange(double x) const { return range_.Contains(x); }
-  // Whether SetValue would store this SI value: in range and a number in every unit of the table,
-  // or an infinity the range admits (shown as "∞" in every unit).
+  // Whether SetValue would store this SI value: in range and 0 or a normal double (none of the
+  // subnormal ones, which have lost digits) in SI and in every unit of the table, or an infinity
+  // the range admits (shown as "∞" in every unit).
   // A window asks every field before it takes a model update, so that no field is left showing a
   // value the model no longer holds.
   [[nodiscard]] bool Accepts(double si) const { return InRange(si) && ShowsInEveryUnit(si); }
-  // x in the selected unit. Stores it when it is in range and shows as a number in every unit of
-  // the field's table; shows the value held, in every case. Never notifies anyone.
+  // x in the selected unit. Stores it when the field Accepts its SI value; shows the value held,
+  // in every case. Never notifies anyone.
   [[nodiscard]] bool SetValue(double x);
   // Takes back the value the last SetValue stored, and shows it: for a window whose model refuses
   // a value the range admitted (its conversion overflows), so the field never shows a value the

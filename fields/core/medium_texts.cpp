@@ -19,6 +19,8 @@ std::string SpeedPart(double index) { return ", c=" + Digits15(physics::kVacuumL
 
 std::string AirCaption(double airIndex) { return "air (n=" + Digits7(airIndex) + ")"; }
 
+std::string UserCaption(double index) { return "user defined (n=" + Digits15(index) + ")"; }
+
 std::string VacuumStatusText(std::string_view vacuumWord) {
   return "index of refraction n=1 (" + std::string(vacuumWord) + "), c=299792458 m/s";
 }

@@ -8,6 +8,8 @@ namespace korvalin::fields {
 
 // "air (n=1.000275)": the caption of the air item.
 [[nodiscard]] std::string AirCaption(double airIndex);
+// "user defined (n=1.33)": the user's medium with its index, for tables.
+[[nodiscard]] std::string UserCaption(double index);
 
 // The status line for each medium. vacuumWord is how the window spells vacuum there.
 [[nodiscard]] std::string VacuumStatusText(std::string_view vacuumWord);

@@ -1,7 +1,9 @@
 // Writing a window's table as tab-separated text and as Markdown.
 #include "fields/core/table_text.hpp"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace korvalin::fields {
 namespace {
@@ -47,17 +49,22 @@ std::string TableTsv(std::span<const TableRow> rows) {
 }
 
 std::string TableMarkdown(std::span<const TableRow> rows, int headingLevel) {
+  // Each group once, where its first row stands, with every row of it in their order.
+  std::vector<std::string_view> groups;
+  for (const TableRow& row : rows) {
+    if (std::ranges::find(groups, row.group) == groups.end()) groups.push_back(row.group);
+  }
   std::string out;
-  std::size_t start = 0;
-  while (start < rows.size()) {
-    std::size_t end = start + 1;
-    while (end < rows.size() && rows[end].group == rows[start].group) ++end;
-    if (!out.empty()) out += '\n';
-    if (!rows[start].group.empty()) {
-      out += std::string(static_cast<std::size_t>(headingLevel), '#') + ' ' + MarkdownCell(rows[start].group) + "\n\n";
+  for (const std::string_view group : groups) {
+    std::vector<TableRow> members;
+    for (const TableRow& row : rows) {
+      if (row.group == group) members.push_back(row);
     }
-    AppendMarkdownTable(out, rows.subspan(start, end - start));
-    start = end;
+    if (!out.empty()) out += '\n';
+    if (!group.empty()) {
+      out += std::string(static_cast<std::size_t>(headingLevel), '#') + ' ' + MarkdownCell(group) + "\n\n";
+    }
+    AppendMarkdownTable(out, members);
   }
   return out;
 }

@@ -19,9 +19,10 @@ struct TableRow {
 // break inside a cell becomes a blank, so every field stays one row of three cells.
 [[nodiscard]] std::string TableTsv(std::span<const TableRow> rows);
 
-// One Markdown table per run of rows of the same group, each under a heading of the group's title
-// at headingLevel (1 for "#"); rows without a group stand in a table without a heading. A "|" in a
-// cell is escaped, so the cell stays one.
+// One Markdown table per group, each under a heading of the group's title at headingLevel (1 for
+// "#"), in the order the groups first appear; rows without a group stand in a table without a
+// heading. A group's rows stand together even where other rows came between them. A "|" in a cell
+// is escaped, so the cell stays one.
 [[nodiscard]] std::string TableMarkdown(std::span<const TableRow> rows, int headingLevel);
 
 }  // namespace korvalin::fields

@@ -51,6 +51,8 @@ TEST(ParseDriverLine, CommandsTakeAFieldOrNameAndTheRestOfTheLine) {
       {"table lab notes.md", {DriverVerb::Table, -1, "", "lab notes.md"}},
       {"window pulse-trains", {DriverVerb::Window, -1, "pulse-trains", ""}},
       {"follow on", {DriverVerb::Follow, -1, "on", ""}},
+      // Another word may be a command of the window's own, which the window runs.
+      {"add glass BK7 10 mm", {DriverVerb::Own, -1, "add", "glass BK7 10 mm"}},
   };
   for (const auto& c : cases) {
     const DriverLine parsed = ParseDriverLine(c.line);
@@ -71,7 +73,7 @@ TEST(ParseDriverLine, MalformedLinesSayWhatIsWrong) {
     const char* line;
     const char* message;
   } cases[] = {
-      {"jump 1", "unknown command 'jump'"},
+      {"1 jump", "unknown command '1'"},
       {"set", "set needs a field number"},
       {"set x 1", "field number expected, not 'x'"},
       {"set -1 5", "field number expected, not '-1'"},
@@ -368,13 +370,38 @@ TEST_F(DriverScript, AnErrorPrintsTheStateSoFarThenItsLineOnStandardError) {
   }
 }
 
+TEST_F(DriverScript, AChoiceTheWindowRefusesIsAnErrorOfItsLineWithItsReason) {
+  const struct {
+    const char* window;
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"refraction", "set 0 200\nchoose glass CaF2\nset 0 500\n",
+       "korvalin: line 2: the list 'glass' refused CaF2: the formula holds from 0.23 to 9.7 µm\n"},
+      {"refraction", "set 0 200\nchoose glass SF11\nset 0 500\n",
+       "korvalin: line 2: the list 'glass' refused 'SF11'\n"},
+      {"short-pulses", "set 0 200\nchoose glass SF11\nset 0 500\n",
+       "korvalin: line 2: the list 'glass' refused 'SF11'\n"},
+      {"refraction", "set 0 200\nchoose glass no such glass\nset 0 500\n",
+       "korvalin: line 2: unknown item 'no such glass' of the list 'glass'\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = DriveWindow(c.window, c.script);
+    EXPECT_EQ(run.status, 1) << c.window << ": " << c.script;
+    EXPECT_EQ(run.err, c.error) << c.window << ": " << c.script;
+    // The state at the error: the glass before, the line after not run.
+    EXPECT_TRUE(run.out.starts_with("0\t200\tnm\n")) << c.script << run.out;
+    EXPECT_EQ(run.out.find("material\t"), std::string::npos) << c.script << run.out;
+  }
+}
+
 TEST_F(DriverScript, HelpPrintsTheUsageWithEveryWindowAndRunsNothing) {
   const Outcome run = Drive("set 0 532\n", {QStringLiteral("--help")});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(run.out.starts_with("usage: korvalin")) << run.out;
   EXPECT_NE(
       run.out.find("spectral, decibel, refraction, fabry-perot, focussing, short-pulses, pulse-trains, gaussian-beam, "
-                   "phase-matching, laser"),
+                   "dispersion-budget, phase-matching, laser"),
       std::string::npos)
       << run.out;
   EXPECT_EQ(run.out.find("532"), std::string::npos) << run.out;
@@ -500,14 +527,23 @@ TEST_F(DriverScript, RefractionShowsTotalReflectionUntilThePanelIsClicked) {
   EXPECT_EQ(run.status, 0) << run.err;
   const std::string start =
       "0\t800\tnm\n1\t1.5107762\t\n2\t0\t°\n3\t0\t°\n4\t4.139\t%\n5\t95.86\t%\n6\t4.139\t%\n7\t95.86\t%\n"
-      "8\t56.499\t°\npanels\thidden\n";
+      "8\t56.499\t°\nstatus\t\npanels\thidden\n";
   EXPECT_TRUE(run.out.starts_with(start)) << run.out;
   EXPECT_TRUE(run.out.find("2\t0\t°\n3\t45\t°\n") != std::string::npos) << run.out;
   EXPECT_TRUE(run.out.find("panels\tvisible\n") != std::string::npos) << run.out;
   EXPECT_TRUE(
       run.out.ends_with("1\t1.4533173\t\n2\t0\t°\n3\t0\t°\n4\t3.414\t%\n5\t96.59\t%\n6\t3.414\t%\n"
-                        "7\t96.59\t%\n8\t55.469\t°\npanels\thidden\n"))
+                        "7\t96.59\t%\n8\t55.469\t°\nstatus\t\npanels\thidden\n"))
       << run.out;
+}
+
+TEST_F(DriverScript, RefractionSaysWhenTheGlassReachesNoTypedIndex) {
+  const Outcome run = DriveWindow("refraction", "set 1 1.6\nprint\nset 1 1.5\nprint\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out.starts_with("0\t300\tnm\n1\t1.6\t\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "status\tn = 1.6 lies outside what BK7 reaches from 0.3 to 3 µm")) << run.out;
+  EXPECT_TRUE(Has(run.out, "0\t1601.63\tnm")) << run.out;
+  EXPECT_TRUE(run.out.ends_with("\nstatus\t\npanels\thidden\n")) << run.out;
 }
 
 TEST_F(DriverScript, ShortPulsesChooseShapeAndGlass) {
@@ -590,6 +626,47 @@ TEST_F(DriverScript, FocussingRegimesAndAirAtTheWavelength) {
   EXPECT_TRUE(Has(run.out, "4\t400\tnm")) << run.out;
   EXPECT_EQ(run.out.find("nan"), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("inf"), std::string::npos) << run.out;
+}
+
+TEST_F(DriverScript, DispersionBudgetAddsMovesSwitchesAndSolvesElements) {
+  // Fields 0 to 11 are the pulse, the totals and the output; element 1's fields follow from 12.
+  const Outcome run = DriveWindow("dispersion-budget",
+                                  "add glass BK7 10 mm\n"
+                                  "print\n"
+                                  "add mirrors 4 -50 fs^2\n"
+                                  "add grating-pair 1200 30 10 mm single\n"
+                                  "print\n"
+                                  "off 3\n"
+                                  "print\n"
+                                  "on 3\n"
+                                  "move 3 1\n"
+                                  "solve 1\n"
+                                  "print\n"
+                                  "remove 1\n"
+                                  "remove 1\n"
+                                  "remove 1\n"
+                                  "add fixed 446.51795 fs^2\n"
+                                  "print\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  for (const char* line : {// 10 mm BK7: its GDD in all, then the element's own (its fields 12 to 15).
+                           "5\t446.51797\tfs^2", "elements\t1 glass BK7", "15\t446.51797\tfs^2",
+                           // With the mirrors and the grating pair, single pass.
+                           "elements\t1 glass BK7, 2 mirrors, 3 grating-pair", "5\t-18404.015\tfs^2",
+                           // Switched off, the pair leaves the glass and the mirrors.
+                           "elements\t1 glass BK7, 2 mirrors, 3 grating-pair off", "5\t246.51797\tfs^2",
+                           // The pair moved first and solved: its separation for zero GDD.
+                           "elements\t1 grating-pair, 2 glass BK7, 3 mirrors", "14\t0.13217744\tmm",
+                           // 10 fs through 446.51795 fs^2: the exact duration.
+                           "elements\t1 fixed", "9\t124.205\tfs"}) {
+    EXPECT_TRUE(Has(run.out, line)) << line << "\n" << run.out;
+  }
+  const Outcome wrong = DriveWindow("dispersion-budget", "add glass unobtainium 1 mm\n");
+  EXPECT_NE(wrong.status, 0);
+  EXPECT_TRUE(Has(wrong.err, "korvalin: line 1: unknown material 'unobtainium'")) << wrong.err;
+  const Outcome none = DriveWindow("dispersion-budget", "remove 1\n");
+  EXPECT_TRUE(Has(none.err, "korvalin: line 1: no element '1' (the list is empty)")) << none.err;
+  const Outcome other = DriveWindow("spectral", "add glass BK7 1 mm\n");
+  EXPECT_TRUE(Has(other.err, "korvalin: line 1: unknown command 'add'")) << other.err;
 }
 
 TEST_F(DriverScript, GaussianBeamPrintsThePlaneWavefrontAsInfinityAndFocussesThroughTheLens) {

@@ -54,7 +54,7 @@ class Accessibility : public CalculatorTest {
     Create();
     ShowActive();
     // Wired after the first activation, which would show the help over the calculator.
-    program = std::make_unique<app::ProgramWindows>(*window);
+    program = std::make_unique<app::ProgramWindows>(*window, *workspace);
   }
   void TearDown() override {
     program.reset();
@@ -276,7 +276,7 @@ class HelpText : public CalculatorTest {
  protected:
   void SetUp() override {
     CalculatorTest::SetUp();
-    help = std::make_unique<TForm2>();
+    help = std::make_unique<TForm2>(optics::OpticsWindowHelp());
     view = help->findChild<QTextBrowser*>(QStringLiteral("RichEdit1"));
     ASSERT_NE(view, nullptr);
   }

@@ -61,8 +61,8 @@ TEST_F(CalculationLoop, EveryOutcomeAddsItsLineAndSetsTheInput) {
   QWidget functions;
   int variableRefreshes = 0;
   int functionRefreshes = 0;
-  window->AttachWindow(Companion::Variables, &variables, [&] { ++variableRefreshes; });
-  window->AttachWindow(Companion::Functions, &functions, [&] { ++functionRefreshes; });
+  workspace->AttachWindow(Companion::Variables, &variables, [&] { ++variableRefreshes; });
+  workspace->AttachWindow(Companion::Functions, &functions, [&] { ++functionRefreshes; });
 
   for (const Case& c : cases) {
     variableRefreshes = functionRefreshes = 0;

@@ -19,7 +19,7 @@ void CalculatorTest::SetUp() {
 }
 
 void CalculatorTest::TearDown() {
-  window.reset();
+  Discard();
   ShutdownEngine();
   if (savedAppdata_) {
     setenv("APPDATA", savedAppdata_->c_str(), 1);
@@ -29,7 +29,7 @@ void CalculatorTest::TearDown() {
 }
 
 TRechner& CalculatorTest::Create() {
-  window.reset();
+  Discard();
   const QString settingsFile = temp.filePath(QStringLiteral("settings.ini"));
   Dialogs dialogs{[this](QWidget*, const QString& question) {
                     questions << question;
@@ -46,6 +46,7 @@ TRechner& CalculatorTest::Create() {
                   }};
   window = std::make_unique<TRechner>(
       [settingsFile] { return std::make_unique<QSettings>(settingsFile, QSettings::IniFormat); }, std::move(dialogs));
+  workspace = std::make_unique<app::Workspace>(*window);
   return *window;
 }
 
@@ -61,7 +62,10 @@ TRechner& CalculatorTest::Open() {
   return *window;
 }
 
-void CalculatorTest::Discard() { window.reset(); }
+void CalculatorTest::Discard() {
+  workspace.reset();
+  window.reset();
+}
 
 QLineEdit& CalculatorTest::Edit1() const { return *window->findChild<QLineEdit*>(QStringLiteral("Edit1")); }
 

@@ -1,4 +1,5 @@
-// A calculator window with a settings file and data folder of its own and dialogs the test answers.
+// A calculator window and the workspace around it, with a settings file and data folder of their
+// own and dialogs the test answers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/workspace.hpp"
 #include "calculator/rechner.hpp"
 
 // Failure messages show texts rather than bytes.
@@ -28,7 +30,8 @@ class CalculatorTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Creates (or re-creates, as a restart would) the window, hidden, so hooks can go in first.
+  // Creates (or re-creates, as a restart would) the window and its workspace, hidden, so hooks can
+  // go in first.
   TRechner& Create();
   // Shows the window and waits until it is active.
   void ShowActive();
@@ -54,6 +57,8 @@ class CalculatorTest : public ::testing::Test {
   [[nodiscard]] std::optional<std::string> ReadDataFile(const char* name) const;
 
   std::unique_ptr<TRechner> window;
+  // Made with the window and gone before it.
+  std::unique_ptr<app::Workspace> workspace;
   QTemporaryDir temp;
   // What the dialogs were asked, and how the next question is answered.
   QStringList questions;

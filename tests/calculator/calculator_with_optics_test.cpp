@@ -33,10 +33,10 @@ class CalculatorWithOptics : public CalculatorTest {
   }
   void OpenProgram() {
     Create();
-    link = std::make_unique<fields::CalculatorLinkTo<TRechner>>(*window);
+    link = std::make_unique<fields::CalculatorLinkTo<app::Workspace>>(*workspace);
     ShowActive();
     // Wired after the first activation, which would show the help over the calculator.
-    program = std::make_unique<app::ProgramWindows>(*window);
+    program = std::make_unique<app::ProgramWindows>(*window, *workspace);
   }
   void TearDown() override {
     program.reset();
@@ -58,7 +58,7 @@ class CalculatorWithOptics : public CalculatorTest {
     }
   }
 
-  std::unique_ptr<fields::CalculatorLinkTo<TRechner>> link;
+  std::unique_ptr<fields::CalculatorLinkTo<app::Workspace>> link;
   std::unique_ptr<app::ProgramWindows> program;
   fields::OpticsWindow* spectral = nullptr;
 };
@@ -72,7 +72,8 @@ TEST_F(CalculatorWithOptics, TheWindowsMenuAndToolBarListEveryWindowInTheirPlace
   EXPECT_EQ(items, (QStringList{"FabryPerotcalculations1 Fabry-&Perot", "focussing1 &focussing",
                                 "spectralunitconversion1 unit &conversion", "refractioncalculations1 &refraction",
                                 "ultrashortpulses1 ultrashort pulses", "pulsetrains1 pulse trains",
-                                "decibels1 decibels", "gaussianbeam1 &gaussian beam", "phasematching1 p&hase matching",
+                                "decibels1 decibels", "gaussianbeam1 &gaussian beam",
+                                "dispersionbudget1 &dispersion budget", "phasematching1 p&hase matching",
                                 "laser1 &laser", "Funktionen1 &functions", "Variablen1 &variables", "Info1 &help"}));
   QStringList buttons;
   for (QAction* action : window->findChild<QToolBar*>(QStringLiteral("ToolBar1"))->actions()) {
@@ -83,14 +84,13 @@ TEST_F(CalculatorWithOptics, TheWindowsMenuAndToolBarListEveryWindowInTheirPlace
       buttons << QStringLiteral("|");
     }
   }
-  EXPECT_EQ(
-      buttons.join(QLatin1Char(' ')),
-      "SpeedButton10 SpeedButton11 SpeedButton12 SpeedButton9 | SpeedButton7 SpeedButton8 | SpeedButton5 "
-      "SpeedButton6 | SpeedButton3 SpeedButton14 SpeedButton1 SpeedButton2 SpeedButton15 SpeedButton4 SpeedButton16 "
-      "SpeedButton17 SpeedButton18 | "
-      "SpeedButton13");
+  EXPECT_EQ(buttons.join(QLatin1Char(' ')),
+            "SpeedButton10 SpeedButton11 SpeedButton12 SpeedButton9 | SpeedButton7 SpeedButton8 | SpeedButton5 "
+            "SpeedButton6 | SpeedButton3 SpeedButton14 SpeedButton1 SpeedButton2 SpeedButton15 SpeedButton4 "
+            "SpeedButton16 SpeedButton17 SpeedButton18 SpeedButton19 | "
+            "SpeedButton13");
   for (const char* name : {"SpeedButton3", "SpeedButton14", "SpeedButton1", "SpeedButton2", "SpeedButton15",
-                           "SpeedButton4", "SpeedButton16", "SpeedButton17", "SpeedButton18"}) {
+                           "SpeedButton4", "SpeedButton16", "SpeedButton17", "SpeedButton18", "SpeedButton19"}) {
     EXPECT_FALSE(Button(name).icon().isNull()) << name;
     EXPECT_TRUE(Button(name).isEnabled()) << name;
   }
@@ -189,7 +189,10 @@ TEST_F(FollowTheLaser, AChangeInTheLaserReachesExactlyTheWindowsThatFollowIt) {
   CommitIn(*laser, physics::kLaserPulseDuration, "100");
   EXPECT_EQ(trains->FieldEdit(0)->text(), "50");
   EXPECT_FALSE(trains->FieldEdit(0)->toolTip().contains("follows the laser"));
-  EXPECT_EQ(fields::WindowTable(*trains).size(), 7U);
+  const std::vector<fields::TableRow> table = fields::WindowTable(*trains);
+  EXPECT_TRUE(std::ranges::none_of(table, [](const fields::TableRow& row) {
+    return row.caption == "follow the laser";
+  })) << "a window that no longer follows does not say it follows";
 }
 
 TEST_F(FollowTheLaser, EveryWindowWithLaserQuantitiesTakesThemInItsOwnTerms) {

@@ -9,14 +9,15 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <array>
 
 #include "calculator/help_key.hpp"
 #include "calculator/maker_info.hpp"
-#include "calculator/optics_help_text.hpp"
 #include "calculator/rechner_info.hpp"
 #include "calculator_fixture.hpp"
 #include "engine/scanner.hpp"
 #include "engine/service.hpp"
+#include "optics/optics_windows.hpp"
 
 namespace korvalin::calculator::testing {
 namespace {
@@ -28,7 +29,8 @@ class HelpWindow : public CalculatorTest {
  protected:
   // The help window alone, shown, with the desktop replaced by a recorder.
   TForm2& CreateHelp() {
-    help = std::make_unique<TForm2>(HelpDesktop{[this](const QUrl& address) { opened << address.toString(); },
+    help = std::make_unique<TForm2>(optics::OpticsWindowHelp(),
+                                    HelpDesktop{[this](const QUrl& address) { opened << address.toString(); },
                                                 [this](QMenu& menu, const QPoint&) { popped << menu.objectName(); }});
     return *help;
   }
@@ -65,6 +67,24 @@ class HelpWindow : public CalculatorTest {
   QStringList popped;
 };
 
+TEST_F(HelpWindow, TheTextFitsTheViewWithoutAHorizontalScrollBarAtTheDefaultAndTheSmallestSize) {
+  ShowHelp();
+  const QSize sizes[] = {help->size(), help->minimumSize()};
+  for (const QSize& size : sizes) {
+    help->resize(size);
+    QApplication::processEvents();
+    // The text is laid out as far as it is seen: at its end, all of it is.
+    Browser().moveCursor(QTextCursor::End);
+    QApplication::processEvents();
+    const QTextBrowser& browser = Browser();
+    // Nothing is wider than the view (no long unbroken line, no table too wide), so nothing scrolls sideways.
+    EXPECT_LE(browser.document()->size().width(), browser.viewport()->width())
+        << "at " << size.width() << "×" << size.height() << " the text is " << browser.document()->size().width()
+        << " pixels wide in a view of " << browser.viewport()->width();
+    EXPECT_FALSE(browser.horizontalScrollBar()->isVisible()) << size.width() << "×" << size.height();
+  }
+}
+
 TEST_F(HelpWindow, SectionsComeInOrderEachFirstFoundWhereItHeadsItsPart) {
   CreateHelp();
   int previous = -1;
@@ -88,16 +108,57 @@ TEST_F(HelpWindow, EveryWindowsSectionIsFoundWhereItHeadsItsPartAndTheOpticsOnes
         << heading << " is found inside the line " << found.block().text().toStdString();
   }
   int previous = Find("HOW TO USE THE OPTICS CALCULATIONS").selectionStart();
-  for (const OpticsHelpSection& section : OpticsHelpSections()) {
-    const QString heading = QString::fromLatin1(section.heading.data(), static_cast<qsizetype>(section.heading.size()));
-    const QTextCursor found = Find(heading);
-    ASSERT_FALSE(found.isNull()) << section.heading;
-    EXPECT_TRUE(found.block().text() == heading)
-        << section.heading << " is found inside the line " << found.block().text().toStdString();
-    EXPECT_GT(found.selectionStart(), previous) << section.heading << " stands out of order";
+  for (const fields::WindowHelp& window : optics::OpticsWindowHelp()) {
+    const std::string_view heading = window.section->heading;
+    const QString text = QString::fromLatin1(heading.data(), static_cast<qsizetype>(heading.size()));
+    const QTextCursor found = Find(text);
+    ASSERT_FALSE(found.isNull()) << heading;
+    EXPECT_TRUE(found.block().text() == text)
+        << heading << " is found inside the line " << found.block().text().toStdString();
+    EXPECT_GT(found.selectionStart(), previous) << heading << " stands out of order";
     previous = found.selectionStart();
   }
   EXPECT_LT(previous, Find("About Zentrik").selectionStart()) << "the last window's section is not in the optics part";
+}
+
+// Two made-up windows, so the help's count, list, table and sections are seen to follow the
+// windows it is given and not a text of its own.
+TEST_F(HelpWindow, TheOpticsPartCountsListsTablesAndExplainsTheWindowsItIsGiven) {
+  constexpr std::array inputs = {fields::ExampleInput{0, "x", "2", "mm"}};
+  constexpr std::array results = {fields::ExampleResult{1, "y", "4", ""}};
+  const fields::HelpSection first{.heading = "Doubling zone",
+                                  .topic = "doubling lengths",
+                                  .summary = "x and 2x",
+                                  .body = "<p>First body.</p>",
+                                  .inputs = inputs,
+                                  .results = results};
+  const fields::HelpSection second{.heading = "Halving zone",
+                                   .topic = "halving them",
+                                   .summary = "x and x/2",
+                                   .body = "<p>Second body.</p>",
+                                   .inputs = inputs,
+                                   .results = results};
+  const std::array windows = {fields::WindowHelp{"doubling", "doubling lengths window", &first},
+                              fields::WindowHelp{"halving", "halving window", &second}};
+  help = std::make_unique<TForm2>(windows);
+  help->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(help.get()));
+  const QString text = Browser().toPlainText();
+  for (const char* expected :
+       {"come two small windows for the calculations an optics lab does every day: doubling "
+        "lengths and halving them.",
+        "two windows of linked quantities", "doubling lengths window\\s+x and 2x", "halving window\\s+x and x/2",
+        "First body.", "type x = 2 mm; the window shows y = 4."}) {
+    EXPECT_TRUE(text.contains(QRegularExpression(QString::fromLatin1(expected)))) << expected;
+  }
+  EXPECT_FALSE(text.contains(QStringLiteral("ten small windows")));
+  // Each section is reached by its window's name, wherever its heading's words stand first.
+  for (const fields::WindowHelp& window : windows) {
+    help->ScrollTo(QString::fromLatin1(window.name.data(), static_cast<qsizetype>(window.name.size())));
+    EXPECT_EQ(Browser().textCursor().block().text().toStdString(), window.section->heading) << window.name;
+    EXPECT_TRUE(Browser().textCursor().atBlockStart()) << window.name;
+    EXPECT_TRUE(AtTop(QString::fromLatin1(window.section->heading.data()))) << window.name;
+  }
 }
 
 TEST_F(HelpWindow, ScrollToBringsTheTextToTheTopAndFocusesIt) {
@@ -304,7 +365,7 @@ TEST_F(HelpWindow, EveryErrorMessageTheCalculatorShowsIsInTheHelpsTable) {
 TEST_F(HelpWindow, FirstStartShowsTheBeginningAndTheHelpButtonTheFeatureList) {
   CreateHelp();
   Create();
-  window->AttachHelp(
+  workspace->AttachHelp(
       help.get(), [this](const QString& heading) { help->ScrollTo(heading); },
       [this](const QString& version) { help->SetVersion(version); });
   window->show();

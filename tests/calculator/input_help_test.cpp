@@ -57,6 +57,20 @@ TEST_F(InputHelp, ThePreviewSaysWhatEnterWouldGiveInTheResultFormat) {
   EXPECT_EQ(Preview().accessibleName(), "result preview");
 }
 
+TEST_F(InputHelp, TheStartTextHasNoPreviewInTheCalculatorNorInTheMiniWindow) {
+  Open();
+  ASSERT_EQ(Edit1().text(), "enter calculations here...");
+  EXPECT_EQ(Preview().text(), "");
+  mini = std::make_unique<TForm5>(*window);
+  workspace->AttachMini(mini.get(), [this](const QString& text) { mini->TakeInput(text); });
+  Action("Mini1").trigger();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mini.get()));
+  ASSERT_EQ(mini->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), "enter calculations here...");
+  EXPECT_EQ(mini->findChild<QLabel*>(QStringLiteral("preview"))->text(), "");
+  Type("1+1");
+  EXPECT_EQ(Preview().text(), "= 2") << "any other text has one";
+}
+
 TEST_F(InputHelp, AStatementInTheLineIsNotRunByThePreview) {
   Open();
   Calculate("set a:=2");
@@ -142,7 +156,7 @@ TEST_F(InputHelp, TheMiniWindowsLineCompletesAndPreviewsToo) {
   Open();
   Calculate("set waist:=2");
   mini = std::make_unique<TForm5>(*window);
-  window->AttachMini(mini.get(), [this](const QString& text) { mini->TakeInput(text); });
+  workspace->AttachMini(mini.get(), [this](const QString& text) { mini->TakeInput(text); });
   Action("Mini1").trigger();
   ASSERT_TRUE(QTest::qWaitForWindowActive(mini.get()));
   auto& line = *mini->findChild<QLineEdit*>(QStringLiteral("Edit1"));

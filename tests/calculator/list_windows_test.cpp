@@ -24,8 +24,8 @@ class ListWindows : public CalculatorTest {
     Open();
     functions = std::make_unique<TForm3>(*window);
     variables = std::make_unique<TForm4>(*window);
-    window->AttachWindow(Companion::Functions, functions.get(), [this] { functions->RefreshList(); });
-    window->AttachWindow(Companion::Variables, variables.get(), [this] { variables->RefreshList(); });
+    workspace->AttachWindow(Companion::Functions, functions.get(), [this] { functions->RefreshList(); });
+    workspace->AttachWindow(Companion::Variables, variables.get(), [this] { variables->RefreshList(); });
   }
   void Restart() {
     functions.reset();
@@ -245,7 +245,7 @@ TEST_F(ListWindows, OkAndTheCloseBoxReleaseTheCalculatorsButton) {
 
 TEST_F(ListWindows, EveryControlOfTheCompanionWindowsHasAnAccessibleName) {
   OpenWithLists();
-  TForm2 help;
+  TForm2 help({});
   TForm5 mini(*window);
   for (QWidget* form : std::initializer_list<QWidget*>{functions.get(), variables.get(), &help, &mini}) {
     for (QWidget* widget : form->findChildren<QWidget*>()) {

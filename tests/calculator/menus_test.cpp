@@ -223,7 +223,7 @@ TEST_F(Menus, WindowItemsWaitDisabledUntilTheirWindowIsAttached) {
 TEST_F(Menus, ItemAndButtonOpenAndCloseTheirWindowAndFollowItsCloseBox) {
   Open();
   QWidget variables;
-  window->AttachWindow(Companion::Variables, &variables);
+  workspace->AttachWindow(Companion::Variables, &variables);
   QAction& item = Action("Variablen1");
   QToolButton& button = Button("SpeedButton6");
   ASSERT_TRUE(item.isEnabled());
@@ -252,19 +252,19 @@ TEST_F(Menus, AWindowHandedOverIsMadeOnceWhenFirstOpenedAndItsItemStandsByItsPos
   QWidget late;
   QWidget early;
   int made = 0;
-  window->AddWindow(WindowEntry{.menuName = QStringLiteral("late1"),
-                                .menuCaption = QStringLiteral("late"),
-                                .menuPosition = 5,
-                                .make = [&]() -> QWidget* {
-                                  ++made;
-                                  return &late;
-                                }});
-  window->AddWindow(WindowEntry{.menuName = QStringLiteral("early1"),
-                                .menuCaption = QStringLiteral("early"),
-                                .menuPosition = 1,
-                                .buttonName = QStringLiteral("EarlyButton"),
-                                .buttonHint = QStringLiteral("early window"),
-                                .make = [&]() -> QWidget* { return &early; }});
+  workspace->AddWindow(WindowEntry{.menuName = QStringLiteral("late1"),
+                                   .menuCaption = QStringLiteral("late"),
+                                   .menuPosition = 5,
+                                   .make = [&]() -> QWidget* {
+                                     ++made;
+                                     return &late;
+                                   }});
+  workspace->AddWindow(WindowEntry{.menuName = QStringLiteral("early1"),
+                                   .menuCaption = QStringLiteral("early"),
+                                   .menuPosition = 1,
+                                   .buttonName = QStringLiteral("EarlyButton"),
+                                   .buttonHint = QStringLiteral("early window"),
+                                   .make = [&]() -> QWidget* { return &early; }});
   QStringList names;
   for (const QAction* item : window->findChild<QMenu*>(QStringLiteral("windows1"))->actions()) {
     names << item->objectName();
@@ -297,7 +297,7 @@ TEST_F(Menus, FirstActivationShowsTheHelpAtGeneralAndTheHelpItemAtTheFeatureList
   QStringList scrolledTo;
   QStringList versions;
   Create();
-  window->AttachHelp(
+  workspace->AttachHelp(
       &help, [&](const QString& heading) { scrolledTo << heading; },
       [&](const QString& version) { versions << version; });
   window->show();
@@ -320,7 +320,7 @@ TEST_F(Menus, MiniHidesTheCalculatorAndHandsOverTheInput) {
   Open();
   QWidget mini;
   QString handed;
-  window->AttachMini(&mini, [&](const QString& text) { handed = text; });
+  workspace->AttachMini(&mini, [&](const QString& text) { handed = text; });
   Edit1().setText("3*4");
   Action("Mini1").trigger();
   EXPECT_FALSE(window->isVisible());
@@ -379,6 +379,7 @@ TEST_F(Menus, MenuItemsCarryTheirCaptionsInTheirMenus) {
       {"windows1", "pulsetrains1", "pulse trains"},
       {"windows1", "decibels1", "decibels"},
       {"windows1", "gaussianbeam1", "&gaussian beam"},
+      {"windows1", "dispersionbudget1", "&dispersion budget"},
       {"windows1", "phasematching1", "p&hase matching"},
       {"windows1", "laser1", "&laser"},
       {"windows1", "Funktionen1", "&functions"},
@@ -389,7 +390,7 @@ TEST_F(Menus, MenuItemsCarryTheirCaptionsInTheirMenus) {
       {"PopupMenu1", "defineasvariableCTRLX1", "define as variable (CTRL+X)"},
   };
   Open();
-  const app::ProgramWindows program(*window);  // the optics windows' items and buttons
+  const app::ProgramWindows program(*window, *workspace);  // the optics windows' items and buttons
   EXPECT_EQ(window->windowTitle(), "Korvalin");
   EXPECT_EQ(Menu(*window, "numericalformat1").title(), "numerical format");
   EXPECT_EQ(Menu(*window, "conv1").title(), "conv.");
@@ -438,14 +439,15 @@ TEST_F(Menus, ToolBarButtonsCarryTheirCaptionsAndHints) {
       {"SpeedButton15", "", "short laser pulses", true},
       {"SpeedButton4", "", "pulse train calculations", true},
       {"SpeedButton16", "", "gaussian beam propagation", true},
-      {"SpeedButton17", "", "phase matching in nonlinear crystals", true},
-      {"SpeedButton18", "", "laser: intensity and fluence at the focus", true},
+      {"SpeedButton17", "", "dispersion budget of a pulse's way", true},
+      {"SpeedButton18", "", "phase matching in nonlinear crystals", true},
+      {"SpeedButton19", "", "laser: intensity and fluence at the focus", true},
       {"SpeedButton5", " f(x) ", "user defined functions", true},
       {"SpeedButton6", " var ", "user defined variables", true},
       {"SpeedButton13", "", "help", false},
   };
   Open();
-  const app::ProgramWindows program(*window);  // the optics windows' items and buttons
+  const app::ProgramWindows program(*window, *workspace);  // the optics windows' items and buttons
   for (const Case& c : cases) {
     const QToolButton& button = Button(c.button);
     EXPECT_EQ(button.text(), c.caption) << c.button;

@@ -15,7 +15,7 @@ class MiniWindow : public CalculatorTest {
   void OpenMini() {
     Open();
     mini = std::make_unique<TForm5>(*window);
-    window->AttachMini(mini.get(), [this](const QString& text) { mini->TakeInput(text); });
+    workspace->AttachMini(mini.get(), [this](const QString& text) { mini->TakeInput(text); });
     Action("Mini1").trigger();
     ASSERT_TRUE(mini->isVisible());
     ASSERT_FALSE(window->isVisible());

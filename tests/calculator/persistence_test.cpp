@@ -14,7 +14,7 @@ TEST_F(Persistence, FirstStartWritesTheDefaultsAndShowsTheHelpOnce) {
   QWidget help;
   int shown = 0;
   Create();
-  window->AttachHelp(&help, [&](const QString&) { ++shown; }, {});
+  workspace->AttachHelp(&help, [&](const QString&) { ++shown; }, {});
   window->show();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitFor([&] { return shown > 0; }));
@@ -30,7 +30,7 @@ TEST_F(Persistence, FirstStartWritesTheDefaultsAndShowsTheHelpOnce) {
   help.hide();
   shown = 0;
   Create();
-  window->AttachHelp(&help, [&](const QString&) { ++shown; }, {});
+  workspace->AttachHelp(&help, [&](const QString&) { ++shown; }, {});
   ShowActive();
   EXPECT_EQ(shown, 0);
 }
@@ -64,7 +64,7 @@ TEST_F(Persistence, StoredSettingsAreTakenAndWrongTypesCountAsMissing) {
     QWidget help;
     bool helpShown = false;
     Create();
-    window->AttachHelp(&help, [&](const QString&) { helpShown = true; }, {});
+    workspace->AttachHelp(&help, [&](const QString&) { helpShown = true; }, {});
     window->show();
     window->activateWindow();
     // The help window takes the activation when it comes; otherwise the calculator keeps it.
@@ -118,7 +118,7 @@ TEST_F(Persistence, ClosingWithTheMaintenanceNumberDeletesTheSettings) {
 TEST_F(Persistence, ClosingAsksFirstWhenAnotherWindowIsOpen) {
   Open();
   QWidget functions;
-  window->AttachWindow(Companion::Functions, &functions);
+  workspace->AttachWindow(Companion::Functions, &functions);
   Action("Funktionen1").trigger();
   Action("hexadecimal1").trigger();
 
@@ -130,6 +130,28 @@ TEST_F(Persistence, ClosingAsksFirstWhenAnotherWindowIsOpen) {
 
   answerYes = true;
   EXPECT_TRUE(window->close());
+  EXPECT_EQ(Settings()->value("format").toString(), "2");
+}
+
+// Once its workspace is gone the calculator runs alone: its window, help and work items do
+// nothing, it still calculates, and it closes without asking, keeping its own settings.
+TEST_F(Persistence, WithoutItsWorkspaceTheCalculatorStillCalculatesAndClosesWithoutAsking) {
+  Open();
+  QWidget functions;
+  workspace->AttachWindow(Companion::Functions, &functions);
+  Action("Funktionen1").trigger();
+  ASSERT_TRUE(functions.isVisible());
+  workspace.reset();
+
+  for (const char* item : {"Funktionen1", "Info1", "Mini1", "RememberWork1", "ExportWorksheet1"}) {
+    Action(item).trigger();
+  }
+  Action("hexadecimal1").trigger();
+  Calculate("255");
+  EXPECT_EQ(LastLine(), "0xFF");
+  EXPECT_TRUE(window->isVisible()) << "the mini item does not hide the calculator";
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(questions, QStringList()) << "the list it can no longer see is not asked about";
   EXPECT_EQ(Settings()->value("format").toString(), "2");
 }
 
@@ -151,16 +173,16 @@ TEST_F(Persistence, ClosingAsksWhileTheHelpTheMiniOrAnyListOrOpticsWindowIsVisib
     QWidget other;
     switch (c.other) {
       case Other::Help:
-        window->AttachHelp(&other, [](const QString&) {}, {});
+        workspace->AttachHelp(&other, [](const QString&) {}, {});
         break;
       case Other::Mini:
-        window->AttachMini(&other, [](const QString&) {});
+        workspace->AttachMini(&other, [](const QString&) {});
         break;
       case Other::Companion:
-        window->AttachWindow(c.which, &other);
+        workspace->AttachWindow(c.which, &other);
         break;
       case Other::Handed:
-        window->AddWindow(WindowEntry{.menuName = QStringLiteral("handed1"), .make = [&other] { return &other; }});
+        workspace->AddWindow(WindowEntry{.menuName = QStringLiteral("handed1"), .make = [&other] { return &other; }});
         Action("handed1").trigger();  // made and shown on first opening
         break;
     }

@@ -25,11 +25,11 @@ class ProgramTest : public CalculatorTest {
   void Start(bool waitForRememberedWindows = true) {
     Create();
     ShowActive();
-    program = std::make_unique<app::ProgramWindows>(*window);
+    program = std::make_unique<app::ProgramWindows>(*window, *workspace);
     if (!waitForRememberedWindows) return;
     const QDeadlineTimer deadline(5000);
-    while (window->RestoringWork() && !deadline.hasExpired()) QApplication::processEvents();
-    ASSERT_FALSE(window->RestoringWork()) << "the remembered windows did not come back within 5 s";
+    while (workspace->RestoringWork() && !deadline.hasExpired()) QApplication::processEvents();
+    ASSERT_FALSE(workspace->RestoringWork()) << "the remembered windows did not come back within 5 s";
   }
   // Closes the calculator as the user does (the question about open windows answered yes) and ends
   // the windows with it.

@@ -115,7 +115,7 @@ TEST_F(RememberWork, TheCalculatorShowsFirstAndACloseBeforeEveryWindowIsBackKeep
   Close();
   Start(false);
   EXPECT_EQ(History(), history) << "the calculator's own work is there at once";
-  EXPECT_TRUE(window->RestoringWork());
+  EXPECT_TRUE(workspace->RestoringWork());
   EXPECT_TRUE(OpenOpticsWindows().empty()) << "the windows come back after the calculator shows";
   Close();
 
@@ -351,9 +351,11 @@ TEST_F(RememberWork, TwoProgramsRememberingTheirWorkKeepBothAndTheLaterOneSaysSo
   Action("RememberWork1").trigger();
   calculateAndKeep("1+1");
   std::unique_ptr<TRechner> firstWindow = std::move(window);
+  std::unique_ptr<app::Workspace> firstWorkspace = std::move(workspace);
   std::unique_ptr<app::ProgramWindows> firstProgram = std::move(program);
   const auto swap = [&] {
     std::swap(window, firstWindow);
+    std::swap(workspace, firstWorkspace);
     std::swap(program, firstProgram);
   };
 

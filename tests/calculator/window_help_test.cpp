@@ -16,7 +16,6 @@
 
 #include "app/program_windows.hpp"
 #include "calculator/help_key.hpp"
-#include "calculator/optics_help_text.hpp"
 #include "calculator_fixture.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_actions.hpp"
@@ -28,12 +27,9 @@ namespace {
 QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-const OpticsHelpSection* SectionOf(std::string_view window) {
-  for (const OpticsHelpSection& section : OpticsHelpSections()) {
-    if (section.window == window) return &section;
-  }
-  return nullptr;
-}
+using fields::ExampleInput;
+using fields::ExampleResult;
+using fields::ExampleText;
 
 class WindowHelp : public CalculatorTest {
  protected:
@@ -41,7 +37,7 @@ class WindowHelp : public CalculatorTest {
   void OpenProgram() {
     Open();
     // Wired after the first activation, which would show the help over the calculator.
-    program = std::make_unique<app::ProgramWindows>(*window);
+    program = std::make_unique<app::ProgramWindows>(*window, *workspace);
   }
   void TearDown() override {
     program.reset();
@@ -92,15 +88,11 @@ class WindowHelp : public CalculatorTest {
   std::unique_ptr<app::ProgramWindows> program;
 };
 
-TEST_F(WindowHelp, EveryOpticsWindowHasASectionUnderTheHeadingItsRowNames) {
+TEST_F(WindowHelp, EveryOpticsWindowHasAHeadedSectionWithAWorkedExample) {
   for (const optics::OpticsWindowRow& row : optics::OpticsWindowRows()) {
-    const OpticsHelpSection* section = SectionOf(row.name);
-    ASSERT_NE(section, nullptr) << row.name << " has no section in the help";
-    EXPECT_EQ(section->heading, row.helpHeading) << row.name;
-    EXPECT_FALSE(section->inputs.empty() || section->results.empty()) << row.name << " has no worked example";
-  }
-  for (const OpticsHelpSection& section : OpticsHelpSections()) {
-    EXPECT_NE(optics::FindOpticsWindow(section.window), nullptr) << section.window << " is no optics window";
+    ASSERT_NE(row.help, nullptr) << row.name << " has no section in the help";
+    EXPECT_FALSE(row.help->heading.empty() || row.help->topic.empty() || row.help->summary.empty()) << row.name;
+    EXPECT_FALSE(row.help->inputs.empty() || row.help->results.empty()) << row.name << " has no worked example";
   }
 }
 
@@ -110,13 +102,13 @@ TEST_F(WindowHelp, F1InEveryOpticsWindowOpensTheHelpAtItsSection) {
     fields::OpticsWindow& opened = ShowOptics(row.name);
     HideHelp();
     QTest::keyClick(&opened, Qt::Key_F1);
-    EXPECT_TRUE(HelpShowsAt(Latin1(row.helpHeading))) << row.name;
+    EXPECT_TRUE(HelpShowsAt(Latin1(row.help->heading))) << row.name;
     // From a field too, where the keys go while typing.
     HideHelp();
     ShowActive(opened);
     opened.FieldEdit(0)->setFocus();
     QTest::keyClick(opened.FieldEdit(0), Qt::Key_F1);
-    EXPECT_TRUE(HelpShowsAt(Latin1(row.helpHeading))) << row.name << ", F1 in its first field";
+    EXPECT_TRUE(HelpShowsAt(Latin1(row.help->heading))) << row.name << ", F1 in its first field";
     opened.close();
   }
 }
@@ -136,7 +128,7 @@ TEST_F(WindowHelp, TheHelpItemStandsLastInEveryOpticsMenuBarShowingItsKey) {
     EXPECT_EQ(bar[bar.size() - 2], opened.CopyTableItem()) << row.name << ": the window's own menus come first";
     HideHelp();
     item->trigger();
-    EXPECT_TRUE(HelpShowsAt(Latin1(row.helpHeading))) << row.name << ", by the item";
+    EXPECT_TRUE(HelpShowsAt(Latin1(row.help->heading))) << row.name << ", by the item";
     opened.close();
   }
 }
@@ -176,9 +168,10 @@ TEST_F(WindowHelp, F1InTheCalculatorTheMiniWindowAndTheListsOpensTheCalculatorsP
 // formula changed without its help fails here.
 TEST_F(WindowHelp, EveryWorkedExampleIsWhatItsWindowShows) {
   OpenProgram();
-  for (const OpticsHelpSection& section : OpticsHelpSections()) {
-    fields::OpticsWindow& opened = ShowOptics(section.window);
-    const std::string where = std::string(section.window) + " window, ";
+  for (const optics::OpticsWindowRow& row : optics::OpticsWindowRows()) {
+    const fields::HelpSection& section = *row.help;
+    fields::OpticsWindow& opened = ShowOptics(row.name);
+    const std::string where = std::string(row.name) + " window, ";
     for (const ExampleInput& input : section.inputs) {
       const std::string what = where + "typing " + std::string(input.symbol) + " = " + std::string(input.typed);
       EXPECT_EQ(fields::TypeIntoField(opened, input.field, Latin1(input.typed), true), "") << what;

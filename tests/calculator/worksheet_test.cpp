@@ -16,6 +16,7 @@
 #include "fields/window_actions.hpp"
 #include "file_faults.hpp"
 #include "program_fixture.hpp"
+#include "program_version.hpp"
 
 namespace korvalin::calculator::testing {
 namespace {
@@ -44,11 +45,13 @@ class Worksheet : public ProgramTest {
 TEST_F(Worksheet, AKnownStateGivesTheExpectedMarkdownWithTheDateReplaced) {
   KnownState();
   const QString path = temp.filePath(QStringLiteral("korvalin-day.md"));
-  ASSERT_EQ(window->WriteWorksheet(path), QString());
+  ASSERT_EQ(workspace->WriteWorksheet(path), QString());
   QString written = ReadText(path);
   written.replace(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d"),
                                      QRegularExpression::MultilineOption),
                   QStringLiteral("DATE"));
+  // The version as the command line prints it, whatever the build's version is.
+  written.replace(QStringLiteral("DATE, %1\n").arg(QLatin1String(kProgramVersion)), QStringLiteral("DATE, VERSION\n"));
   const QString expected = ReadText(QStringLiteral(KORVALIN_TEST_DATA "/worksheet.md"));
   EXPECT_EQ(written, expected);
   // To look at a difference: the worksheet as written.
@@ -58,7 +61,7 @@ TEST_F(Worksheet, AKnownStateGivesTheExpectedMarkdownWithTheDateReplaced) {
 TEST_F(Worksheet, EveryPlotIsAnSvgThatParsesAndCsvDataOfExactlyThePlottedNumbers) {
   KnownState();
   const QString path = temp.filePath(QStringLiteral("sheet.md"));
-  ASSERT_EQ(window->WriteWorksheet(path), QString());
+  ASSERT_EQ(workspace->WriteWorksheet(path), QString());
   for (const char* name : {"spectral", "fabry-perot"}) {
     fields::OpticsWindow& optics = *program->OpticsIfMade(name);
     const std::vector<physics::Plot> plots = optics.Plots();
@@ -95,7 +98,7 @@ TEST_F(Worksheet, EveryPlotIsAnSvgThatParsesAndCsvDataOfExactlyThePlottedNumbers
 TEST_F(Worksheet, AFailedWriteIsReportedNeverSilent) {
   Start();
   const QString path = temp.filePath(QStringLiteral("no such folder/sheet.md"));
-  const QString failure = window->WriteWorksheet(path);
+  const QString failure = workspace->WriteWorksheet(path);
   EXPECT_TRUE(failure.contains(QStringLiteral("The worksheet %1 was not written").arg(path))) << failure.toStdString();
 
   // Through the key: the dialog suggests the day's name; a cancel writes nothing, a folder that
@@ -134,7 +137,7 @@ TEST_F(Worksheet, AFullDiskOrALinkToAPipeIsReportedAndTheOldFilesStay) {
     {
       std::optional<FileSizeLimit> limit;
       if (fullDisk) limit.emplace(32);
-      failure = window->WriteWorksheet(QString::fromStdString(sheet.string()));
+      failure = workspace->WriteWorksheet(QString::fromStdString(sheet.string()));
     }
     const QString reason = fullDisk ? QStringLiteral("File too large")
                                     : QStringLiteral("it links to %1, a pipe, not a regular file")

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtCharts/QChartView>
@@ -239,6 +240,81 @@ TEST_F(PlotPaneTest, APlotWithNothingFiniteIsWrittenWithANoteAndANonFinitePointI
       EXPECT_EQ(bytes.contains("nothing finite to draw"), c.note) << c.plot.title << " as " << name;
       EXPECT_FALSE(bytes.contains("nan")) << c.plot.title << " as " << name;
     }
+  }
+}
+
+TEST_F(PlotPaneTest, ThePictureNamesEachPairOfMarksOnce) {
+  SlopeWindow& window = OpenSlope();
+  const QString svg = folder.filePath(QStringLiteral("line.svg"));
+  ASSERT_EQ(window.WritePlot(svg), QString());
+  QFile file(svg);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray text = file.readAll();
+  // Two charts, each with the pair of "width" marks under one entry.
+  EXPECT_EQ(text.count(">width<"), 2) << text.toStdString();
+  EXPECT_EQ(text.count(">right half<"), 2);
+}
+
+// A pane of one chart for each list of curves, each curve flat at its value, shown and laid out.
+struct ShownPane {
+  explicit ShownPane(const std::vector<std::vector<physics::PlotCurve>>& charts) {
+    std::vector<physics::Plot> plots;
+    for (const auto& curves : charts) {
+      physics::Plot plot;
+      plot.title = "curves";
+      plot.x = {"x", "m", 0, 1};
+      plot.y = {"y", "m", 0, 10};
+      plot.xs = physics::EvenlySpaced(0, 1, 3);
+      plot.curves = curves;
+      plots.push_back(plot);
+    }
+    pane.SetPlots(plots);
+    pane.show();
+    static_cast<void>(QTest::qWaitForWindowExposed(&pane));
+    QApplication::processEvents();
+  }
+  [[nodiscard]] QChart& Chart(int index) const { return *pane.ChartView(index)->chart(); }
+  [[nodiscard]] QColor ColourOf(int chart, const QString& name) const {
+    for (QAbstractSeries* series : Chart(chart).series()) {
+      if (series->name() == name) return static_cast<QLineSeries*>(series)->color();
+    }
+    return {};
+  }
+  PlotPane pane;
+};
+
+physics::PlotCurve Flat(const char* name, double y, const char* entry = "") {
+  return {name, std::vector<double>(3, y), entry};
+}
+
+TEST(ChartLegend, CurvesOfOneEntryShowOneRowInOneColourAndLeaveNoBlankRow) {
+  // The upper and lower side of an envelope, between two other curves; the same legend without it.
+  ShownPane paired({{Flat("a", 1), Flat("+w", 2, "w"), Flat("−w", 2, "w"), Flat("b", 3)}});
+  ShownPane alone({{Flat("a", 1), Flat("+w", 2, "w"), Flat("b", 3)}});
+  QStringList entries;
+  for (QLegendMarker* marker : paired.Chart(0).legend()->markers()) {
+    if (marker->isVisible()) entries << marker->label();
+  }
+  EXPECT_EQ(entries, (QStringList{"a", "w", "b"}));
+  const QList<QAbstractSeries*> series = paired.Chart(0).series();
+  ASSERT_EQ(series.size(), 4);
+  EXPECT_EQ(static_cast<QLineSeries*>(series[1])->color(), static_cast<QLineSeries*>(series[2])->color());
+  // Right of the plot area the two charts look alike: the same rows in the same places and colours.
+  QChartView& pairedView = *paired.pane.ChartView(0);
+  const QRect legend(QPoint(static_cast<int>(paired.Chart(0).plotArea().right()) + 8, 0),
+                     QPoint(pairedView.width() - 1, pairedView.height() - 1));
+  EXPECT_EQ(pairedView.grab(legend).toImage(), alone.pane.ChartView(0)->grab(legend).toImage());
+}
+
+TEST(ChartLegend, AQuantityHasOneColourInEveryChartWhateverItsPlace) {
+  // The reflectivities come first in one chart and after a transmission in the other.
+  const ShownPane pane({{Flat("R_p", 1), Flat("R_s", 2), Flat("T_p", 3), Flat("T_s", 4)},
+                        {Flat("T_s", 4), Flat("R_s", 2), Flat("R_p", 1)}});
+  QSet<QRgb> distinct;
+  for (const char* name : {"R_p", "R_s", "T_p", "T_s"}) distinct.insert(pane.ColourOf(0, QLatin1String(name)).rgb());
+  EXPECT_EQ(distinct.size(), 4) << "each quantity a colour of its own";
+  for (const char* name : {"R_p", "R_s", "T_s"}) {
+    EXPECT_EQ(pane.ColourOf(0, QLatin1String(name)), pane.ColourOf(1, QLatin1String(name))) << name;
   }
 }
 

@@ -38,6 +38,16 @@ TEST_F(DefinitionFilesTest, LinesRunInFileOrderAndFaultyLinesAreSkipped) {
   EXPECT_EQ(Functions().Count(), 2);
 }
 
+TEST_F(DefinitionFilesTest, AUsersOwnInfAndNanKeepTheirMeaning) {
+  Write(kFunctionFile, "function nan(x):=x+1\r\n");
+  Write(kVariableFile, "set inf:=3\r\nset big:=1e999\r\n");
+  EXPECT_EQ(ReloadDefinitions(folder_), LoadResult::Executed);
+  EXPECT_EQ(Outcome("inf*2"), "6");
+  EXPECT_EQ(Outcome("-inf"), "-3");
+  EXPECT_EQ(Outcome("nan(1)"), "2");
+  EXPECT_EQ(Outcome("big"), "+inf");
+}
+
 TEST_F(DefinitionFilesTest, MissingFilesAreSkippedSilently) {
   EXPECT_EQ(ExecuteDefinitionFile(folder_ / kFunctionFile), LoadResult::Missing);
   Write(kVariableFile, "set only:=1\r\n");

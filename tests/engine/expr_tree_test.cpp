@@ -132,15 +132,14 @@ TEST_F(ExprTreeTest, AbsentOperandsReportAMissingParameter) {
   EXPECT_EQ(negation->Text(), "-?");
   EXPECT_EQ(sine->Text(), "Sin(?)");
   for (const ExprNode* node : {sum.get(), negation.get(), sine.get()}) {
-    ClearEvalStatus();
-    EXPECT_EQ(node->Evaluate(), 0);
-    EXPECT_EQ(EvalStatus().code, ErrorCode::MissingParameter) << node->Text();
+    EvalContext context;
+    EXPECT_EQ(node->Evaluate(context), 0);
+    EXPECT_EQ(context.status.code, ErrorCode::MissingParameter) << node->Text();
   }
-  ClearEvalStatus();
+  EvalContext context;
   const ParameterNode unbound("p");
-  EXPECT_EQ(unbound.Evaluate(), 0);
-  EXPECT_EQ(EvalStatus().code, ErrorCode::Unbound);
-  ClearEvalStatus();
+  EXPECT_EQ(unbound.Evaluate(context), 0);
+  EXPECT_EQ(context.status.code, ErrorCode::Unbound);
 }
 
 TEST_F(ExprTreeTest, FormatFunctionsDecideTheNotationOnlyAtTheRoot) {

@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/decimal_shift.hpp"
 #include "engine/scanner.hpp"
@@ -67,6 +68,42 @@ TEST_F(ServiceTest, EvaluateToValueGivesMinusOneWhenThereIsNoValue) {
 
 // The messages that reach users through errors are checked with the parser's cases; these are
 // the ones no statement produces, and the codes without a message.
+TEST_F(ServiceTest, AResultThatIsNoFiniteNumberReadsBackAsWritten) {
+  for (const char* text : {"1e999", "-1e999", "1e999-1e999", "-(1e999-1e999)"}) {
+    const std::string written = Outcome(text);
+    EXPECT_EQ(Outcome(written), written) << "input |" << text << "| gave |" << written << "|";
+  }
+}
+
+TEST_F(ServiceTest, TheNamesOfNonFiniteResultsGiveWayToEveryMeaningTheyHaveToday) {
+  const struct {
+    std::vector<const char*> before;
+    const char* text;
+    const char* outcome;
+  } cases[] = {
+      {{}, "inf", "+inf"},
+      {{}, "+inf", "+inf"},
+      {{}, "-inf*2", "-inf"},
+      {{}, "nan", "nan"},
+      {{}, "1/inf", "0"},
+      {{}, "Inf", "error: undefined variable."},
+      {{}, "NaN", "error: undefined variable."},
+      {{}, "infinity", "error: undefined variable."},
+      {{"set inf:=5"}, "+inf*2", "10"},
+      {{"set nan:=1"}, "nan", "1"},
+      {{"function inf(x):=x*2"}, "inf(3)", "6"},
+      {{"function f(inf):=inf+1"}, "f(2)", "3"},
+      {{"function g(x):=x*inf"}, "g(2)", "+inf"},
+  };
+  for (const auto& c : cases) {
+    // Each case with no definitions but its own.
+    ShutdownEngine();
+    StartEngine();
+    for (const char* statement : c.before) static_cast<void>(EvaluateToText(statement, NumberFormat::Standard));
+    EXPECT_EQ(Outcome(c.text), c.outcome) << "input |" << c.text << "| after " << c.before.size() << " statements";
+  }
+}
+
 TEST_F(ServiceTest, ErrorMessageLeavesTheTextAloneForCodesWithoutAMessage) {
   const struct {
     std::int16_t code;

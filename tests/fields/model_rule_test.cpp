@@ -82,6 +82,7 @@ TEST_F(ModelRule, AnUpdateSomeFieldCannotShowIsRefusedAsAWhole) {
   } cases[] = {
       {0, "1e-310", "a reciprocal of 1e313 1/m"},
       {1, "1e-300", "a thickness of 1e300 m, beyond the doubles in fm"},
+      {1, "1e308", "a thickness of 1e-308 m, among the subnormal doubles that have lost digits"},
   };
   for (const auto& c : cases) {
     const SlabWindow& slab = Open();

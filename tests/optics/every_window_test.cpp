@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,11 +24,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/engine.hpp"
 #include "fields/core/linked_field.hpp"
 #include "fields/core/number_text.hpp"
 #include "fields/core/plot_csv.hpp"
 #include "fields/medium_menu.hpp"
 #include "fields/plot_view.hpp"
+#include "fields/window_actions.hpp"
 #include "fields/window_table.hpp"
 #include "optics/optics_windows.hpp"
 #include "optics_window_fixture.hpp"
@@ -267,19 +270,60 @@ TEST_P(EveryWindow, ThePlotItemShowsChartsThatCanBeDrawnAndWritten) {
   EXPECT_EQ(tables->size(), window->Pane()->Plots().size()) << GetParam()->name;
 }
 
-TEST_P(EveryWindow, TheTableHasARowPerFieldWithItsTextAndUnitOnTheClipboardAndInFiles) {
+TEST_P(EveryWindow, AWindowWithItsPlotStaysWithinTheScreensFreeArea) {
+  if (window->PlotItem() == nullptr) GTEST_SKIP() << GetParam()->name << " has no plot";
+  const QRect available = window->screen()->availableGeometry();
+  // At the right edge of the screen, where a plot beside the fields has no room to grow into.
+  // A window may show narrower than its fields ask for (the dispersion budget's rows come after
+  // it is shown); the fields' own size is what the plot must not add to.
+  const QSize frameMargins = window->frameGeometry().size() - window->geometry().size();
+  const QSize without = window->frameGeometry().size().expandedTo(window->sizeHint() + frameMargins);
+  const QPoint atTheEdge(std::max(available.left(), available.right() + 1 - without.width()), available.top());
+  window->move(atTheEdge);
+  QTRY_COMPARE_WITH_TIMEOUT(window->frameGeometry().topLeft(), atTheEdge, 5000);
+  window->PlotItem()->trigger();
+  ASSERT_NE(window->Pane(), nullptr);
+  QApplication::processEvents();
+  // Fields wider (or taller) than the screen stay so; the plot takes only room the screen has.
+  const QRect allowed(available.topLeft(), available.size().expandedTo(without));
+  const QRect frame = window->frameGeometry();
+  EXPECT_TRUE(allowed.contains(frame)) << GetParam()->name << ": the window takes " << frame.x() << "," << frame.y()
+                                       << " " << frame.width() << "×" << frame.height() << " of " << allowed.width()
+                                       << "×" << allowed.height();
+  EXPECT_GT(frame.width() * frame.height(), without.width() * without.height()) << GetParam()->name;
+}
+
+TEST_P(EveryWindow, TheTableHasARowPerFieldAndPerListChoiceOnTheClipboardAndInFiles) {
   const std::string name(GetParam()->name);
   ASSERT_NE(window->CopyTableItem(), nullptr) << name;
   QApplication::clipboard()->clear();
   QTest::keyClick(window->FieldEdit(0), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-  const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), window->FieldCount() + 1) << name << ": " << QApplication::clipboard()->text().toStdString();
-  for (int index = 0; index < window->FieldCount(); ++index) {
-    const QStringList cells = lines[index + 1].split(QLatin1Char('\t'));
-    ASSERT_EQ(cells.size(), 3) << name << " field " << index << ": " << lines[index + 1].toStdString();
-    EXPECT_FALSE(cells[0].isEmpty()) << name << " field " << index << " has no caption";
-    EXPECT_EQ(cells[1], Text(index)) << name << " field " << index;
-    EXPECT_EQ(cells[2], Unit(index)) << name << " field " << index;
+  const QString clipboard = QApplication::clipboard()->text();
+  QStringList lines = clipboard.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_FALSE(lines.isEmpty()) << name;
+  lines.removeFirst();
+  // Each field by its text and unit; each list, and the medium, by its caption and chosen item.
+  QStringList expected;
+  for (int index = 0; index < window->FieldCount(); ++index) expected << Text(index) + u'\t' + Unit(index);
+  QStringList choices;
+  if (const fields::MediumMenu* medium = window->Medium()) {
+    choices << QStringLiteral("%1\t%2\t").arg(medium->Title(), medium->Item(medium->Checked())->text());
+  }
+  for (const std::string& list : window->ChoiceListNames()) {
+    choices << QStringLiteral("\t%1\t").arg(window->ChoiceList(list)->currentText());
+  }
+  ASSERT_EQ(lines.size(), expected.size() + choices.size()) << name << ": " << clipboard.toStdString();
+  for (const QString& line : lines) {
+    ASSERT_EQ(line.split(QLatin1Char('\t')).size(), 3) << name << ": " << line.toStdString();
+    EXPECT_FALSE(line.startsWith(QLatin1Char('\t'))) << name << " has a row without a caption: " << line.toStdString();
+  }
+  for (const QString& row : expected) {
+    EXPECT_TRUE(std::ranges::any_of(lines, [&](const QString& line) { return line.endsWith(u'\t' + row); }))
+        << name << ": no row ends in " << row.toStdString() << " in " << clipboard.toStdString();
+  }
+  for (const QString& choice : choices) {
+    EXPECT_TRUE(std::ranges::any_of(lines, [&](const QString& line) { return line.contains(choice); }))
+        << name << ": no row holds the choice " << choice.toStdString() << " in " << clipboard.toStdString();
   }
 
   QTemporaryDir folder;
@@ -289,7 +333,7 @@ TEST_P(EveryWindow, TheTableHasARowPerFieldWithItsTextAndUnitOnTheClipboardAndIn
   EXPECT_EQ(fields::WriteWindowTable(*window, md), QString()) << name;
   QFile tsvFile(tsv);
   ASSERT_TRUE(tsvFile.open(QIODevice::ReadOnly)) << name;
-  EXPECT_EQ(QString::fromUtf8(tsvFile.readAll()), QApplication::clipboard()->text()) << name;
+  EXPECT_EQ(QString::fromUtf8(tsvFile.readAll()), clipboard) << name;
   QFile mdFile(md);
   ASSERT_TRUE(mdFile.open(QIODevice::ReadOnly)) << name;
   const QString markdown = QString::fromUtf8(mdFile.readAll());
@@ -297,6 +341,14 @@ TEST_P(EveryWindow, TheTableHasARowPerFieldWithItsTextAndUnitOnTheClipboardAndIn
   for (int index = 0; index < window->FieldCount(); ++index) {
     EXPECT_TRUE(markdown.contains(QStringLiteral("| %1 | %2 |").arg(Text(index), Unit(index))))
         << name << " field " << index << ": " << markdown.toStdString();
+  }
+  // The fields stand in their boxes as on screen: each box's heading once.
+  QStringList headings;
+  for (const QString& line : markdown.split(QLatin1Char('\n'))) {
+    if (!line.startsWith(QLatin1String("## "))) continue;
+    EXPECT_FALSE(headings.contains(line)) << name << " repeats " << line.toStdString() << ":\n"
+                                          << markdown.toStdString();
+    headings << line;
   }
 }
 
@@ -323,7 +375,11 @@ TEST_P(EveryWindow, ItsWorkDoneAgainOnAFreshWindowShowsEveryFieldExactlyAsBefore
   }
   for (const std::string& list : window->ChoiceListNames()) {
     const QComboBox* box = window->ChoiceList(list);
-    if (box->isEnabled() && box->count() > 1) Choose(list.c_str(), QStringLiteral("#%1").arg(box->count() - 1));
+    if (!box->isEnabled()) continue;
+    // The last item the window takes at its values: a material may not reach the wavelength.
+    for (int item = box->count() - 1; item > 0; --item) {
+      if (fields::Choose(*window, list, "#" + std::to_string(item)).empty()) break;
+    }
   }
   ASSERT_FALSE(window->Work().Steps().empty()) << name;
 
@@ -341,6 +397,27 @@ TEST_P(EveryWindow, ItsWorkDoneAgainOnAFreshWindowShowsEveryFieldExactlyAsBefore
 
 TEST_P(EveryWindow, TheWindowHasTheCaptionItsRowLists) {
   EXPECT_EQ(window->windowTitle().toStdString(), GetParam()->caption) << GetParam()->name;
+}
+
+// A window handed an engine reads and sets that engine's variables, never the default engine's.
+TEST_P(EveryWindow, TheFieldsEvaluateInTheEngineTheContextHandsTheWindow) {
+  Engine own;
+  Show(GetParam()->create(fields::WindowContext{.engine = &own, .link = &link, .indexDialog = &dialog}));
+  int index = 0;
+  while (index < window->FieldCount() &&
+         (window->FieldEdit(index)->isReadOnly() || !window->FieldEdit(index)->isEnabled())) {
+    ++index;
+  }
+  ASSERT_LT(index, window->FieldCount()) << GetParam()->name;
+  const QString shown = Text(index);
+  ASSERT_EQ(own.EvaluateToValue("set q := " + shown.toStdString()).code, ErrorCode::Ok) << shown.toStdString();
+  Commit(index, QStringLiteral("0"));
+  Commit(index, QStringLiteral("q"));
+  EXPECT_EQ(Text(index), shown) << GetParam()->name << " field " << index;
+  Commit(index, QStringLiteral("set ownset := ") + shown);
+  EXPECT_NE(own.Variables().Find("ownset"), nullptr) << GetParam()->name;
+  EXPECT_EQ(DefaultEngine().Variables().Find("ownset"), nullptr) << GetParam()->name;
+  EXPECT_EQ(DefaultEngine().Variables().Find("q"), nullptr) << GetParam()->name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, EveryWindow, ::testing::ValuesIn(RegisteredWindows()),

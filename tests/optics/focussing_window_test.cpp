@@ -99,9 +99,10 @@ TEST_F(FocussingWindow, ANarrowBeamIsAPureGaussianAndStaysANumber) {
     Commit(kBeamE2Diameter, QString::fromLatin1(e2));
     ExpectOnlyNumbers(std::string("beam 1/e2 diameter ") + e2 + " mm");
   }
-  // So narrow that no power is left outside the pupil a double could hold: the least it can.
-  EXPECT_EQ(Text(kTruncationLosses), "4.9407e-322");
-  EXPECT_EQ(Text(kRimIntensity), "4.9407e-322");
+  // So narrow that no power is left outside the pupil a double could hold: the least it can with
+  // all its digits, in %.
+  EXPECT_EQ(Text(kTruncationLosses), "2.2251e-306");
+  EXPECT_EQ(Text(kRimIntensity), "2.2251e-306");
 }
 
 TEST_F(FocussingWindow, AirFollowsTheWavelengthButNaWaitsForTheNextChange) {

@@ -7,10 +7,12 @@
 
 #include <QLineEdit>
 #include <QStringList>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "engine/service.hpp"
 #include "fields/medium_menu.hpp"
 #include "optics_window_fixture.hpp"
 #include "physics/air_index.hpp"
@@ -202,6 +204,16 @@ TEST_F(GaussianBeamWindow, TheWavefrontIsPlaneAgainAtTheWaistInEveryUnit) {
   EXPECT_EQ(Text(kGaussGouyPhase), "0");
 }
 
+TEST_F(GaussianBeamWindow, ThePlaneWavefrontGoesToTheCalculatorAsAnInfinityItReads) {
+  Commit(kGaussDistance, QStringLiteral("0"));
+  ASSERT_EQ(Text(kGaussWavefrontRadius), "∞");
+  PickPopup(kGaussWavefrontRadius, QStringLiteral("copy to calculator"));
+  ASSERT_EQ(link.inserted.size(), 1);
+  const ValueOutcome read = EvaluateToValue(link.inserted.front().toStdString());
+  EXPECT_EQ(read.code, ErrorCode::Ok) << link.inserted.front().toStdString();
+  EXPECT_EQ(read.value, std::numeric_limits<double>::infinity()) << link.inserted.front().toStdString();
+}
+
 TEST_F(GaussianBeamWindow, TheMediumLengthensTheRayleighRangeAndAirFollowsTheWavelength) {
   ChooseUserIndex(QStringLiteral("1.5"));
   EXPECT_EQ(Text(kGaussRayleighRange), "4428.94");
@@ -230,6 +242,13 @@ TEST_F(GaussianBeamWindow, PlotsTheBeamAroundItsWaistAndAfterTheLens) {
   EXPECT_EQ(plots[0].title, "beam around its waist");
   EXPECT_EQ(plots[1].title, "after the lens");
   ASSERT_NE(window->PlotItem(), nullptr);
+  // +w(z) and −w(z) are the one beam radius: two curves of the data, one entry of the legend.
+  for (const physics::Plot& plot : plots) {
+    ASSERT_EQ(plot.curves.size(), 2u) << plot.title;
+    EXPECT_EQ(plot.curves[0].entry, "±w(z)") << plot.title;
+    EXPECT_EQ(plot.curves[1].entry, plot.curves[0].entry) << plot.title;
+    EXPECT_NE(plot.curves[1].name, plot.curves[0].name) << plot.title << ": the data keep a column for each side";
+  }
 }
 
 }  // namespace

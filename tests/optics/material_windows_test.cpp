@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <string>
 
 #include "fields/material_catalog.hpp"
 #include "fields/window_actions.hpp"
@@ -115,7 +116,8 @@ TEST_F(MaterialWindows, AMaterialWhoseRangeMissesTheWavelengthIsRefusedAndTheLis
     } else {
       Open<TRefractionForm>();
     }
-    Choose("glass", QStringLiteral("Si"));
+    EXPECT_EQ(fields::Choose(*window, "glass", "Si"),
+              "the list 'glass' refused Si: the formula holds from 1.357 to 11.04 µm");
     EXPECT_EQ(window->ChoiceList("glass")->currentText(), "BK7") << "pulses " << pulses;
     EXPECT_EQ(Output("note"), "Si: the formula holds from 1.357 to 11.04 µm");
     EXPECT_EQ(Output("material"), "<none>");
@@ -128,7 +130,7 @@ TEST_F(MaterialWindows, AMaterialWhoseRangeMissesTheWavelengthIsRefusedAndTheLis
     EXPECT_EQ(Text(pulses ? static_cast<int>(kPulseGlassIndex) : static_cast<int>(kRefractiveIndex)), "3.4220672")
         << "pulses " << pulses;
     // Back to a glass out there: BK7's formula ends at 3000 nm.
-    EXPECT_EQ(fields::Choose(*window, "glass", "BK7"), "");
+    EXPECT_EQ(fields::Choose(*window, "glass", "BK7"), "the list 'glass' refused 'BK7'");
     EXPECT_EQ(window->ChoiceList("glass")->currentText(), "Si");
   }
 }
@@ -196,6 +198,36 @@ TEST_F(UserGlassWindows, TheUsersGlassesFollowTheLibraryAndTheirFaultsAreReporte
   QFile file(folder.filePath(QStringLiteral("materials.lst")));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), before) << "the user's file is never written";
+}
+
+TEST_F(UserGlassWindows, AFileOfManyGlassesListsEachInItsPlaceAndFindsEveryTakenName) {
+  constexpr int kGlasses = 20000;
+  std::string lines;
+  for (int i = 0; i < kGlasses; ++i) {
+    lines += "g" + std::to_string(i) +
+             " 1.03961212 0.00600069867 0.231792344 0.0200179144 1.01046945 103.560653 0.3 2.5 line " +
+             std::to_string(i + 1) + "\n";
+  }
+  lines += "g7 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5\nBK7 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5\n";
+  WriteGlasses(lines.c_str());
+  Open<TRefractionForm>();
+  ASSERT_EQ(reports.size(), 1);
+  for (const QString& fault : {QStringLiteral("line 20001: the name \"g7\" is taken already"),
+                               QStringLiteral("line 20002: the name \"BK7\" is taken already")}) {
+    EXPECT_TRUE(reports[0].contains(fault)) << fault.toStdString();
+  }
+  const QComboBox* list = window->ChoiceList("glass");
+  const int heading = list->findText(QStringLiteral("— your glasses (materials.lst) —"));
+  ASSERT_EQ(list->count(), heading + 1 + kGlasses);
+  for (const int i : {0, 7, kGlasses / 2, kGlasses - 1}) {
+    const int item = heading + 1 + i;
+    EXPECT_EQ(list->itemText(item).toStdString(), "g" + std::to_string(i));
+    const physics::Material* material = fields::MaterialOfItem(list, item);
+    ASSERT_NE(material, nullptr) << i;
+    EXPECT_EQ(material->source, "line " + std::to_string(i + 1));
+  }
+  Choose("glass", QStringLiteral("g19999"));
+  EXPECT_EQ(Output("material").toStdString().substr(0, 20), "g19999: line 20000, ");
 }
 
 }  // namespace

@@ -87,6 +87,37 @@ TEST_F(RefractionWindow, AnEnteredIndexShowsItsWavelengthInTheGlassClampedTo300A
   }
 }
 
+TEST_F(RefractionWindow, TheStatusLineSaysWhenTheGlassReachesNoEnteredIndexUntilItDoes) {
+  // The wavelength shown is then only the nearer end of the glass's range.
+  const struct {
+    const char* glass;
+    const char* n;
+    const char* nanometres;
+    const char* status;
+  } cases[] = {
+      {"BK7", "1.6", "300", "n = 1.6 lies outside what BK7 reaches from 0.3 to 3 µm"},
+      {"BK7", "1.5", "1601.63", ""},
+      {"BK7", "1.4", "3000", "n = 1.4 lies outside what BK7 reaches from 0.3 to 3 µm"},
+      {"SF11", "2.12345678", "300", "n = 2.1234568 lies outside what SF11 reaches from 0.3 to 3 µm"},
+      {"CaF2", "1.6", "230", "n = 1.6 lies outside what CaF2 reaches from 0.23 to 9.7 µm"},
+      {"CaF2", "1.4", "4912.21", ""},
+  };
+  EXPECT_EQ(Output("status"), "") << "at the start";
+  for (const auto& c : cases) {
+    Choose("glass", QString::fromLatin1(c.glass));
+    EXPECT_EQ(Output("status"), "") << c.glass << ": the index at the wavelength";
+    Commit(kRefractiveIndex, QString::fromLatin1(c.n));
+    EXPECT_EQ(Text(kRefractionWavelength), c.nanometres) << c.glass << ", n " << c.n;
+    EXPECT_EQ(Output("status"), QString::fromUtf8(c.status)) << c.glass << ", n " << c.n;
+  }
+  Commit(kRefractiveIndex, QStringLiteral("1.7"));
+  Commit(kRefractionWavelength, QStringLiteral("500"));
+  EXPECT_EQ(Output("status"), "") << "a wavelength typed gives its own index";
+  Choose("glass", QStringLiteral("user defined"));
+  Commit(kRefractiveIndex, QStringLiteral("3"));
+  EXPECT_EQ(Output("status"), "") << "the user's index holds at every wavelength";
+}
+
 TEST_F(RefractionWindow, TheGlassListSetsTheIndexAtTheWavelength) {
   Choose("glass", QStringLiteral("fused silica"));
   EXPECT_EQ(Text(kRefractiveIndex), "1.4533173");
@@ -134,7 +165,7 @@ TEST_F(RefractionWindow, AGlassWithoutAnIndexAtTheWavelengthIsRefused) {
   Choose("glass", QStringLiteral("BK7"));
   Commit(kRefractionWavelength, QStringLiteral("240"));
   const QStringList before = Texts();
-  Choose("glass", QStringLiteral("SF11"));
+  EXPECT_EQ(fields::Choose(*window, "glass", "SF11"), "the list 'glass' refused 'SF11'");
   EXPECT_EQ(Glass(), "BK7");
   EXPECT_EQ(Texts(), before);
 }

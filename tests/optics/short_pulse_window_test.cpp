@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <cmath>
 
+#include "fields/window_actions.hpp"
 #include "optics_window_fixture.hpp"
 
 namespace korvalin::optics {
@@ -103,6 +104,29 @@ TEST_F(ShortPulseWindow, TheOpticalPathSetsTheThicknessAndZeroLeavesTheFourierLi
   EXPECT_EQ(Text(kGroupDelayDispersion), "893.03589");
 }
 
+TEST_F(ShortPulseWindow, ANegativeOpticalPathIsTakenAndTheGlassQuantitiesFollowItsNegativeThickness) {
+  // The thickness field keeps its display: it shows only a positive thickness. The group delay
+  // and its dispersion change sign; the chirp, which goes with the square of GDD, does not.
+  for (const char* path : {"30", "15.107762", "0.001", "200000"}) {
+    const QString positive = QString::fromLatin1(path);
+    Commit(kOpticalPath, positive);
+    const QStringList ahead = Texts();
+    Commit(kOpticalPath, QLatin1Char('-') + positive);
+    const QStringList back = Texts();
+    EXPECT_EQ(back[kOpticalPath], QLatin1Char('-') + positive) << path;
+    EXPECT_EQ(back[kThickness], ahead[kThickness]) << path;
+    for (const int index : {kGroupDelay, kGroupDelayDispersion}) {
+      EXPECT_EQ(back[index], QLatin1Char('-') + ahead[index]) << "-" << path << " mm, field " << index;
+    }
+    for (const int index : {kChirpedDuration, physics::kChirpedAutocorrelationWidth, kChirpedTimeBandwidth}) {
+      EXPECT_EQ(back[index], ahead[index]) << "-" << path << " mm, field " << index;
+    }
+  }
+  // A thickness typed again shows as before.
+  Commit(kThickness, QStringLiteral("2"));
+  EXPECT_EQ(Text(kGroupDelayDispersion), "893.03589");
+}
+
 TEST_F(ShortPulseWindow, AWavelengthWhereTheGlassHasNoIndexKeepsThePreviousOneAndNoFieldShowsInfOrNan) {
   const char* glasses[] = {"BK7", "fused silica", "F2", "SF10", "SF11", "air"};
   for (const char* glass : glasses) {
@@ -130,7 +154,7 @@ TEST_F(ShortPulseWindow, AirBelowAbout206nmIsRefusedAsIsAGlassWithoutAnIndexTher
   Commit(kCentralWavelength, QStringLiteral("206.2"));
   EXPECT_EQ(Text(kCentralWavelength), "206.2");
   const QStringList before = Texts();
-  Choose("glass", QStringLiteral("SF11"));
+  EXPECT_EQ(fields::Choose(*window, "glass", "SF11"), "the list 'glass' refused 'SF11'");
   EXPECT_EQ(window->ChoiceList("glass")->currentText(), "air");
   EXPECT_EQ(Texts(), before);
 }

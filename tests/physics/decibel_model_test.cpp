@@ -133,6 +133,28 @@ TEST(DecibelModel, PowersBeyondTheDoublesAreRefusedAndTheirSquaresAndExponential
   }
 }
 
+TEST(DecibelModel, AVoltageWhoseSquareIsSubnormalGivesItsPowerWithAllItsDigits) {
+  // 7.3e-160 V squared is 5.3e-319, a subnormal double with four digits left, although the power
+  // across 7.298e-160 Ohm is an ordinary 7.3e-160 W: the voltage must read back as it was set.
+  DecibelModel small;
+  small.Termination = 7.298e-160;
+  const struct {
+    int index;
+    double x;
+    double tolerance;
+  } cases[] = {
+      {kRmsVoltage, 7.3e-160, 1e-12},
+      {kVoltageRatio, 7.3e-160, 1e-12},
+      {kVoltageRatio, 1e-161, 1e-12},
+      {kVoltageLevel, -3182.7336, 1e-12},
+  };
+  for (const auto& c : cases) {
+    const std::optional<DecibelModel> model = small.WithField(c.index, c.x);
+    ASSERT_TRUE(model.has_value()) << "field " << c.index << " set to " << c.x;
+    EXPECT_NEAR(Field(*model, c.index) / c.x, 1, c.tolerance) << "field " << c.index << " set to " << c.x;
+  }
+}
+
 TEST(DecibelModel, LevelsOfRatiosThatLeaveTheDoublesComeFromTheLogarithms) {
   DecibelModel model;
   model.Power = 1e-300;

@@ -119,6 +119,26 @@ TEST(FocussingModel, FractionsStayStrictlyBetween0And1WhereTheGaussianUnderflows
   }
 }
 
+// The focal length from an NA, and the NA and f-number it shows, keep their digits where a
+// partial product of the formula would pass through the subnormal doubles or overflow.
+TEST(FocussingModel, TheApertureFormulasKeepTheirDigitsWherePartialProductsLeaveTheNormalRange) {
+  struct Case {
+    double na, n, d;
+  };
+  for (const Case c : {Case{1.68e125, 6.667e35, 1.541e-197}, Case{1e-300, 1e-100, 1e10}, Case{0.25, 1.5, 5e-3}}) {
+    FocussingModel model = StartModel();
+    model.ImmersionIndex = c.n;
+    model.PupilDiameter = c.d;
+    ASSERT_TRUE(model.SetFromField(kNumericalAperture, c.na)) << c.na << " " << c.n << " " << c.d;
+    // The wider exponent range of long double holds every partial product of the reference.
+    const long double f = static_cast<long double>(c.d) * c.n / (2.0L * c.na);
+    EXPECT_NEAR(model.FocalLength / static_cast<double>(f), 1, 1e-15) << c.na << " " << c.n << " " << c.d;
+    EXPECT_NEAR(Field(model, kNumericalAperture) / c.na, 1, 1e-15) << c.na << " " << c.n << " " << c.d;
+    const long double fNumber = f / (static_cast<long double>(c.d) * c.n);
+    EXPECT_NEAR(Field(model, kFNumber) / static_cast<double>(fNumber), 1, 1e-15) << c.na << " " << c.n << " " << c.d;
+  }
+}
+
 TEST(FocussingModel, AnFNumberKeepsThePupilAndMovesTheFocalLength) {
   for (const double n : {1.0, 1.5}) {
     FocussingModel model = StartModel();

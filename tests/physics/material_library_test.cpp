@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "physics/formula_check.hpp"
 #include "physics/glass_index.hpp"
 #include "physics/glass_list.hpp"
 #include "physics/refraction_model.hpp"
@@ -226,6 +227,8 @@ TEST(MaterialLibrary, NoFormulaHasAPoleOrAnIndexBelowOneInItsRange) {
       const double n = material.Index(at * 1e-6);
       ASSERT_TRUE(std::isfinite(n) && n >= 1) << material.name << " at " << at << " µm: " << n;
     }
+    const std::optional<FormulaFault> fault = FindFormulaFault(material.formula, material.shortest, material.longest);
+    EXPECT_FALSE(fault) << material.name << ": " << FormulaFaultText(fault.value_or(FormulaFault{}));
   }
 }
 
@@ -355,7 +358,10 @@ TEST(UserGlasses, EveryFaultyLineIsSkippedWithItsNumberAndReason) {
                            "BK7 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5\n" +         // 9
                            "low -0.5 0.006 0 0.02 0 100 0.3 2.5\n" +             // 10: n² = 0.5
                            "\"open 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5\r\n" +    // 11
-                           "fine 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5 me\n";      // 12
+                           "fine 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5 me\n" +     // 12
+                           // 13: n² < 0 between 4.999 and 5.001 µm only, 14: infinite
+                           "dip 7806835.5029 0.01 -765663280.664 200 1757856445.16 400 0.3 10.3\n" +
+                           "huge 1e308 0.006 1e308 0.02 0 0 0.3 2.5\n";
   const UserGlasses read = ParseUserGlasses(text, {"BK7", "CaF2"});
   const struct {
     int line;
@@ -369,6 +375,8 @@ TEST(UserGlasses, EveryFaultyLineIsSkippedWithItsNumberAndReason) {
       {9, "the name \"BK7\" is taken already"},
       {10, "the index is below 1 at 0.3 µm"},
       {11, "the name's closing quote is missing"},
+      {13, "no real index at 5 µm"},
+      {14, "the index is infinite at 0.3 µm"},
   };
   ASSERT_EQ(read.faults.size(), std::size(expected));
   for (std::size_t i = 0; i < read.faults.size(); ++i) {
@@ -380,6 +388,28 @@ TEST(UserGlasses, EveryFaultyLineIsSkippedWithItsNumberAndReason) {
   EXPECT_EQ(read.glasses[1].name, "fine");
   EXPECT_EQ(read.glasses[1].source, "me");
   EXPECT_TRUE(ParseUserGlasses("", {}).faults.empty());
+}
+
+TEST(UserGlasses, AByteOrderMarkBeforeTheFirstLineIsNoPartOfIt) {
+  const struct {
+    std::string text;
+    std::vector<std::string> names;
+  } cases[] = {
+      {std::string("\xEF\xBB\xBF") + kBk7Line, {"my BK7"}},
+      {"\xEF\xBB\xBF# my glasses\nfine 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5\n", {"fine"}},
+      {"\xEF\xBB\xBF\r\nfine 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5\n", {"fine"}},
+  };
+  for (const auto& [text, names] : cases) {
+    const UserGlasses read = ParseUserGlasses(text, {});
+    std::vector<std::string> readNames;
+    for (const Material& glass : read.glasses) readNames.push_back(glass.name);
+    EXPECT_EQ(readNames, names) << text;
+    EXPECT_TRUE(read.faults.empty()) << text << "\n" << (read.faults.empty() ? "" : read.faults.front().reason);
+  }
+  // Only at the file's start: inside a name it is part of it.
+  const UserGlasses inside = ParseUserGlasses("a\xEF\xBB\xBF 1.0 0.006 0.23 0.02 1.0 100 0.3 2.5\n", {});
+  ASSERT_EQ(inside.glasses.size(), 1u);
+  EXPECT_EQ(inside.glasses.front().name, "a\xEF\xBB\xBF");
 }
 
 }  // namespace

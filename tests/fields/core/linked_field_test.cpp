@@ -274,17 +274,24 @@ TEST(LinkedField, AnInfinityItsRangeAdmitsIsHeldAndShownAsTheSignInEveryUnit) {
   EXPECT_EQ(shown.text, "5.90525");
 }
 
-TEST(LinkedField, AValueThatWouldShowAsZeroInALargeUnitIsRefused) {
-  // A frequency computed as 2.7e-322 Hz is 0 in THz: stored, the field would show a value the
-  // window does not hold, or keep an old one beside a model that moved on.
+TEST(LinkedField, AValueThatLosesItsDigitsInSiOrInOneOfItsUnitsIsRefused) {
+  // Below the smallest normal double a number keeps fewer digits than the field shows, down to
+  // none: a frequency computed as 2.7e-322 Hz is 0 in THz, 1e-300 Hz is 1e-312 THz with four of
+  // its digits. Stored, the field would show a value the window does not hold, or keep an old one
+  // beside a model that moved on. 0 is 0 in every unit.
+  constexpr double kSmallestNormal = std::numeric_limits<double>::min();
   TestField field;
   Shown shown;
-  field.Init(0, std::make_unique<RecordingEdit>(shown), std::make_unique<RecordingUnits>(shown), "[0,+inf[", 8, 0,
+  field.Init(0, std::make_unique<RecordingEdit>(shown), std::make_unique<RecordingUnits>(shown), "]-inf,+inf[", 8, 0,
              "Hz=1,MHz=1e6,THz=1e12", "");
   const struct {
     double si;
     bool accepted;
-  } cases[] = {{1e-300, true}, {2.7e-322, false}, {5e-324, false}, {0, true}};
+  } cases[] = {
+      {1e-290, true},  {-1e-290, true},  {kSmallestNormal * 1e12, true}, {0, true},       {-0.0, true},
+      {1e-300, false}, {-1e-300, false}, {kSmallestNormal, false},       {1e-310, false}, {2.7e-322, false},
+      {5e-324, false}, {-5e-324, false},
+  };
   for (const auto& c : cases) EXPECT_EQ(field.Accepts(c.si), c.accepted) << c.si;
   ASSERT_TRUE(field.SetValue(3));
   EXPECT_FALSE(field.SetValue(2.7e-322));

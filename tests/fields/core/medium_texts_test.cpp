@@ -19,6 +19,7 @@ TEST(MediumTexts, ExactlyAsTheStatusBarShowsThem) {
   EXPECT_EQ(AirStatusText(air, 800e-9), "index of refraction n=1.000275 (air @ 800nm ), c=299710028.30023 m/s");
   EXPECT_EQ(FixedAirStatusText(1.000277), "index of refraction n=1.000277 (air), c=299709438.48554 m/s");
   EXPECT_EQ(UserStatusText(1.5), "index of refraction n=1.5 (user defined), c=199861638.666667 m/s");
+  EXPECT_EQ(UserCaption(1.5), "user defined (n=1.5)");
 }
 
 TEST(MediumTexts, TheWavelengthIsRoundedToWholeNanometres) {

@@ -36,6 +36,19 @@ TEST(TableText, MarkdownHasATableUnderAHeadingPerGroupAndEscapesBars) {
             "| caption | value | unit |\n|---|--:|---|\n| length | 50 | mm |\n");
 }
 
+TEST(TableText, AGroupWhoseRowsStandApartIsOneTableUnderOneHeading) {
+  const std::vector<TableRow> rows = {
+      {"pulse", "duration", "100", "fs"}, {"train", "rate", "80", "MHz"},    {"pulse", "energy", "12.5", "pJ"},
+      {"", "medium", "air", ""},          {"train", "period", "12.5", "ns"},
+  };
+  EXPECT_EQ(TableMarkdown(rows, 2),
+            "## pulse\n\n"
+            "| caption | value | unit |\n|---|--:|---|\n| duration | 100 | fs |\n| energy | 12.5 | pJ |\n"
+            "\n## train\n\n"
+            "| caption | value | unit |\n|---|--:|---|\n| rate | 80 | MHz |\n| period | 12.5 | ns |\n"
+            "\n| caption | value | unit |\n|---|--:|---|\n| medium | air |  |\n");
+}
+
 TEST(TableText, NoRowsGiveAHeaderOnlyTsvAndAnEmptyMarkdown) {
   EXPECT_EQ(TableTsv({}), "caption\tvalue\tunit\n");
   EXPECT_EQ(TableMarkdown({}, 2), "");

@@ -1,12 +1,13 @@
-// Each optics window's own section of the help: what it calculates, by which formulas, under
-// which conventions and assumptions, from which sources, and a worked example the tests repeat.
+// What an optics window brings to the help: its own section (prose, formulas, sources and a worked
+// example the tests repeat in the window), the words the help lists it by, and the count of windows.
 #pragma once
 
-#include <QString>
+#include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
-namespace korvalin::calculator {
+namespace korvalin::fields {
 
 // A value typed into a field of the window: its symbol as the help prints it (rich text), the
 // text typed, and the unit the field shows it in (empty for a field without one).
@@ -31,9 +32,10 @@ struct ExampleText {
   std::string_view text;
 };
 
-struct OpticsHelpSection {
-  std::string_view window;   // the window's script name, as the optics registry lists it
-  std::string_view heading;  // the section's heading, which the window's help key scrolls to
+struct HelpSection {
+  std::string_view heading;  // the section's heading
+  std::string_view topic;    // the window among all in a sentence: "the Fabry-Perot interferometer"
+  std::string_view summary;  // what it relates, a cell of the help's table of windows (rich text)
   std::string_view body;     // rich text, Latin-1 with entities
   // The worked example: typed in this order into the window as it opens, then what it shows.
   std::span<const ExampleInput> inputs;
@@ -41,10 +43,15 @@ struct OpticsHelpSection {
   std::span<const ExampleText> texts = {};
 };
 
-// In the order the help prints them.
-[[nodiscard]] std::span<const OpticsHelpSection> OpticsHelpSections();
+// An optics window as the help knows it: the name scripts use, which also anchors its section,
+// its caption and its section.
+struct WindowHelp {
+  std::string_view name;
+  std::string_view caption;
+  const HelpSection* section;
+};
 
-// One section as rich text: its heading, its body and its worked example.
-[[nodiscard]] QString OpticsSectionHtml(const OpticsHelpSection& section);
+// A count as the program's texts write it: "one" to "twenty" in words, larger ones in digits.
+[[nodiscard]] std::string CountWord(std::size_t count);
 
-}  // namespace korvalin::calculator
+}  // namespace korvalin::fields
