@@ -42,7 +42,7 @@ Subject Open(const korvalin::optics::OpticsWindowRow& row, bool showPlot) {
   QApplication::processEvents();
   // The value as the field shows it, in its unit.
   const korvalin::fields::TLinkedField& field = subject.window->FieldAt(kVariedField);
-  const double value = field.Value() / field.UnitFactor();
+  const double value = field.Shown();
   subject.low = QString::number(value, 'g', 17);
   subject.high = QString::number(value * 1.05, 'g', 17);
   return subject;

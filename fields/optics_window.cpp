@@ -487,8 +487,7 @@ void OpticsWindow::FieldChanged(TLinkedField& field) {
 
 void OpticsWindow::ShowModel(TLinkedField& field) {
   const int index = field.FieldIndex();
-  if (const std::optional<double> value = ModelValue(index))
-    static_cast<void>(field.SetValue(*value / field.UnitFactor()));
+  if (const std::optional<double> value = ModelValue(index)) static_cast<void>(field.SetValue(field.FromSi(*value)));
   FieldShown(index);
 }
 
@@ -603,7 +602,7 @@ QMenu* OpticsWindow::PopupFieldMenu(QLineEdit* edit, const QPoint& globalPos) {
 
 void OpticsWindow::Edit1Change(QLineEdit* sender) {
   TLinkedField& field = FieldAt(TagOf(sender));
-  const double fallback = fallback_ == EvaluationFallback::KeepValue ? field.Value() / field.UnitFactor() : 0.0;
+  const double fallback = fallback_ == EvaluationFallback::KeepValue ? field.Shown() : 0.0;
   const std::string text = sender->text().toStdString();
   const auto evaluate = [this](std::string_view expression) {
     const ValueOutcome outcome = engine_.EvaluateToValue(expression);
@@ -709,7 +708,7 @@ QStringList OpticsWindow::ReplayWork(std::span<const WorkStep> steps) {
       const bool hasUnit = typed->unit < static_cast<int>(field.UnitNames().size());
       if (typed->unit != 0 && !hasUnit) continue;
       // A value the field would refuse leaves it, and its unit, as they are.
-      if (!field.Accepts(typed->value * (hasUnit ? field.UnitFactorAt(typed->unit) : 1.0))) continue;
+      if (!field.Accepts(hasUnit ? field.ToSiIn(typed->unit, typed->value) : typed->value)) continue;
       // The unit it was typed in is picked as the user picked it: a window whose unit lists mean
       // more than a factor (decibel scales) does what it did then.
       if (hasUnit && field.SelectedUnit() != typed->unit) {

@@ -56,7 +56,9 @@ d<sub>15</sub> sin<sup>2</sup>&phi; + d<sub>24</sub> cos<sup>2</sup>&phi;, and f
 d<sub>32</sub> cos &phi;. Type 0 has d<sub>eff</sub> = (2/&pi;) d<sub>33</sub>.</li>
 </ul>
 <p>Conventions: all widths are FWHM of sinc<sup>2</sup> times the crystal length, inside the crystal; the
-temperature is in kelvin and acts only for the crystals whose source gives the index as a function of it (LBO,
+wavelength width is that of the first wave entered (the fundamental of a harmonic, whose harmonic is half as
+wide); the
+temperature is shown in &deg;C or K (0 &deg;C = 273.15 K; a value typed with either unit is taken in it) and acts only for the crystals whose source gives the index as a function of it (LBO,
 5 % MgO:LiNbO<sub>3</sub>); for the others the temperature and its acceptance are greyed. Without a match, or
 with a wave outside the crystal's range, the status line says "no phase matching in this crystal" and every
 output shows 0. The plane waves are assumed undepleted and collinear; d<sub>eff</sub> uses the polarisation
@@ -65,7 +67,10 @@ normal to the wave vector, not the walked-off field.</p>
 0.188 to 5.2 &micro;m (the BBO rows of the materials library keep D. Eimerl et al. 1987); KDP F. Zernike (1964);
 KD*P K. W. Kirby and L. G. DeShazer (1987); congruent LiNbO<sub>3</sub> D. E. Zelmon, D. L. Small and D. Jundt
 (1997); 5 % MgO:LiNbO<sub>3</sub> O. Gayer, Z. Sacks, E. Galun and A. Arie (2008), with temperature; LiIO<sub>3</sub>
-as compiled by D. N. Nikogosyan (2005); LBO K. Kato (1994), with his dn/dT from 20 &deg;C; KTP K. Kato and
+S. Umegaki, S.-I. Tanaka, T. Uchiyama and S. Yabumoto (1971), fitted by V. I. Kabelka et al. (1975) and
+K. Kato (1985), 0.4 to 5.7 &micro;m; LBO K. Kato (1994), with his temperature law from 20 &deg;C,
+&Delta;n = (a&lambda; + b)&middot;10<sup>&minus;6</sup>&middot;(&Delta;T + c&Delta;T<sup>2</sup>), which makes type I
+SHG of 1064 nm non-critical (&phi; = 0) at 149 &deg;C; KTP K. Kato and
 E. Takaoka (2002); BiBO H. Hellwig, J. Liebertz and L. Bohat&yacute; (2000). Tensors: KDP, KD*P and BBO R. C.
 Eckardt, H. Masuda, Y. X. Fan and R. L. Byer (1990); LiNbO<sub>3</sub> I. Shoji, T. Kondo, A. Kitamoto,
 M. Shirane and R. Ito (1997); KTP H. Vanherzeele and J. D. Bierlein (1992); LiIO<sub>3</sub> and LBO as compiled

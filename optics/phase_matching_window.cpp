@@ -27,7 +27,6 @@ using fields::kPositive;
 using fields::kResultStyle;
 
 constexpr std::string_view kAngles = "rad=1,°=0.017453292519943,mrad=1e-3";
-constexpr std::string_view kKelvin = "K=1";
 constexpr std::string_view kCrystalLengths = "m=1,cm=1e-2,mm=1e-3,um=1e-6";
 constexpr std::string_view kMismatch = "s/m=1,fs/mm=1e-12,ps/mm=1e-9";
 constexpr std::string_view kAngleWidths = "rad·m=1,mrad·cm=1e-5,mrad·mm=1e-6";
@@ -49,7 +48,8 @@ constexpr std::array<FieldRow, kPhaseMatchingFieldCount> kRows = {{
      kPositive, 8, kLengthsToFm, 4, kAfterSecond},
     {"Edit3", "ComboBox3", "mixed wavelength: the harmonic, the sum or the idler", nullptr, "mixed wavelength",
      kPositive, 8, kLengthsToFm, 4, "", kResultStyle},
-    {"Edit4", "ComboBox4", "crystal temperature", nullptr, "temperature", kTemperatures, 6, kKelvin, 0, ""},
+    {"Edit4", "ComboBox4", "crystal temperature", nullptr, "temperature", kTemperatures, 6, fields::kTemperatureUnits,
+     fields::kCelsius, ""},
     {"Edit5", "ComboBox5", "crystal length", nullptr, "crystal length L", kPositive, 6, kCrystalLengths, 2, ""},
     {"Edit6", "ComboBox6", "phase-matching angle theta from z", nullptr, "angle θ", kAnyValue, 6, kAngles, 1, "",
      kResultStyle},
@@ -175,7 +175,7 @@ void TPhaseMatchingForm::createWidgets() {
 
 void TPhaseMatchingForm::FormCreate() {
   Model.Follow();
-  SetStartValues({{kFirstWavelength, 1064}, {kCrystalTemperature, 293.15}, {kCrystalLength, 1}});
+  SetStartValues({{kFirstWavelength, 1064}, {kCrystalTemperature, 20}, {kCrystalLength, 1}});
   ShowState();
 }
 

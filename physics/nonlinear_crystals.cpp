@@ -19,11 +19,11 @@ consteval DispersionFormula LibraryFormula(std::string_view name) {
   throw std::logic_error("no such library row");
 }
 
-constexpr PrincipalIndex At(DispersionFormula formula, double slope = 0, double offset = 0) {
-  return {IndexLaw::Formula, formula, slope, offset, {}};
+constexpr PrincipalIndex At(DispersionFormula formula, double slope = 0, double offset = 0, double quadratic = 0) {
+  return {IndexLaw::Formula, formula, slope, offset, quadratic, {}};
 }
 constexpr PrincipalIndex WithTemperature(std::array<double, 10> coefficients) {
-  return {IndexLaw::TemperatureSellmeier, {}, 0, 0, coefficients};
+  return {IndexLaw::TemperatureSellmeier, {}, 0, 0, 0, coefficients};
 }
 
 // The tensors of the point groups, with the crystal's independent elements (Kleinman symmetry
@@ -51,6 +51,7 @@ constexpr std::string_view kKato1994 = "K. Kato 1994, dn/dT from 20 °C";
 constexpr std::string_view kKatoTakaoka = "K. Kato and E. Takaoka 2002";
 constexpr std::string_view kHellwig = "H. Hellwig, J. Liebertz and L. Bohatý 2000";
 constexpr std::string_view kCompiled = "as compiled by D. N. Nikogosyan 2005";
+constexpr std::string_view kUmegaki = "S. Umegaki, S.-I. Tanaka, T. Uchiyama and S. Yabumoto 1971; K. Kato 1985";
 constexpr std::string_view kShoji = "I. Shoji, T. Kondo, A. Kitamoto, M. Shirane and R. Ito 1997";
 
 // The indices at the sources' temperatures are the materials library's rows; 5 % MgO:LiNbO3 keeps
@@ -66,11 +67,13 @@ constexpr PrincipalIndex kMgLnE =
     WithTemperature({5.756, 0.0983, 0.2020, 189.32, 12.52, 1.32e-2, 2.860e-6, 4.700e-8, 6.113e-8, 1.516e-4});
 constexpr PrincipalIndex kLiio3O = At(LibraryFormula("LiIO3 (o)"));
 constexpr PrincipalIndex kLiio3E = At(LibraryFormula("LiIO3 (e)"));
-// LBO with K. Kato's 1994 dn/dT = (slope·λ + offset)·1e-6 /K from 20 °C.
+// LBO with K. Kato's 1994 temperature law from 20 °C, Δn = (slope·λ + offset)·1e-6 ·
+// (ΔT + quadratic·ΔT²): x (−3.76, 2.30, 29.13e-3), y (6.01, −19.40, −32.89e-4),
+// z (1.50, −9.70, −74.49e-4).
 constexpr std::array<PrincipalIndex, 3> kLbo = {
-    At(LibraryFormula("LBO (x)"), -3.76, 2.30),
-    At(LibraryFormula("LBO (y)"), 6.01, -19.40),
-    At(LibraryFormula("LBO (z)"), 1.50, -9.70),
+    At(LibraryFormula("LBO (x)"), -3.76, 2.30, 29.13e-3),
+    At(LibraryFormula("LBO (y)"), 6.01, -19.40, -32.89e-4),
+    At(LibraryFormula("LBO (z)"), 1.50, -9.70, -74.49e-4),
 };
 constexpr std::array<PrincipalIndex, 3> kKtp = {
     At(LibraryFormula("KTP (x)")),
@@ -168,11 +171,11 @@ constexpr std::array<NonlinearCrystal, 15> kCrystals = {{
      Uniaxial,
      None,
      {kLiio3O, kLiio3O, kLiio3E},
-     0.5,
-     5,
+     0.4,
+     5.7,
      20,
      false,
-     kCompiled,
+     kUmegaki,
      Hexagonal6(4.1, 4.5),
      kCompiled,
      ""},
@@ -207,7 +210,9 @@ double PrincipalIndexAt(const NonlinearCrystal& crystal, int axis, double vacuum
   }
   const double n = FormulaIndex(index.formula, vacuumWavelength);
   if (!crystal.followsTemperature) return n;
-  return n + (index.dndtSlope * micrometres + index.dndtOffset) * 1e-6 * (celsius - crystal.referenceCelsius);
+  const double warmer = celsius - crystal.referenceCelsius;
+  return n +
+         (index.dndtSlope * micrometres + index.dndtOffset) * 1e-6 * (warmer + index.dndtQuadratic * warmer * warmer);
 }
 
 std::span<const NonlinearCrystal> NonlinearCrystals() { return kCrystals; }

@@ -18,8 +18,9 @@ enum class PrincipalPlane { None, XY, YZ, XZ };
 
 // How a principal index follows wavelength and temperature.
 enum class IndexLaw {
-  // A formula of the materials library at the source's temperature, plus a linear thermo-optic
-  // coefficient dn/dT = (slope·λ[µm] + offset)·1e-6 /K (zero where the source gives none).
+  // A formula of the materials library at the source's temperature T0, shifted by
+  // Δn = (slope·λ[µm] + offset)·1e-6 · (ΔT + quadratic·ΔT²), ΔT = T − T0 in K (zero where the
+  // source gives no temperature law).
   Formula,
   // n² = a1 + b1 f + (a2 + b2 f)/(λ² − (a3 + b3 f)²) + (a4 + b4 f)/(λ² − a5²) − a6 λ²,
   // f = (T − 24.5)(T + 570.82), T in °C, λ in µm; coefficients a1..a6, b1..b4.
@@ -31,6 +32,7 @@ struct PrincipalIndex {
   DispersionFormula formula{};
   double dndtSlope = 0;
   double dndtOffset = 0;
+  double dndtQuadratic = 0;  // 1/K
   std::array<double, 10> coefficients{};
 };
 

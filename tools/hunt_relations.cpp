@@ -167,7 +167,7 @@ Shown ShownValue(OpticsWindow& window, const WindowState& state, int field) {
   // fewer digits than its field's.
   if (!f.enabled || !number || !std::isnormal(*number)) return {};
   const fields::TLinkedField& linked = window.FieldAt(field);
-  const double value = *number * linked.UnitFactor();
+  const double value = linked.ToSi(*number);
   if (!std::isnormal(value)) return {};
   return {value, std::pow(10.0, 1 - linked.Digits()), true};
 }

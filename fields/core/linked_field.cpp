@@ -81,11 +81,17 @@ UnitTable ParseUnitTable(std::string_view unitTableText) {
   UnitTable table;
   for (const std::string& entry : entries) {
     const std::size_t equals = entry.find('=');
-    const auto factor =
-        equals == std::string::npos ? std::nullopt : ParseStandardNumber(std::string_view(entry).substr(equals + 1));
+    const std::string_view scale =
+        equals == std::string::npos ? std::string_view{} : std::string_view(entry).substr(equals + 1);
+    const std::size_t at = scale.find('@');
+    const auto factor = equals == std::string::npos ? std::nullopt : ParseStandardNumber(scale.substr(0, at));
     if (!factor) Refuse("unit entry without a factor", entry);
+    const auto offset =
+        at == std::string_view::npos ? std::optional<double>(0.0) : ParseStandardNumber(scale.substr(at + 1));
+    if (!offset || !std::isfinite(*offset)) Refuse("unit entry whose offset is no number", entry);
     table.names.push_back(entry.substr(0, equals));
     table.factors.push_back(*factor);
+    table.offsets.push_back(*offset);
   }
   return table;
 }
@@ -125,12 +131,14 @@ void TLinkedField::Init(int fieldIndex, std::unique_ptr<EditView> edit, std::uni
     unitBox_->SetTag(fieldIndex);
     unitBox_->SetItems(units.names);
     std::copy(units.factors.begin(), units.factors.end(), unitFactors_.begin());
+    std::copy(units.offsets.begin(), units.offsets.end(), unitOffsets_.begin());
     unitCount_ = units.factors.size();
     unitNames_ = units.names;
     unitBox_->SetSelected(defaultUnit);
     SelectUnit(defaultUnit);
   } else {
     unitFactor_ = 1.0;
+    unitOffset_ = 0.0;
   }
 
   range_ = ParseRange(rangeText);
@@ -141,7 +149,7 @@ void TLinkedField::Init(int fieldIndex, std::unique_ptr<EditView> edit, std::uni
 }
 
 bool TLinkedField::SetValue(double x) {
-  const double si = x * unitFactor_;
+  const double si = ToSi(x);
   const bool accepted = Accepts(si);
   previousValue_ = value_;
   if (accepted) value_ = si;
@@ -165,7 +173,9 @@ bool TLinkedField::ShowsInEveryUnit(double si) const {
   // holding one would show less than it claims, or keep an old value beside a model that moved on.
   if (!std::isnormal(si)) return false;
   for (std::size_t i = 0; i < unitCount_; ++i) {
-    if (!std::isnormal(si / unitFactors_[i])) return false;
+    // A scale with an offset shows its own zero (0 °C) as exactly 0.
+    const double shown = (si - unitOffsets_[i]) / unitFactors_[i];
+    if (!std::isnormal(shown) && !(shown == 0 && unitOffsets_[i] != 0)) return false;
   }
   return true;
 }
@@ -174,12 +184,13 @@ void TLinkedField::SelectUnit(int i) {
   // The lists only offer entries of the table; anything else would be a stray index.
   if (i < 0 || static_cast<std::size_t>(i) >= unitCount_) return;
   unitFactor_ = unitFactors_[static_cast<std::size_t>(i)];
+  unitOffset_ = unitOffsets_[static_cast<std::size_t>(i)];
   selectedUnit_ = i;
   ShowValue();
 }
 
 void TLinkedField::ShowValue() {
-  if (edit_) edit_->SetText(FieldText(value_ / unitFactor_, digits_));
+  if (edit_) edit_->SetText(FieldText(Shown(), digits_));
 }
 
 }  // namespace korvalin::fields

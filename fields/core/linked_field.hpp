@@ -56,13 +56,17 @@ struct FieldRange {
 // ("+inf" and "-inf" are numbers). ParseRange would take a malformed bound for an open side.
 [[nodiscard]] std::string RangeTextFault(std::string_view rangeText);
 
+// A unit shows the SI value si as (si − offset)/factor: the offset is 0 but for a scale whose zero
+// lies elsewhere (the degree Celsius, 273.15 K).
 struct UnitTable {
   std::vector<std::string> names;
   std::vector<double> factors;
+  std::vector<double> offsets;
 };
 
-// "m=1,cm=1e-2,..." with at most kMaxUnits entries. Throws std::invalid_argument for a longer
-// table or a factor that does not convert: the tables are built into the program.
+// "m=1,cm=1e-2,..." with at most kMaxUnits entries; an entry "°C=1@273.15" names its offset in SI
+// after the factor. Throws std::invalid_argument for a longer table or a factor or offset that
+// does not convert: the tables are built into the program.
 [[nodiscard]] UnitTable ParseUnitTable(std::string_view unitTableText);
 
 // "1,2,3,4" with at most kMaxDependents indices. Throws std::invalid_argument for a longer list
@@ -112,9 +116,17 @@ class TLinkedField {
 
   [[nodiscard]] double Value() const { return value_; }
   [[nodiscard]] double UnitFactor() const { return unitFactor_; }
+  [[nodiscard]] double UnitOffset() const { return unitOffset_; }
+  // A value in the selected unit, or in unit i, in SI; an SI value in the selected unit; the value
+  // held as the field shows it.
+  [[nodiscard]] double ToSi(double x) const { return x * unitFactor_ + unitOffset_; }
+  [[nodiscard]] double ToSiIn(int i, double x) const { return x * UnitFactorAt(i) + UnitOffsetAt(i); }
+  [[nodiscard]] double FromSi(double si) const { return (si - unitOffset_) / unitFactor_; }
+  [[nodiscard]] double Shown() const { return FromSi(value_); }
   // The names of the unit table (empty without a unit list), its factors, and the selected entry.
   [[nodiscard]] std::span<const std::string> UnitNames() const { return unitNames_; }
   [[nodiscard]] double UnitFactorAt(int i) const { return unitFactors_.at(static_cast<std::size_t>(i)); }
+  [[nodiscard]] double UnitOffsetAt(int i) const { return unitOffsets_.at(static_cast<std::size_t>(i)); }
   [[nodiscard]] int SelectedUnit() const { return selectedUnit_; }
   [[nodiscard]] int FieldIndex() const { return fieldIndex_; }
   [[nodiscard]] int Digits() const { return digits_; }
@@ -138,9 +150,11 @@ class TLinkedField {
   FieldRange range_;
   int digits_ = 8;
   double unitFactor_ = 1.0;
+  double unitOffset_ = 0.0;
   std::unique_ptr<EditView> edit_;
   std::unique_ptr<UnitListView> unitBox_;
   std::array<double, kMaxUnits> unitFactors_{};
+  std::array<double, kMaxUnits> unitOffsets_{};
   std::size_t unitCount_ = 0;
   std::vector<std::string> unitNames_;
   int selectedUnit_ = 0;

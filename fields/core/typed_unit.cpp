@@ -110,11 +110,16 @@ std::optional<double> ValueInSelectedUnit(std::string_view text, const TLinkedFi
   if (!typed) return std::nullopt;
   // Entries of one factor are scales of reference (dBm beside dB), not units: naming another one
   // than the list shows asks for what no conversion gives.
-  if (typed->unit != field.SelectedUnit() && field.UnitFactorAt(typed->unit) == field.UnitFactor()) {
+  if (typed->unit != field.SelectedUnit() && field.UnitFactorAt(typed->unit) == field.UnitFactor() &&
+      field.UnitOffsetAt(typed->unit) == field.UnitOffset()) {
     return std::nullopt;
   }
   const std::optional<double> value = evaluate(typed->expression);
   if (!value) return std::nullopt;
+  // A scale with an offset (°C beside K) converts through SI; a factor alone keeps the one ratio.
+  if (field.UnitOffsetAt(typed->unit) != 0 || field.UnitOffset() != 0) {
+    return field.FromSi(field.ToSiIn(typed->unit, *value));
+  }
   return *value * (field.UnitFactorAt(typed->unit) / field.UnitFactor());
 }
 

@@ -17,6 +17,10 @@ inline constexpr std::string_view kTimesToFs = "s=1,ms=1e-3,us=1e-6,ns=1e-9,ps=1
 // table is split).
 inline constexpr std::string_view kRatio = " =1,%=0.01";
 inline constexpr int kPercent = 1;
+// Absolute temperatures in kelvin or degrees Celsius (0 °C = 273.15 K); a width in temperature
+// takes the kelvin alone.
+inline constexpr std::string_view kTemperatureUnits = "K=1,°C=1@273.15";
+inline constexpr int kCelsius = 1;
 
 inline constexpr std::string_view kPositive = "]0,+inf[";
 inline constexpr std::string_view kAnyValue = "]-inf,+inf[";

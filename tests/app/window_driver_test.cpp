@@ -718,7 +718,7 @@ TEST_F(DriverScript, PhaseMatchingChoosesItsListsByNameAndSaysWhereNothingMatche
                                   "print\n"
                                   "choose crystal LiNbO3 (5% MgO)\n"
                                   "choose type type 0 (eee)\n"
-                                  "set 3 303.15\n"
+                                  "set 3 303.15 K\n"
                                   "set 0 1550\n"
                                   "print\n"
                                   "choose crystal BBO\n"
@@ -732,7 +732,7 @@ TEST_F(DriverScript, PhaseMatchingChoosesItsListsByNameAndSaysWhereNothingMatche
   // BBO type I at 1064 nm: 22.83° (D. N. Nikogosyan 2005); KDP type II: 59.1° (F. Zernike 1964);
   // 5 % MgO:LiNbO3 at 1550 nm and 30 °C: 19.37 µm (O. Gayer et al. 2008).
   for (const char* line :
-       {"0\t1064\tnm\n1\t1064\tnm\n2\t532\tnm\n3\t293.15\tK\n4\t1\tmm\n5\t22.8329\t°",
+       {"0\t1064\tnm\n1\t1064\tnm\n2\t532\tnm\n3\t20\t°C\n4\t1\tmm\n5\t22.8329\t°", "3\t30\t°C",
         "status\tphase-matched at θ = 22.83°, φ = 90.00°", "process\tsecond harmonic", "5\t59.1295\t°",
         "19\t19.373\tum", "status\tquasi-phase-matched in PPLN (MgO) with a first-order period of 19.373 µm",
         "status\tno phase matching in this crystal: a wave lies outside BBO's range, 0.188 to 5.2 µm"}) {

@@ -97,7 +97,7 @@ class ModelAgreement : public test_support::OpticsWindowTest {
       const QString text = Text(index);
       bool isNumber = false;
       const double shown = text.toDouble(&isNumber);
-      const double expected = *held / field.UnitFactor();
+      const double expected = field.FromSi(*held);
       // An infinity the field's range admits (a plane wavefront's radius) shows as its sign.
       if (std::isinf(expected) && text.toStdString() == fields::FieldText(expected, field.Digits())) continue;
       // Half a unit in the last digit shown, and the spacing of the subnormal doubles.
@@ -168,9 +168,9 @@ TEST_P(EveryWindow, EveryEditableFieldCommitsANumberAndShowsIt) {
     if (edit->isReadOnly() || !edit->isEnabled()) continue;
     const fields::TLinkedField& field = window->FieldAt(index);
     // A value near the one shown that the field's range admits.
-    double shown = field.Value() / field.UnitFactor();
+    double shown = field.Shown();
     for (const double factor : {1.25, 0.8, 1.0}) {
-      if (field.InRange(field.Value() * factor)) {
+      if (field.InRange(field.ToSi(shown * factor))) {
         shown *= factor;
         break;
       }
@@ -194,7 +194,10 @@ TEST_P(EveryWindow, AValueTypedWithAnyUnitOfItsFieldIsTakenInThatUnit) {
     if (edit->isReadOnly() || !edit->isEnabled() || field.UnitNames().empty()) continue;
     for (int unit = 0; unit < static_cast<int>(field.UnitNames().size()); ++unit) {
       const std::string& name = field.UnitNames()[static_cast<std::size_t>(unit)];
-      if (name.empty() || (unit != field.SelectedUnit() && field.UnitFactorAt(unit) == field.UnitFactor())) continue;
+      if (name.empty() || (unit != field.SelectedUnit() && field.UnitFactorAt(unit) == field.UnitFactor() &&
+                           field.UnitOffsetAt(unit) == field.UnitOffset())) {
+        continue;
+      }
       // A value 1 % below the one held, or 1 % above where the model refuses that (a beam parameter
       // product below the diffraction limit): one of them is taken, and in the unit typed.
       const double held = field.Value();
@@ -203,7 +206,7 @@ TEST_P(EveryWindow, AValueTypedWithAnyUnitOfItsFieldIsTakenInThatUnit) {
       for (const double factor : {0.99, 1.01}) {
         const double target = held * factor;
         if (!field.InRange(target) || target == 0) continue;
-        typed = fields::FormatGeneral(target / field.UnitFactorAt(unit), 15) + " " + name;
+        typed = fields::FormatGeneral((target - field.UnitOffsetAt(unit)) / field.UnitFactorAt(unit), 15) + " " + name;
         Commit(index, QString::fromStdString(typed));
         if (field.Value() == held) continue;
         EXPECT_NEAR(field.Value() / target, 1, 1e-9) << GetParam()->name << " field " << index << ": " << typed;
@@ -366,7 +369,7 @@ TEST_P(EveryWindow, ItsWorkDoneAgainOnAFreshWindowShowsEveryFieldExactlyAsBefore
     const fields::TLinkedField& field = window->FieldAt(index);
     const double target = field.Value() * 1.0123456789;
     if (field.InRange(target) && target != 0) {
-      Commit(index, QString::fromStdString(fields::FormatGeneral(target / field.UnitFactor(), 17)));
+      Commit(index, QString::fromStdString(fields::FormatGeneral(field.FromSi(target), 17)));
     }
   }
   for (int index = 0; index < window->FieldCount(); ++index) {

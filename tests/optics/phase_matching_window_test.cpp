@@ -27,10 +27,10 @@ TEST_F(PhaseMatchingWindow, StartsWithTypeOneDoublingOf1064NmInAMillimetreOfBbo)
   EXPECT_EQ(window->windowTitle(), "phase matching");
   const QStringList start = Texts();
   // θ 22.8° and walk-off 55.7 mrad (D. N. Nikogosyan 2005).
-  const QStringList expected{"1064",     "1064",     "532",      "293.15", "1", "22.8329", "90",
-                             "1.654363", "1.654363", "1.654363", "0",      "0", "55.65"};
+  const QStringList expected{"1064",     "1064",     "532",      "20", "1", "22.8329", "90",
+                             "1.654363", "1.654363", "1.654363", "0",  "0", "55.65"};
   for (int index = 0; index < expected.size(); ++index) EXPECT_EQ(start[index], expected[index]) << index;
-  const QStringList units{"nm",   "nm",   "nm",   "K",     "mm",    "°",       "°",     "",     "",     "",
+  const QStringList units{"nm",   "nm",   "nm",   "°C",    "mm",    "°",       "°",     "",     "",     "",
                           "mrad", "mrad", "mrad", "fs/mm", "fs/mm", "mrad·cm", "nm·cm", "K·cm", "pm/V", "um"};
   for (int index = 0; index < kPhaseMatchingFieldCount; ++index) EXPECT_EQ(Unit(index), units[index]) << index;
   EXPECT_EQ(window->ChoiceList("crystal")->currentText(), "BBO");
@@ -51,9 +51,9 @@ TEST_F(PhaseMatchingWindow, LboFollowsTheTemperatureTowardsNonCriticalMatching) 
   // φ = 11.6° (K. Kato 1994), θ = 90° in the XY plane.
   EXPECT_EQ(Text(kMatchTheta), "90");
   EXPECT_TRUE(Text(kMatchPhi).startsWith("11.6")) << Text(kMatchPhi).toStdString();
-  Commit(kCrystalTemperature, QStringLiteral("421.15"));
+  Commit(kCrystalTemperature, QStringLiteral("148"));
   EXPECT_LT(Text(kMatchPhi).toDouble(), 5);
-  Commit(kCrystalTemperature, QStringLiteral("473.15"));
+  Commit(kCrystalTemperature, QStringLiteral("200"));
   EXPECT_EQ(Output("status"), "no phase matching in this crystal");
   EXPECT_EQ(Text(kMatchPhi), "0");
 }
@@ -76,7 +76,7 @@ TEST_F(PhaseMatchingWindow, ADifferenceFrequencyRefusesASignalShorterThanItsPump
 TEST_F(PhaseMatchingWindow, TypeZeroGivesThePolingPeriodOfPpln) {
   Choose("crystal", QStringLiteral("LiNbO3 (5% MgO)"));
   Choose("type", QStringLiteral("type 0 (eee)"));
-  Commit(kCrystalTemperature, QStringLiteral("303.15"));
+  Commit(kCrystalTemperature, QStringLiteral("30 °C"));
   EXPECT_TRUE(Enabled(kPolingPeriod));
   // 6.97 µm (O. Gayer et al. 2008).
   EXPECT_EQ(Text(kPolingPeriod).left(4), "6.96");

@@ -80,6 +80,7 @@ TEST(PhaseMatching, BboTypeOneAtTheNeodymiumLine) {
 // source's coefficients) is the reference and the table's figure is named beside it.
 struct AcceptanceCase {
   const char* crystal;
+  double celsius;
   double published;
   double PhaseMatch::*width;
   double unit;  // of the published figure, in SI
@@ -90,20 +91,25 @@ constexpr double kMradCm = 1e-5;
 constexpr double kNmCm = 1e-11;
 constexpr double kKelvinCm = 1e-2;
 constexpr AcceptanceCase kPublishedAcceptance[] = {
-    {"BBO", 0.8, &PhaseMatch::angleAcceptance, kMradCm, true, "D. N. Nikogosyan 2005"},
-    {"LBO (XY plane)", 6.5, &PhaseMatch::angleAcceptance, kMradCm, true, "vendor tables"},
-    {"LBO (XY plane)", 3.81, &PhaseMatch::wavelengthAcceptance, kNmCm, false,
-     "K. Kato 1994 indices by script; vendor tables print 1.0"},
-    {"LBO (XY plane)", 6.37, &PhaseMatch::temperatureAcceptance, kKelvinCm, false,
-     "K. Kato 1994 dn/dT by script; vendor tables print 4.7"},
+    {"BBO", 20, 0.8, &PhaseMatch::angleAcceptance, kMradCm, true, "D. N. Nikogosyan 2005"},
+    {"LBO (XY plane)", 20, 6.5, &PhaseMatch::angleAcceptance, kMradCm, true, "vendor tables"},
+    // In the fundamental. Vendor tables print 1.0 nm·cm, which would need a group-velocity
+    // mismatch four times the 44 fs/mm of K. Kato's 1994 indices; no choice of definition (|ΔkL|
+    // ≤ π: ×1.13, the harmonic's width: ×1/2) bridges that.
+    {"LBO (XY plane)", 20, 3.81, &PhaseMatch::wavelengthAcceptance, kNmCm, false, "K. Kato 1994 indices by script"},
+    // Critical at 20 °C (φ = 11.6°), and non-critical near 148 °C, where the vendor tables' 4.7
+    // belongs (K. Kato 1994 by script: 6.37 and 4.75).
+    {"LBO (XY plane)", 20, 6.37, &PhaseMatch::temperatureAcceptance, kKelvinCm, false, "K. Kato 1994 by script"},
+    {"LBO (XY plane)", 148.5, 4.7, &PhaseMatch::temperatureAcceptance, kKelvinCm, false, "vendor tables"},
 };
 
 TEST(PhaseMatching, AcceptanceWidthsAsPublished) {
   for (const AcceptanceCase& c : kPublishedAcceptance) {
-    const auto matches = PhaseMatches(Harmonic(c.crystal, 1.064e-6), TypeNamed("type I (ooe)"));
-    ASSERT_EQ(matches.size(), 1U) << c.crystal;
+    const auto matches = PhaseMatches(Harmonic(c.crystal, 1.064e-6, 273.15 + c.celsius), TypeNamed("type I (ooe)"));
+    ASSERT_EQ(matches.size(), 1U) << c.crystal << " at " << c.celsius << " °C";
     const double width = matches[0].*c.width * (c.outside ? matches[0].index[0] : 1);
-    EXPECT_NEAR(width / c.unit, c.published, 0.1 * c.published) << c.crystal << " (" << c.source << ")";
+    EXPECT_NEAR(width / c.unit, c.published, 0.1 * c.published)
+        << c.crystal << " at " << c.celsius << " °C (" << c.source << ")";
   }
 }
 
@@ -138,22 +144,32 @@ TEST(PhaseMatching, PolingPeriodsOfMagnesiumDopedNiobate) {
   }
 }
 
-// LBO in the XY plane tunes towards φ = 0 as it is heated and matches no more beyond: Kato's
-// linear dn/dT reaches φ = 0 at 164 °C, the vendor tables at 148 °C.
+// LBO in the XY plane tunes towards φ = 0 as it is heated and matches no more beyond, near
+// 148 °C (K. Kato 1994; his temperature law by script: 149.1 °C).
 TEST(PhaseMatching, LboBecomesNonCriticalWhenHeated) {
   const MixingType& type = TypeNamed("type I (ooe)");
+  const auto matchesAt = [&type](double celsius) {
+    return PhaseMatches(Harmonic("LBO (XY plane)", 1.064e-6, 273.15 + celsius), type);
+  };
   double previous = 90;
-  for (const double celsius : {20.0, 60.0, 100.0, 140.0, 160.0}) {
-    const auto matches = PhaseMatches(Harmonic("LBO (XY plane)", 1.064e-6, 273.15 + celsius), type);
+  for (const double celsius : {20.0, 60.0, 100.0, 130.0, 145.0}) {
+    const auto matches = matchesAt(celsius);
     ASSERT_EQ(matches.size(), 1U) << celsius;
     EXPECT_LT(matches[0].angle / kDegree, previous) << celsius;
     previous = matches[0].angle / kDegree;
   }
-  EXPECT_LT(previous, 3);
-  EXPECT_TRUE(PhaseMatches(Harmonic("LBO (XY plane)", 1.064e-6, 273.15 + 175), type).empty());
+  EXPECT_LT(previous, 5);
+  double matching = 145;
+  double beyond = 175;
+  ASSERT_TRUE(matchesAt(beyond).empty());
+  while (beyond - matching > 0.05) {
+    const double middle = (matching + beyond) / 2;
+    (matchesAt(middle).empty() ? beyond : matching) = middle;
+  }
+  EXPECT_NEAR(matching, 148, 2);
   // Near φ = 0 the angular width is the non-critical one, far wider than at room temperature.
-  const auto room = PhaseMatches(Harmonic("LBO (XY plane)", 1.064e-6), type);
-  const auto hot = PhaseMatches(Harmonic("LBO (XY plane)", 1.064e-6, 273.15 + 163.5), type);
+  const auto room = matchesAt(20);
+  const auto hot = matchesAt(148.5);
   ASSERT_EQ(hot.size(), 1U);
   EXPECT_GT(hot[0].angleAcceptance, 4 * room[0].angleAcceptance);
 }
@@ -190,6 +206,9 @@ TEST(PhaseMatching, NoMatchOutsideTheRangeOrWithoutBirefringenceEnough) {
   // BBO doubles no shorter than about 410 nm (type I).
   EXPECT_TRUE(PhaseMatches(Harmonic("BBO", 400e-9), typeI).empty());
   EXPECT_EQ(PhaseMatches(Harmonic("BBO", 420e-9), typeI).size(), 1U);
+  // LiIO3's indices hold from 0.4 µm (S. Umegaki et al. 1971): the harmonic of 900 nm is in range.
+  EXPECT_EQ(PhaseMatches(Harmonic("LiIO3", 900e-9), typeI).size(), 1U);
+  EXPECT_TRUE(PhaseMatches(Harmonic("LiIO3", 780e-9), typeI).empty());
   // In a negative crystal an e fundamental with an o harmonic never matches.
   EXPECT_TRUE(PhaseMatches(Harmonic("BBO", 1064e-9), TypeNamed("type I (eeo)")).empty());
 }
@@ -265,9 +284,21 @@ TEST(NonlinearCrystals, TemperatureLawsMeetTheLibraryAtTheSourcesTemperature) {
   }
   const NonlinearCrystal& lbo = *FindNonlinearCrystal("LBO (XY plane)");
   EXPECT_EQ(PrincipalIndexAt(lbo, 1, 1.064e-6, 293.15), index("LBO (y)", 1.064));
-  // dny/dT = (6.01 λ − 19.40)·1e-6 /K (K. Kato 1994): 10 K warmer at 1.064 µm.
-  EXPECT_NEAR(PrincipalIndexAt(lbo, 1, 1.064e-6, 303.15) - index("LBO (y)", 1.064), 10 * (6.01 * 1.064 - 19.40) * 1e-6,
-              1e-12);
+  // Δn = (a λ + b)·1e-6 · (ΔT + c ΔT²) from 20 °C (K. Kato 1994), here 100 K warmer at 1.064 µm.
+  constexpr struct {
+    int axis;
+    const char* row;
+    double a, b, c;
+  } kLaw[] = {
+      {0, "LBO (x)", -3.76, 2.30, 29.13e-3},
+      {1, "LBO (y)", 6.01, -19.40, -32.89e-4},
+      {2, "LBO (z)", 1.50, -9.70, -74.49e-4},
+  };
+  for (const auto& law : kLaw) {
+    EXPECT_NEAR(PrincipalIndexAt(lbo, law.axis, 1.064e-6, 393.15) - index(law.row, 1.064),
+                (law.a * 1.064 + law.b) * 1e-6 * (100 + law.c * 1e4), 1e-12)
+        << law.row;
+  }
 }
 
 }  // namespace

@@ -77,9 +77,18 @@ TEST(UnitTable, NamesAndFactorsInOrderWithEmptyNamesAllowed) {
   EXPECT_EQ(lengths.factors.at(4), 1e-9);
 }
 
+TEST(UnitTable, AnOffsetFollowsTheFactorAfterAnAtSign) {
+  const UnitTable temperatures = ParseUnitTable("K=1,°C=1@273.15");
+  EXPECT_EQ(temperatures.names, (std::vector<std::string>{"K", "°C"}));
+  EXPECT_EQ(temperatures.factors, (std::vector<double>{1, 1}));
+  EXPECT_EQ(temperatures.offsets, (std::vector<double>{0, 273.15}));
+  EXPECT_EQ(ParseUnitTable("m=1,mm=1e-3").offsets, (std::vector<double>{0, 0}));
+}
+
 TEST(UnitTable, MoreThanElevenUnitsOrAFactorThatDoesNotConvertIsRefused) {
   EXPECT_EQ(ParseUnitTable("a=1,b=1,c=1,d=1,e=1,f=1,g=1,h=1,i=1,j=1,k=1").names.size(), 11U);
-  for (const char* text : {"a=1,b=1,c=1,d=1,e=1,f=1,g=1,h=1,i=1,j=1,k=1,l=1", "m=abc", "m", "m=1e-2x"}) {
+  for (const char* text : {"a=1,b=1,c=1,d=1,e=1,f=1,g=1,h=1,i=1,j=1,k=1,l=1", "m=abc", "m", "m=1e-2x", "C=1@",
+                           "C=1@abc", "C=@273.15", "C=1@inf"}) {
     EXPECT_THROW(static_cast<void>(ParseUnitTable(text)), std::invalid_argument) << "text: " << text;
   }
 }
@@ -310,6 +319,41 @@ TEST(LinkedField, SelectUnitReExpressesTheSameValue) {
   EXPECT_EQ(window.shown[0].text, "800");
   EXPECT_DOUBLE_EQ(field.Value(), 8e-7);
   EXPECT_TRUE(window.recomputed.empty());
+}
+
+// A scale with an offset: 20 °C is 293.15 K both ways, and 0 °C is a value its unit shows.
+TEST(LinkedField, AUnitWithAnOffsetConvertsBothWays) {
+  Shown shown;
+  TestField field;
+  field.Init(0, std::make_unique<RecordingEdit>(shown), std::make_unique<RecordingUnits>(shown), "[70,1000]", 6, 1,
+             "K=1,°C=1@273.15", "");
+  const struct {
+    int unit;
+    double typed;
+    double kelvin;
+    const char* inKelvin;
+    const char* inCelsius;
+  } kCases[] = {
+      {1, 20, 293.15, "293.15", "20"},
+      {1, 0, 273.15, "273.15", "0"},
+      {1, -196, 77.15, "77.15", "-196"},
+      {0, 300, 300, "300", "26.85"},
+  };
+  for (const auto& c : kCases) {
+    field.SelectUnit(c.unit);
+    ASSERT_TRUE(field.SetValue(c.typed)) << c.typed << " in unit " << c.unit;
+    EXPECT_NEAR(field.Value(), c.kelvin, 1e-12) << c.typed;
+    EXPECT_NEAR(field.ToSiIn(c.unit, c.typed), c.kelvin, 1e-12) << c.typed;
+    EXPECT_NEAR(field.FromSi(c.kelvin), c.typed, 1e-12) << c.typed;
+    field.SelectUnit(0);
+    EXPECT_EQ(shown.text, c.inKelvin) << c.typed;
+    field.SelectUnit(1);
+    EXPECT_EQ(shown.text, c.inCelsius) << c.typed;
+    EXPECT_NEAR(field.Shown(), c.kelvin - 273.15, 1e-9) << c.typed;
+  }
+  // Below the range in the unit shown: refused, the value kept.
+  EXPECT_FALSE(field.SetValue(-210));
+  EXPECT_NEAR(field.Value(), 300, 1e-12);
 }
 
 TEST(LinkedField, ChangedRecomputesTheDependentsInOrderExactlyOneLevelDeep) {

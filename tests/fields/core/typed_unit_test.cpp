@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <tuple>
@@ -18,6 +20,7 @@ constexpr std::string_view kWavenumbers = "1/m=1,1/cm=100,1/mm=1000,1/um=1e6,1/n
 constexpr std::string_view kAngles = "rad=1,°=0.0174532925199433";
 constexpr std::string_view kRatios = " =1,%=0.01";
 constexpr std::string_view kScales = "dB=1,dBm=1,dBW=1";
+constexpr std::string_view kTemperatures = "K=1,°C=1@273.15";
 
 class NoView final : public EditView {
  public:
@@ -94,6 +97,10 @@ TEST(TypedUnit, AValueWithAUnitOfItsTableIsTakenInThatUnitAndShownInTheFieldsOwn
       {kAngles, 1, "0.5 rad", 28.647889756541},
       {kRatios, 0, "50 %", 0.5},
       {kScales, 1, "3 dBm", 3},
+      {kTemperatures, 0, "20 °C", 293.15},
+      {kTemperatures, 0, "-273.15°C", 0.0},
+      {kTemperatures, 1, "300 K", 26.85},
+      {kTemperatures, 1, "20 °C", 20},
       {kLengths, 4, "532 THz", std::nullopt},
       {kLengths, 4, "nm", std::nullopt},
       {kLengths, 4, "1+ nm", std::nullopt},
@@ -104,7 +111,8 @@ TEST(TypedUnit, AValueWithAUnitOfItsTableIsTakenInThatUnitAndShownInTheFieldsOwn
     const std::optional<double> value = ValueInSelectedUnit(c.text, field, Numbers, NoStatements);
     ASSERT_EQ(value.has_value(), c.expected.has_value()) << "[" << c.text << "] in " << c.units;
     if (value) {
-      EXPECT_NEAR(*value / *c.expected, 1, 1e-12) << "[" << c.text << "] in " << c.units;
+      EXPECT_NEAR(*value, *c.expected, 1e-12 * std::max(1.0, std::abs(*c.expected)))
+          << "[" << c.text << "] in " << c.units;
     }
   }
 }
