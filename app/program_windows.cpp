@@ -97,8 +97,8 @@ fields::OpticsWindow& ProgramWindows::Optics(const optics::OpticsWindowRow& row)
   const auto index = static_cast<std::size_t>(&row - rows.data());
   std::unique_ptr<fields::OpticsWindow>& window = optics_.at(index);
   if (!window) {
-    window = row.create(
-        fields::WindowContext{.engine = &rechner_.CalculatorEngine(), .link = &link_, .indexDialog = &indexDialog_});
+    window = row.create(fields::WindowContext{
+        .engine = &rechner_.CalculatorEngine(), .link = &link_, .indexDialog = &indexDialog_, .laser = &laser_});
     workspace_.WindowMade(handles_.at(index), window.get());
   }
   return *window;

@@ -15,6 +15,7 @@
 #include "calculator/rechner_info.hpp"
 #include "calculator/var_list.hpp"
 #include "fields/calculator_link.hpp"
+#include "fields/core/shared_laser.hpp"
 #include "fields/index_dialog.hpp"
 #include "optics/optics_windows.hpp"
 
@@ -44,6 +45,7 @@ class ProgramWindows {
   calculator::TForm4& Variables();
   [[nodiscard]] calculator::TForm5& Mini() { return mini_; }
   [[nodiscard]] fields::SharedIndexDialog& IndexDialog() { return indexDialog_; }
+  [[nodiscard]] fields::SharedLaser& Laser() { return laser_; }
 
  private:
   // The optics windows' parts of the remembered work: each made window's steps by its name.
@@ -61,6 +63,8 @@ class ProgramWindows {
   std::unique_ptr<calculator::TForm2> help_;
   // Made before the optics windows and gone after them, since they ask it.
   fields::SharedIndexDialog indexDialog_;
+  // The laser the laser window sets and the windows that follow it share; outlives them too.
+  fields::SharedLaser laser_;
   // By registry row; null until made.
   std::vector<std::unique_ptr<fields::OpticsWindow>> optics_;
   // The workspace's handle of each row's window.

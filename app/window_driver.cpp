@@ -17,13 +17,18 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/buffered_io.hpp"
 #include "engine/definition_files.hpp"
 #include "engine/service.hpp"
+#include "fields/core/shared_laser.hpp"
 #include "fields/material_catalog.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_actions.hpp"
+#include "fields/window_context.hpp"
 #include "fields/window_table.hpp"
 #include "optics/optics_windows.hpp"
 #include "physics/plot.hpp"
@@ -64,6 +69,9 @@ std::string Usage() {
          "    print           one line per field: N, text, unit; then the window's other outputs\n"
          "    plot FILE       write the window's plot to FILE: .png, .svg or .csv\n"
          "    table FILE      write the window's fields to FILE: .md (Markdown) or .tsv (tab-separated)\n"
+         "    window NAME     go on in window NAME of the same run (made when first named); all\n"
+         "                    windows of a run share one laser\n"
+         "    follow on|off   the window's item \"follow the laser\"\n"
          "  and a window's own commands, such as the dispersion budget's\n"
          "    add KIND ...    add an element: glass, mirrors, grating-pair, prism-pair, fixed\n"
          "    remove K, move K J, off K, on K, solve K [insertion], undo, redo\n";
@@ -119,7 +127,7 @@ struct VerbRow {
   std::string_view restName;
 };
 
-constexpr std::array<VerbRow, 11> kVerbs = {{
+constexpr std::array<VerbRow, 13> kVerbs = {{
     {"set", DriverVerb::Set, Operand::Field, Rest::Optional, "text"},
     {"type", DriverVerb::Type, Operand::Field, Rest::Optional, "text"},
     {"leave", DriverVerb::Leave, Operand::Field, Rest::None, ""},
@@ -131,7 +139,42 @@ constexpr std::array<VerbRow, 11> kVerbs = {{
     {"print", DriverVerb::Print, Operand::None, Rest::None, ""},
     {"plot", DriverVerb::Plot, Operand::None, Rest::Required, "file"},
     {"table", DriverVerb::Table, Operand::None, Rest::Required, "file"},
+    {"window", DriverVerb::Window, Operand::Name, Rest::None, ""},
+    {"follow", DriverVerb::Follow, Operand::Name, Rest::None, ""},
 }};
+
+// The windows of one run, by script name, with the laser they share; the script works in one at
+// a time.
+struct DriverWindows {
+  fields::SharedLaser laser;
+  std::vector<std::pair<std::string, std::unique_ptr<OpticsWindow>>> windows;
+  OpticsWindow* current = nullptr;
+  std::string currentName;
+
+  // Goes on in the window of that name, made and shown when first named; an error for no such window.
+  std::string SwitchTo(std::string_view name) {
+    const optics::OpticsWindowRow* row = optics::FindOpticsWindow(name);
+    if (row == nullptr) return "unknown window " + Quoted(name) + " (" + WindowNameList() + ")";
+    auto found = std::find_if(windows.begin(), windows.end(), [name](const auto& w) { return w.first == name; });
+    if (found == windows.end()) {
+      windows.emplace_back(std::string(name), row->create(fields::WindowContext{.laser = &laser}));
+      found = windows.end() - 1;
+      found->second->show();
+      QApplication::processEvents();
+    }
+    current = found->second.get();
+    currentName = name;
+    return {};
+  }
+  // Sets the current window's item "follow the laser".
+  [[nodiscard]] std::string Follow(std::string_view onOrOff) const {
+    if (onOrOff != "on" && onOrOff != "off") return "follow takes on or off, not " + Quoted(onOrOff);
+    if (current->FollowItem() == nullptr)
+      return "the window " + Quoted(currentName) + " has nothing to take from the laser";
+    current->SetFollowLaser(onOrOff == "on");
+    return {};
+  }
+};
 
 // ---- Writing ----
 
@@ -184,10 +227,10 @@ std::vector<std::string> NothingToDrawWarnings(OpticsWindow& window, std::string
 
 // Runs the script; every print goes out at once, so that it comes before a later line's error.
 // A print that cannot be written ends the script: writeError is then its errno.
-int RunScript(OpticsWindow& window, std::string_view name, bool json, std::istream& in, int& writeError) {
+int RunScript(DriverWindows& run, bool json, std::istream& in, int& writeError) {
   bool printed = false;
   const auto print = [&] {
-    const WindowState state = ReadWindowState(window, name);
+    const WindowState state = ReadWindowState(*run.current, run.currentName);
     if (!WriteAll(STDOUT_FILENO, json ? FormatStateJson(state) : FormatStateText(state))) writeError = errno;
     printed = true;
     return writeError == 0;
@@ -203,10 +246,14 @@ int RunScript(OpticsWindow& window, std::string_view name, bool json, std::istre
     } else if (const auto* command = std::get_if<DriverCommand>(&parsed)) {
       if (command->verb == DriverVerb::Print) {
         if (!print()) return kExitScriptError;
+      } else if (command->verb == DriverVerb::Window) {
+        error = run.SwitchTo(command->name);
+      } else if (command->verb == DriverVerb::Follow) {
+        error = run.Follow(command->name);
       } else {
-        error = RunDriverCommand(window, *command);
+        error = RunDriverCommand(*run.current, *command);
         if (error.empty() && command->verb == DriverVerb::Plot) {
-          for (const std::string& warning : NothingToDrawWarnings(window, command->text)) {
+          for (const std::string& warning : NothingToDrawWarnings(*run.current, command->text)) {
             [[maybe_unused]] const bool warned =
                 WriteAll(STDERR_FILENO, "korvalin: line " + std::to_string(lineNumber) + ": " + warning + "\n");
           }
@@ -382,6 +429,9 @@ std::string RunDriverCommand(OpticsWindow& window, const DriverCommand& command)
       return window.WritePlot(text).toStdString();
     case DriverVerb::Table:
       return fields::WriteWindowTable(window, text).toStdString();
+    case DriverVerb::Window:
+    case DriverVerb::Follow:
+      return "'window' and 'follow' work in a script of several windows";
     case DriverVerb::Own:
       return window.RunOwnCommand(command.name, command.text).value_or("unknown command " + Quoted(command.name));
   }
@@ -433,10 +483,9 @@ int RunWindowDriver(int argc, char** argv) {
     fields::SetMaterialFaultReporter([](QWidget*, const QString& message) {
       [[maybe_unused]] const bool reported = WriteAll(STDERR_FILENO, "korvalin: " + message.toStdString() + "\n");
     });
-    const std::unique_ptr<OpticsWindow> window = entry.create(fields::WindowContext{});
-    window->show();
-    QApplication::processEvents();
-    status = RunScript(*window, options.window, options.json, std::cin, writeError);
+    DriverWindows run;
+    static_cast<void>(run.SwitchTo(entry.name));
+    status = RunScript(run, options.json, std::cin, writeError);
   }
   ShutdownEngine();
   if (writeError != 0) ReportWriteError(writeError);

@@ -16,9 +16,9 @@ class OpticsWindow;
 namespace korvalin::app {
 
 // set N TEXT, type N TEXT, leave N, escape N, unit N UNIT, choose LIST ITEM, popup N ITEM,
-// click NAME, print, plot FILE, table FILE; Own: a command of the window's own, its word in name
-// and the rest of the line in text.
-enum class DriverVerb { Set, Type, Leave, Escape, Unit, Choose, Popup, Click, Print, Plot, Table, Own };
+// click NAME, print, plot FILE, table FILE; window NAME, follow on|off; Own: a command of the
+// window's own, its word in name and the rest of the line in text.
+enum class DriverVerb { Set, Type, Leave, Escape, Unit, Choose, Popup, Click, Print, Plot, Table, Window, Follow, Own };
 
 struct DriverCommand {
   DriverVerb verb = DriverVerb::Print;

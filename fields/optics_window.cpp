@@ -36,6 +36,7 @@
 #include "fields/core/field_table.hpp"
 #include "fields/core/linked_field.hpp"
 #include "fields/core/number_text.hpp"
+#include "fields/core/shared_laser.hpp"
 #include "fields/core/typed_unit.hpp"
 #include "fields/material_catalog.hpp"
 #include "fields/medium_menu.hpp"
@@ -110,7 +111,9 @@ OpticsWindow::OpticsWindow(EvaluationFallback fallback, const WindowContext& con
 OpticsWindow::OpticsWindow(EvaluationFallback fallback, CalculatorLink* link, QWidget* parent)
     : OpticsWindow(fallback, WindowContext{.link = link}, parent) {}
 
-OpticsWindow::~OpticsWindow() = default;
+OpticsWindow::~OpticsWindow() {
+  if (laser_ != nullptr && laserListener_ >= 0) laser_->Forget(laserListener_);
+}
 
 void OpticsWindow::createActions() {
   PopupMenu1 = CreateFieldPopup("PopupMenu1", 1, {});
@@ -479,6 +482,7 @@ void OpticsWindow::FieldChanged(TLinkedField& field) {
   }
   ModelTaken(index);
   RecomputeDependents(index);
+  if (FollowsLaser()) GiveLaser();
 }
 
 void OpticsWindow::ShowModel(TLinkedField& field) {
@@ -743,6 +747,8 @@ QStringList OpticsWindow::ReplayWork(std::span<const WorkStep> steps) {
       Q_EMIT box->activated(*item);
     } else if (target == "medium" && medium_ != nullptr) {
       medium_->Replay(step.value);
+    } else if (target == "follow" && (step.value == "on" || step.value == "off")) {
+      SetFollowLaser(step.value == "on");
     } else {
       skipped << ReplayOwnStep(step);
     }

@@ -26,6 +26,7 @@
 #include "fields/core/model_binding.hpp"
 #include "fields/core/work_log.hpp"
 #include "fields/window_context.hpp"
+#include "physics/laser_model.hpp"
 #include "physics/plot.hpp"
 
 class QBoxLayout;
@@ -46,6 +47,17 @@ struct MediumMenuSetup;
 class OpticsWindow;
 class PlotView;
 class SharedIndexDialog;
+
+class SharedLaser;
+
+// A field that carries one of the laser's quantities, with the conversions between the laser's
+// value and the field's (both SI); null conversions: the same value.
+struct LaserLink {
+  int field;
+  int laserField;
+  double (*fromLaser)(double) = nullptr;
+  double (*toLaser)(double) = nullptr;
+};
 
 // What a text that fails to evaluate leaves in a field: the spectral window keeps the field's
 // value; the others take 0, which a range excluding 0 turns back into the kept value.
@@ -186,6 +198,13 @@ class OpticsWindow : public QMainWindow {
   // Notes a step in the log and tells the calculator that there is work to keep.
   void NoteWork(std::string target, std::string value);
 
+  // The menu bar's "follow the laser" item, checkable and off at the start; null for a window
+  // without laser quantities, disabled for one without a laser to follow.
+  [[nodiscard]] QAction* FollowItem() const { return followItem_; }
+  [[nodiscard]] bool FollowsLaser() const { return followItem_ != nullptr && followItem_->isChecked(); }
+  // Turns following on or off, as the item does.
+  void SetFollowLaser(bool on);
+
   // The menu bar's "copy table" item (Ctrl+Shift+C).
   [[nodiscard]] QAction* CopyTableItem() const { return copyTableItem_; }
 
@@ -285,6 +304,19 @@ class OpticsWindow : public QMainWindow {
   // "plot" item of the menu bar or its key, F9; whether it shows is remembered per window. Call
   // after setCentralWidget.
   void CreatePlotPane();
+  // The "follow the laser" item for the fields of links (a static table of the window's); call
+  // before CreateHelpItem. While it is on, the fields take the laser's values and give it theirs.
+  void CreateFollowItem(SharedLaser* laser, std::span<const LaserLink> links);
+  // A window with a pulse-shape list of its own: the shape its model holds, nothing for none.
+  [[nodiscard]] virtual std::optional<physics::LaserShape> ModelLaserShape() const { return std::nullopt; }
+  // Puts the laser's shape into the model only (false: the window has no such shape); the
+  // window's list follows in LaserShapeShown, after the change was taken or refused.
+  [[nodiscard]] virtual bool SetModelLaserShape(physics::LaserShape /*shape*/) { return true; }
+  virtual void LaserShapeShown() {}
+  // After a change the window made itself (its shape list): a window that follows gives it to the laser.
+  void ChangedHere() {
+    if (FollowsLaser()) GiveLaser();
+  }
   // The "help" item, last in the menu bar, and its key F1: the calculator's help window opens
   // scrolled to the section anchored under section, the window's name. Disabled for a window
   // without a calculator.
@@ -327,6 +359,12 @@ class OpticsWindow : public QMainWindow {
   QLineEdit* CreateFieldEdit(const FieldRow& row);
   QComboBox* CreateUnitBox(const FieldRow& row);
   [[nodiscard]] const FieldControls* Controls(int index) const;
+  // The laser's values into the linked fields, all or none; the status line says which.
+  void TakeLaser();
+  // The linked fields' values to the laser after a commit, all or none.
+  void GiveLaser();
+  // The linked fields' mark and tool tips, and the status line's words, as following is on or off.
+  void MarkFollowing();
 
   const EvaluationFallback fallback_;
   Engine& engine_;
@@ -346,6 +384,10 @@ class OpticsWindow : public QMainWindow {
   QAction* plotItem_ = nullptr;
   QAction* helpItem_ = nullptr;
   QAction* copyTableItem_ = nullptr;
+  QAction* followItem_ = nullptr;
+  SharedLaser* laser_ = nullptr;
+  std::span<const LaserLink> laserLinks_;
+  int laserListener_ = -1;
   QTimer* plotTimer_ = nullptr;
   std::unique_ptr<ModelBinding> model_;
   bool starting_ = false;

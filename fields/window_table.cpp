@@ -92,6 +92,8 @@ std::vector<TableRow> WindowTable(const OpticsWindow& window) {
   std::vector<TableRow> rows;
   rows.reserve(placed.size());
   for (PlacedRow& row : placed) rows.push_back(std::move(row.row));
+  // The laser window's fields are the laser; a window that follows it says so.
+  if (window.FollowsLaser()) rows.push_back({"", "follow the laser", "on", ""});
   return rows;
 }
 

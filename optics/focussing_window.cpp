@@ -12,6 +12,7 @@
 #include "fields/core/unit_tables.hpp"
 #include "fields/index_dialog.hpp"
 #include "physics/focussing_curves.hpp"
+#include "physics/laser_model.hpp"
 
 namespace korvalin::optics {
 
@@ -67,6 +68,16 @@ constexpr std::array<FieldRow, kFocussingFieldCount> kRows = {{
 // The index changes NA, f# and the spot; the truncation losses never follow it.
 constexpr int kLastMediumField = kKFactor;
 
+// The laser's vacuum wavelength, focal length and beam, whose 1/e² diameter is twice its radius.
+double Diameter(double radius) { return 2 * radius; }
+double Radius(double diameter) { return diameter / 2; }
+
+constexpr std::array<fields::LaserLink, 3> kLaserLinks = {{
+    {physics::kFocusWavelength, physics::kLaserWavelength},
+    {physics::kFocalLength, physics::kLaserFocalLength},
+    {physics::kBeamE2Diameter, physics::kLaserBeamRadius, &Diameter, &Radius},
+}};
+
 }  // namespace
 
 TFocussingForm::TFocussingForm(const fields::WindowContext& context, QWidget* parent)
@@ -82,6 +93,7 @@ TFocussingForm::TFocussingForm(const fields::WindowContext& context, QWidget* pa
   createWidgets();
   CreatePlotPane();
   FormCreate();
+  CreateFollowItem(context.laser, kLaserLinks);
   CreateHelpItem(kName);
   FixSize();
 }

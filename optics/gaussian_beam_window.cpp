@@ -8,6 +8,7 @@
 #include "fields/core/unit_tables.hpp"
 #include "fields/index_dialog.hpp"
 #include "physics/gaussian_beam_curves.hpp"
+#include "physics/laser_model.hpp"
 
 namespace korvalin::optics {
 
@@ -97,6 +98,13 @@ constexpr std::array<FieldRow, kGaussianBeamFieldCount> kRows = {{
      kResultStyle},
 }};
 
+// The laser's vacuum wavelength, beam quality and the focal length of its lens.
+constexpr std::array<fields::LaserLink, 3> kLaserLinks = {{
+    {physics::kGaussWavelength, physics::kLaserWavelength},
+    {physics::kGaussBeamQuality, physics::kLaserBeamQuality},
+    {physics::kGaussFocalLength, physics::kLaserFocalLength},
+}};
+
 }  // namespace
 
 TGaussianBeamForm::TGaussianBeamForm(const fields::WindowContext& context, QWidget* parent)
@@ -109,6 +117,7 @@ TGaussianBeamForm::TGaussianBeamForm(const fields::WindowContext& context, QWidg
   createWidgets();
   CreatePlotPane();
   FormCreate();
+  CreateFollowItem(context.laser, kLaserLinks);
   CreateHelpItem(kName);
   FixSize();
 }

@@ -8,6 +8,7 @@
 #include "optics/fabry_perot_window.hpp"
 #include "optics/focussing_window.hpp"
 #include "optics/gaussian_beam_window.hpp"
+#include "optics/laser_window.hpp"
 #include "optics/phase_matching_window.hpp"
 #include "optics/pulse_trains_window.hpp"
 #include "optics/refraction_window.hpp"
@@ -68,6 +69,7 @@ constexpr std::array kRows = {
                                  {"SpeedButton17", "dispersion budget of a pulse's way"}),
     RowOf<TPhaseMatchingForm>({"phasematching1", "p&hase matching", 9},
                               {"SpeedButton18", "phase matching in nonlinear crystals"}),
+    RowOf<TLaserForm>({"laser1", "&laser", 10}, {"SpeedButton19", "laser: intensity and fluence at the focus"}),
 };
 
 constexpr auto kHelp = [] {

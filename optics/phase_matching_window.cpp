@@ -10,6 +10,7 @@
 
 #include "fields/core/unit_tables.hpp"
 #include "physics/curve_text.hpp"
+#include "physics/laser_model.hpp"
 #include "physics/material.hpp"
 #include "physics/phase_matching_curves.hpp"
 
@@ -93,6 +94,10 @@ QComboBox* ChoiceBox(const char* objectName, const char* hint, QWidget* parent) 
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// The laser's vacuum wavelength is the first wave: the fundamental, a wave of the sum, or the pump.
+constexpr std::array<fields::LaserLink, 1> kLaserLinks = {{
+    {kFirstWavelength, kLaserWavelength},
+}};
 }  // namespace
 
 TPhaseMatchingForm::TPhaseMatchingForm(const fields::WindowContext& context, QWidget* parent)
@@ -104,6 +109,7 @@ TPhaseMatchingForm::TPhaseMatchingForm(const fields::WindowContext& context, QWi
   createWidgets();
   CreatePlotPane();
   FormCreate();
+  CreateFollowItem(context.laser, kLaserLinks);
   CreateHelpItem(kName);
   FixSize();
 }

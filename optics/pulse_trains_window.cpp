@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QStatusBar>
 #include <string_view>
+#include <utility>
 
 #include "fields/core/unit_tables.hpp"
+#include "physics/laser_model.hpp"
 #include "physics/pulse_train_curves.hpp"
 
 namespace korvalin::optics {
@@ -58,6 +60,14 @@ constexpr std::array<FieldRow, kPulseTrainFieldCount> kRows = {{
 constexpr std::array<int, 3> kPulseFields = {kTrainPulseDuration, kPeakPower, kPulseEnergy};
 constexpr std::array<int, 4> kTrainFields = {kRepetitionRate, kPeriod, kDutyCycle, kAveragePower};
 
+// The laser's pulses: duration, rate and average power, from which the energy follows; the peak
+// power follows from this window's own shape.
+constexpr std::array<fields::LaserLink, 3> kLaserLinks = {{
+    {kTrainPulseDuration, physics::kLaserPulseDuration},
+    {kRepetitionRate, physics::kLaserRepetitionRate},
+    {kAveragePower, physics::kLaserAveragePower},
+}};
+
 }  // namespace
 
 TPulstrainsForm::TPulstrainsForm(const fields::WindowContext& context, QWidget* parent)
@@ -82,6 +92,7 @@ TPulstrainsForm::TPulstrainsForm(const fields::WindowContext& context, QWidget* 
   createWidgets();
   CreatePlotPane();
   FormCreate();
+  CreateFollowItem(context.laser, kLaserLinks);
   CreateHelpItem(kName);
   FixSize();
 }
@@ -140,6 +151,36 @@ void TPulstrainsForm::ComboBox1Change(int item) {
   }
   for (fields::OpticsField& field : Fields) field.Recompute();
   CheckPulseOverlap();
+  ChangedHere();
+}
+
+// The laser's pulsed shapes and this window's, in the same order.
+constexpr std::array<std::pair<physics::LaserShape, physics::PulseShape>, 3> kLaserShapePairs = {{
+    {physics::LaserShape::Gaussian, physics::PulseShape::Gaussian},
+    {physics::LaserShape::Sech2, physics::PulseShape::Sech2},
+    {physics::LaserShape::Rectangular, physics::PulseShape::Rectangular},
+}};
+
+std::optional<physics::LaserShape> TPulstrainsForm::ModelLaserShape() const {
+  for (const auto& [laser, own] : kLaserShapePairs) {
+    if (own == Model.Shape) return laser;
+  }
+  return std::nullopt;
+}
+
+bool TPulstrainsForm::SetModelLaserShape(physics::LaserShape shape) {
+  for (const auto& [laser, own] : kLaserShapePairs) {
+    if (laser != shape) continue;
+    Model.Shape = own;
+    return true;
+  }
+  return false;
+}
+
+void TPulstrainsForm::LaserShapeShown() {
+  for (std::size_t i = 0; i < kTrainPulseShapes.size(); ++i) {
+    if (kTrainPulseShapes[i].shape == Model.Shape) ComboBox1->setCurrentIndex(static_cast<int>(i));
+  }
 }
 
 void TPulstrainsForm::CheckPulseOverlap() { SetStatusText(QString::fromStdString(physics::CheckPulseOverlap(Model))); }

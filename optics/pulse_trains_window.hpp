@@ -36,6 +36,10 @@ class TPulstrainsForm final : public fields::OpticsWindow {
 
  protected:
   void ModelTaken(int index) override;
+  // Its shapes are the laser's pulsed ones; a continuous wave it has not.
+  [[nodiscard]] std::optional<physics::LaserShape> ModelLaserShape() const override;
+  [[nodiscard]] bool SetModelLaserShape(physics::LaserShape shape) override;
+  void LaserShapeShown() override;
 
  private:
   void createWidgets();

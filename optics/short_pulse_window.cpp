@@ -11,6 +11,7 @@
 #include "fields/core/number_text.hpp"
 #include "fields/core/unit_tables.hpp"
 #include "fields/material_catalog.hpp"
+#include "physics/laser_model.hpp"
 #include "physics/short_pulse_curves.hpp"
 
 namespace korvalin::optics {
@@ -97,6 +98,12 @@ QComboBox* ChoiceBox(const char* objectName, const char* hint, const std::array<
   return box;
 }
 
+// The laser's vacuum wavelength and pulse duration; the pulse shape stays this window's own.
+constexpr std::array<fields::LaserLink, 2> kLaserLinks = {{
+    {physics::kCentralWavelength, physics::kLaserWavelength},
+    {physics::kPulseDuration, physics::kLaserPulseDuration},
+}};
+
 }  // namespace
 
 TPulseWidthForm::TPulseWidthForm(const fields::WindowContext& context, QWidget* parent)
@@ -108,6 +115,7 @@ TPulseWidthForm::TPulseWidthForm(const fields::WindowContext& context, QWidget* 
   createWidgets();
   CreatePlotPane();
   FormCreate();
+  CreateFollowItem(context.laser, kLaserLinks);
   CreateHelpItem(kName);
   FixSize();
 }

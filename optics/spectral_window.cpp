@@ -14,6 +14,7 @@
 
 #include "fields/core/unit_tables.hpp"
 #include "fields/index_dialog.hpp"
+#include "physics/laser_model.hpp"
 
 namespace korvalin::optics {
 
@@ -62,6 +63,13 @@ void Enlarge(QLabel* label) {
   font.setPointSizeF(font.pointSizeF() * 1.15);
   label->setFont(font);
 }
+
+// The laser's vacuum wavelength is this window's frequency ν = c0/λ, whatever medium it computes in.
+double FrequencyOfWavelength(double lambda) { return physics::kVacuumLightSpeed / lambda; }
+
+constexpr std::array<fields::LaserLink, 1> kLaserLinks = {{
+    {1, physics::kLaserWavelength, &FrequencyOfWavelength, &FrequencyOfWavelength},
+}};
 
 }  // namespace
 
@@ -135,6 +143,7 @@ TConversionForm::TConversionForm(const fields::WindowContext& context, QWidget* 
   CreateFields("spectral", kRows, Fields);
   createWidgets();
   FormCreate();
+  CreateFollowItem(context.laser, kLaserLinks);
   CreateHelpItem(kName);
   FixSize();
 }

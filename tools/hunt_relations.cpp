@@ -23,6 +23,7 @@ using fields::OpticsWindow;
 
 constexpr double kC0 = physics::kVacuumLightSpeed;
 constexpr double kPlanck = physics::kPlanckEvSeconds;
+constexpr double kPhotonConstant = physics::kPlanckJouleSeconds * physics::kVacuumLightSpeed;
 
 constexpr std::array kRelations = {
     Relation{"spectral", "wavelength*frequency=c", Shape::Product, {{{0, 1}, {1, 1}, {}}}, 1, 1},
@@ -112,6 +113,20 @@ constexpr std::array kRelations = {
              {},
              0,
              "process=second harmonic"},
+    // A continuous wave shows no energy, fluence or photons per pulse, and those relations are not judged.
+    Relation{"laser", "average-power=pulse-energy*rate", Shape::Product, {{{3, 1}, {4, -1}, {2, -1}}}, 1},
+    Relation{"laser", "average-intensity=fluence*rate", Shape::Product, {{{13, 1}, {12, -1}, {2, -1}}}, 1},
+    Relation{"laser",
+             "average-intensity*waist^2=2*power/pi",
+             Shape::Product,
+             {{{13, 1}, {9, 2}, {3, -1}}},
+             2 / std::numbers::pi},
+    Relation{"laser", "photon-rate=photons-per-pulse*rate", Shape::Product, {{{15, 1}, {14, -1}, {2, -1}}}, 1},
+    Relation{"laser",
+             "photon-rate=power*wavelength/(h*c0)",
+             Shape::Product,
+             {{{15, 1}, {3, -1}, {0, -1}}},
+             1 / kPhotonConstant},
 };
 
 std::optional<double> Number(std::string_view text) {

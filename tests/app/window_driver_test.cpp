@@ -49,6 +49,8 @@ TEST(ParseDriverLine, CommandsTakeAFieldOrNameAndTheRestOfTheLine) {
       {"\tprint", {DriverVerb::Print, -1, "", ""}},
       {"plot my fringes.svg", {DriverVerb::Plot, -1, "", "my fringes.svg"}},
       {"table lab notes.md", {DriverVerb::Table, -1, "", "lab notes.md"}},
+      {"window pulse-trains", {DriverVerb::Window, -1, "pulse-trains", ""}},
+      {"follow on", {DriverVerb::Follow, -1, "on", ""}},
       // Another word may be a command of the window's own, which the window runs.
       {"add glass BK7 10 mm", {DriverVerb::Own, -1, "add", "glass BK7 10 mm"}},
   };
@@ -83,6 +85,8 @@ TEST(ParseDriverLine, MalformedLinesSayWhatIsWrong) {
       {"print all", "unexpected 'all' after print"},
       {"plot", "plot needs a file"},
       {"table", "table needs a file"},
+      {"window", "window needs a name"},
+      {"follow on now", "unexpected 'now' after follow"},
   };
   for (const auto& c : cases) {
     const DriverLine parsed = ParseDriverLine(c.line);
@@ -397,7 +401,7 @@ TEST_F(DriverScript, HelpPrintsTheUsageWithEveryWindowAndRunsNothing) {
   EXPECT_TRUE(run.out.starts_with("usage: korvalin")) << run.out;
   EXPECT_NE(
       run.out.find("spectral, decibel, refraction, fabry-perot, focussing, short-pulses, pulse-trains, gaussian-beam, "
-                   "dispersion-budget, phase-matching"),
+                   "dispersion-budget, phase-matching, laser"),
       std::string::npos)
       << run.out;
   EXPECT_EQ(run.out.find("532"), std::string::npos) << run.out;
@@ -455,6 +459,66 @@ TEST_F(DriverScript, PulseTrainsShowTheOverlapWarningAsStatus) {
       << run.out;
   EXPECT_TRUE(Has(run.out, "status\tWarning! Check for reasonable pulse separation. (Pulses crossing at 4.8% level)"))
       << run.out;
+}
+
+TEST_F(DriverScript, LaserGivesTheFluenceAtTheFocusAndTheMarginOfANanosecondPulse) {
+  // A Q-switched 1064 nm laser: 10 ns at 10 Hz and 0.5 W, so 50 mJ; M² 1.5 through 200 mm.
+  const Outcome run = DriveWindow("laser",
+                                  "choose shape gaussian\n"
+                                  "set 0 1064\n"
+                                  "set 1 10 ns\n"
+                                  "set 2 10 Hz\n"
+                                  "set 3 0.5\n"
+                                  "set 6 3\n"
+                                  "set 7 1.5\n"
+                                  "set 8 200\n"
+                                  "print\n"
+                                  "choose shape continuous wave\n"
+                                  "print\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  // w0 = 1.5 · 1064 nm · 200 mm/(π · 3 mm) = 33.868 µm; F = 2E/(π w0²) = 2775.0 J/cm²; the
+  // threshold 10 J/cm² at 10 ns gives a margin of 10/2775.0.
+  for (const char* line : {"4\t5e7\tnJ", "9\t33.868\tum", "12\t2775\tJ/cm²", "18\t0.003604\t",
+                           "status\tthe peak fluence lies above the damage threshold", "1\t\tfs", "18\t\t",
+                           "status\ta continuous wave: no pulses, no damage margin"}) {
+    EXPECT_TRUE(Has(run.out, line)) << line << "\n" << run.out;
+  }
+}
+
+TEST_F(DriverScript, WindowsOfOneRunShareTheLaserAndOnlyTheFollowingOnesTakeIt) {
+  const Outcome run = DriveWindow("laser",
+                                  "set 0 1064\n"
+                                  "window pulse-trains\n"
+                                  "follow on\n"
+                                  "window spectral\n"
+                                  "window laser\n"
+                                  "set 1 50\n"
+                                  "window pulse-trains\n"
+                                  "print\n"
+                                  "window spectral\n"
+                                  "print\n"
+                                  "follow on\n"
+                                  "print\n"
+                                  "window decibel\n"
+                                  "follow on\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("line 14: the window 'decibel' has nothing to take from the laser"), std::string::npos)
+      << run.err;
+  // The pulse trains took 50 fs, 80 MHz and 2 W; the spectral window took 1064 nm only when asked.
+  for (const char* line : {"0\t50\tfs", "6\t2000\tmW\nstatus\tfollows the laser", "0\t800\tnm", "0\t1064\tnm",
+                           "status\tindex of refraction n=1 (vacuum), c=299792458 m/s; follows the laser"}) {
+    EXPECT_TRUE(Has(run.out, line)) << line << "\n" << run.out;
+  }
+  EXPECT_LT(run.out.find("0\t800\tnm\n"), run.out.find("0\t1064\tnm\n")) << run.out;
+}
+
+TEST_F(DriverScript, FollowTakesOnOrOffAndAnUnknownWindowIsNamed) {
+  for (const auto& [script, error] : {std::pair{"follow maybe\n", "follow takes on or off, not 'maybe'"},
+                                      std::pair{"window lasers\n", "unknown window 'lasers' (spectral, decibel"}}) {
+    const Outcome run = DriveWindow("pulse-trains", script);
+    EXPECT_EQ(run.status, 1) << script;
+    EXPECT_NE(run.err.find(error), std::string::npos) << script << run.err;
+  }
 }
 
 TEST_F(DriverScript, RefractionShowsTotalReflectionUntilThePanelIsClicked) {

@@ -20,6 +20,7 @@
 #include "fields/core/work_log.hpp"
 #include "fields/material_catalog.hpp"
 #include "fields/window_actions.hpp"
+#include "physics/laser_model.hpp"
 #include "program_fixture.hpp"
 
 namespace korvalin::calculator::testing {
@@ -121,6 +122,24 @@ TEST_F(RememberWork, TheCalculatorShowsFirstAndACloseBeforeEveryWindowIsBackKeep
   Start();
   EXPECT_EQ(History(), history);
   EXPECT_EQ(OpenOpticsWindows(), windows);
+}
+
+TEST_F(RememberWork, TheLaserAndWhichWindowsFollowItComeBack) {
+  Start();
+  Action("RememberWork1").trigger();
+  fields::OpticsWindow& laser = OpenOptics("laser");
+  fields::OpticsWindow& trains = OpenOptics("pulse-trains");
+  OpenOptics("spectral");
+  trains.SetFollowLaser(true);
+  // A duration typed in the following window sets the laser.
+  Expect(fields::TypeIntoField(trains, 0, QStringLiteral("30"), true));
+  Expect(fields::TypeIntoField(laser, physics::kLaserWavelength, QStringLiteral("1030"), true));
+  ASSERT_EQ(laser.FieldEdit(physics::kLaserPulseDuration)->text(), "30");
+  const auto windows = OpenOpticsWindows();
+  Restart();
+  EXPECT_EQ(OpenOpticsWindows(), windows);
+  EXPECT_TRUE(program->OpticsIfMade("pulse-trains")->FollowsLaser());
+  EXPECT_FALSE(program->OpticsIfMade("spectral")->FollowsLaser());
 }
 
 TEST_F(RememberWork, AngleModeAndResultFormatComeBack) {
