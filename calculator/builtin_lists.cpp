@@ -2,6 +2,7 @@
 #include "calculator/builtin_lists.hpp"
 
 #include "engine/builtin_names.hpp"
+#include "engine/engine.hpp"
 #include "engine/named_functions.hpp"
 #include "engine/number_format.hpp"
 #include "engine/physical_constants.hpp"
@@ -21,6 +22,15 @@ std::vector<BuiltinListRow> BuiltinConstantRows() {
     const std::string name(constant.name);
     rows.push_back({{name, FormatStandard(constant.value), std::string(constant.unit), std::string(Standing(constant)),
                      HiddenBy(name)}});
+  }
+  return rows;
+}
+
+std::vector<BuiltinListRow> ProvidedValueRows() {
+  std::vector<BuiltinListRow> rows;
+  for (const ProvidedValue* provided : DefaultEngine().Provided().InOrder()) {
+    rows.push_back({{provided->name, provided->value ? FormatStandard(*provided->value) : "no value", provided->unit,
+                     provided->quantity, HiddenBy(provided->name)}});
   }
   return rows;
 }

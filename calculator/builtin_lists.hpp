@@ -17,6 +17,10 @@ struct BuiltinListRow {
 // The physical constants: name, value (as input text), unit, "exact" or "CODATA 2022", note.
 [[nodiscard]] std::vector<BuiltinListRow> BuiltinConstantRows();
 
+// The values the program provides to the default engine, oldest first: name, value (or "no
+// value"), unit, quantity, note.
+[[nodiscard]] std::vector<BuiltinListRow> ProvidedValueRows();
+
 // The built-in functions, keyword ones first, then the named ones: call ("atan2(y;x)"),
 // description, note.
 [[nodiscard]] std::vector<BuiltinListRow> BuiltinFunctionRows();

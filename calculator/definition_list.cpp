@@ -73,25 +73,20 @@ void TDefinitionList::createControls() {
   own->addWidget(ListBox1, 1);
   own->addLayout(buttons);
 
-  const QString builtinsCaption = QString::fromLatin1(kind_.builtinsCaption);
-  builtinList_ = new QTreeWidget(this);
-  builtinList_->setObjectName(QStringLiteral("builtins"));
-  builtinList_->setAccessibleName(builtinsCaption);
-  NameScrollBars(*builtinList_);
-  builtinList_->setRootIsDecorated(false);
-  builtinList_->setSelectionMode(QAbstractItemView::SingleSelection);
-  builtinList_->setHeaderLabels(QString::fromLatin1(kind_.builtinHeaders).split(QLatin1Char('|')));
-  builtinList_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  builtinList_->header()->setObjectName(QStringLiteral("builtinsHeader"));
-  builtinList_->header()->setAccessibleName(builtinsCaption + QStringLiteral(", columns"));
-  auto* caption = new QLabel(builtinsCaption, this);
-  caption->setBuddy(builtinList_);
+  builtinList_ = MakeRowList("builtins", kind_.builtinsCaption, kind_.builtinHeaders, builtinCaption_);
+  if (kind_.provided != nullptr) {
+    providedList_ = MakeRowList("provided", kind_.providedCaption, kind_.providedHeaders, providedCaption_);
+  }
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addLayout(own, 2);
-  layout->addWidget(caption);
+  layout->addWidget(builtinCaption_);
   layout->addWidget(builtinList_, 3);
+  if (providedList_ != nullptr) {
+    layout->addWidget(providedCaption_);
+    layout->addWidget(providedList_, 2);
+  }
 
   connect(BitBtn1, &QPushButton::clicked, this, &TDefinitionList::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TDefinitionList::BitBtn2Click);
@@ -105,11 +100,39 @@ void TDefinitionList::RefreshList() {
   for (const std::string& line : kind_.lines()) lines << FromEngine(line);
   ListBox1->clear();
   ListBox1->addItems(SortedAlphabetically(lines));
-  builtinList_->clear();
-  for (const BuiltinListRow& row : kind_.builtins()) {
+  FillRows(*builtinList_, kind_.builtins());
+  if (providedList_ != nullptr) {
+    const std::vector<BuiltinListRow> provided = kind_.provided();
+    FillRows(*providedList_, provided);
+    providedCaption_->setHidden(provided.empty());
+    providedList_->setHidden(provided.empty());
+  }
+}
+
+QTreeWidget* TDefinitionList::MakeRowList(const char* objectName, const char* caption, const char* headers,
+                                          QLabel*& label) {
+  const QString captionText = QString::fromLatin1(caption);
+  auto* list = new QTreeWidget(this);
+  list->setObjectName(QString::fromLatin1(objectName));
+  list->setAccessibleName(captionText);
+  NameScrollBars(*list);
+  list->setRootIsDecorated(false);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setHeaderLabels(QString::fromLatin1(headers).split(QLatin1Char('|')));
+  list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  list->header()->setObjectName(QString::fromLatin1(objectName) + QStringLiteral("Header"));
+  list->header()->setAccessibleName(captionText + QStringLiteral(", columns"));
+  label = new QLabel(captionText, this);
+  label->setBuddy(list);
+  return list;
+}
+
+void TDefinitionList::FillRows(QTreeWidget& list, const std::vector<BuiltinListRow>& rows) const {
+  list.clear();
+  for (const BuiltinListRow& row : rows) {
     QStringList columns;
     for (const std::string& column : row.columns) columns << FromEngine(column);
-    auto* item = new QTreeWidgetItem(builtinList_, columns);
+    auto* item = new QTreeWidgetItem(&list, columns);
     // A hidden entry is greyed: the user's definition of that name is what expressions use.
     if (!row.Note().empty()) {
       for (int column = 0; column < item->columnCount(); ++column) {

@@ -11,6 +11,7 @@
 
 #include "calculator/builtin_lists.hpp"
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 class QTreeWidget;
@@ -35,6 +36,11 @@ struct DefinitionKind {
   const char* builtinsCaption;
   const char* builtinHeaders;
   std::vector<BuiltinListRow> (*builtins)();
+  // The values the program provides by name, a group of their own shown while there are any;
+  // none when provided is null.
+  const char* providedCaption = nullptr;
+  const char* providedHeaders = nullptr;
+  std::vector<BuiltinListRow> (*provided)() = nullptr;
 };
 
 // The lines in alphabetical order, capitals beside their small letters.
@@ -54,6 +60,9 @@ class TDefinitionList : public QWidget {
 
  private:
   void createControls();
+  // A read-only table of rows under its caption, named objectName.
+  QTreeWidget* MakeRowList(const char* objectName, const char* caption, const char* headers, QLabel*& label);
+  void FillRows(QTreeWidget& list, const std::vector<BuiltinListRow>& rows) const;
   void BitBtn1Click();
   void BitBtn2Click();
   void BitBtn3Click();
@@ -63,6 +72,9 @@ class TDefinitionList : public QWidget {
   TRechner& rechner_;
   QListWidget* ListBox1 = nullptr;
   QTreeWidget* builtinList_ = nullptr;
+  QLabel* builtinCaption_ = nullptr;
+  QTreeWidget* providedList_ = nullptr;
+  QLabel* providedCaption_ = nullptr;
   QPushButton* BitBtn1 = nullptr;
   QPushButton* BitBtn2 = nullptr;
   QPushButton* BitBtn3 = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/named_functions.hpp"
 #include "engine/number_format.hpp"
 #include "engine/physical_constants.hpp"
+#include "physics/laser_names.hpp"
 
 namespace korvalin::calculator {
 namespace {
@@ -85,6 +86,19 @@ QString PhysicalConstantsTable() {
         QStringLiteral("<tr><td><code>%1</code></td><td>%2</td><td><code>%3</code></td><td>%4</td><td>%5</td></tr>")
             .arg(FromLatin1(row.name), FromLatin1(row.quantity).toHtmlEscaped(), FromEngine(FormatStandard(row.value)),
                  FromLatin1(row.unit).toHtmlEscaped(), FromLatin1(row.source).toHtmlEscaped());
+  }
+  return html + QStringLiteral("</table>");
+}
+
+// The names of the laser's quantities, from the laser's own table.
+QString LaserNamesTable() {
+  QString html = QStringLiteral(
+      "<table class=\"grid\" cellspacing=\"0\" cellpadding=\"3\">"
+      "<tr><th width=\"20%\">name</th><th width=\"64%\">quantity</th><th width=\"15%\">unit</th></tr>");
+  for (const physics::LaserName& row : physics::kLaserNames) {
+    html +=
+        QStringLiteral("<tr><td><code>%1</code></td><td>%2</td><td>%3</td></tr>")
+            .arg(FromLatin1(row.name), FromLatin1(row.quantity).toHtmlEscaped(), FromLatin1(row.unit).toHtmlEscaped());
   }
   return html + QStringLiteral("</table>");
 }
@@ -374,7 +388,8 @@ save.</p>
 down while its window is open. The lists are sorted alphabetically and follow every calculation. <b>delete</b>
 removes the selected entries, <b>edit</b> (or a double click) copies the selected definition into the input
 line of the calculator, ready to be changed and entered again, <b>save</b> writes the file as described above,
-and <b>Ok</b> closes the window.</p>
+and <b>Ok</b> closes the window. Below your variables the variables window lists the built-in constants and,
+while the laser window has values, the <b>provided values</b> with their units.</p>
 
 <h3>Options</h3>
 <p><b>autoselect</b>: after each calculation the result in the input line is selected, so that the next key
@@ -424,6 +439,9 @@ missing</td></tr>
 <tr><td>multiple identical identifiers.</td><td>a function definition names a parameter twice</td></tr>
 <tr><td>undefined variable.</td><td>a name that is neither a variable nor a function (inside a function term:
 not a parameter)</td></tr>
+<tr><td>no value: the laser has none for this quantity.</td><td>a laser value was read that the laser window
+has not got just now: the pulse energy of a continuous wave, or the damage margin outside the range its
+scaling holds in</td></tr>
 <tr><td>:= expected.</td><td>the <code>:=</code> of a set statement or function definition is missing</td></tr>
 <tr><td>expression nested too deeply.</td><td>more than 255 brackets, signs or functions inside one another, or a
 chain of 2000 or more operations</td></tr>
@@ -449,6 +467,16 @@ constexpr std::string_view kLabIntroduction = R"(
 )";
 
 constexpr std::string_view kCalculatorEnd = R"(
+<h3>The laser's values</h3>
+<p>The quantities of the laser window can be read in every expression, and so in every field of every window,
+by these names, in SI units: <code>laser_F/1e4</code> is the peak fluence at the focus in J/cm&sup2;,
+<code>laser_E/1n</code> the pulse energy in nJ. They always hold the laser window's present values; a quantity
+the laser has not got just now (the pulse energy of a continuous wave, the margin outside its range) gives the
+error <i>no value</i>. Your own variable or function of the same name is used wherever it exists:
+<code>set laser_E := 1</code> defines a variable of yours that then hides the laser's value until you delete it.
+The laser's values are never written to the definition files. Completion offers them with their present values,
+and the variables window lists them apart.</p>
+@LASER_NAMES@
 <h3>Korvalin on the command line</h3>
 <p>The program <code>korvalin</code> calculates without opening a window:</p>
 <table class="grid" cellspacing="0" cellpadding="3">
@@ -584,7 +612,7 @@ QString HelpHtml(std::span<const fields::WindowHelp> windows) {
   html += ConstantsTable(kSiConstants, kSiNotes);
   html += Html(kLabIntroduction);
   html += ConstantsTable(kLabConstants, kLabNotes);
-  html += Html(kCalculatorEnd);
+  html += Html(kCalculatorEnd).replace(QStringLiteral("@LASER_NAMES@"), LaserNamesTable());
   html += Html(kOptics).replace(QStringLiteral("@WINDOW_TABLE@"), WindowTable(windows));
   for (const fields::WindowHelp& window : windows) html += WindowSectionHtml(window);
   html += Html(kMaker);

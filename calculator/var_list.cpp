@@ -23,6 +23,9 @@ const DefinitionKind kVariables{
     .builtinsCaption = "built-in constants",
     .builtinHeaders = "name|value|unit|standing|note",
     .builtins = BuiltinConstantRows,
+    .providedCaption = "provided values",
+    .providedHeaders = "name|value|unit|quantity|note",
+    .provided = ProvidedValueRows,
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "builtin_names.hpp"
+#include "engine.hpp"
 #include "named_functions.hpp"
 #include "number_format.hpp"
 #include "physical_constants.hpp"
@@ -66,6 +67,9 @@ std::string ParameterText(const FunctionNode& function) {
   return text + ")";
 }
 
+std::vector<Completion> Matching(std::string_view prefix, const VariableTable& variables,
+                                 const FunctionTable& functions, const ProvidedValues* provided);
+
 }  // namespace
 
 std::optional<NameSpan> NameAtCaret(std::string_view line, std::size_t caret) {
@@ -104,6 +108,19 @@ std::string Completion::Inserted() const {
 
 std::vector<Completion> Completions(std::string_view prefix, const VariableTable& variables,
                                     const FunctionTable& functions) {
+  return Matching(prefix, variables, functions, nullptr);
+}
+
+std::vector<Completion> Completions(std::string_view prefix, const Engine& engine) {
+  return Matching(prefix, engine.Variables(), engine.Functions(), &engine.Provided());
+}
+
+std::vector<Completion> Completions(std::string_view prefix) { return Completions(prefix, DefaultEngine()); }
+
+namespace {
+
+std::vector<Completion> Matching(std::string_view prefix, const VariableTable& variables,
+                                 const FunctionTable& functions, const ProvidedValues* provided) {
   std::vector<Keyed> matching;
   for (const FunctionNode* function : functions.Functions()) {
     if (StartsWithIgnoringCase(function->Name(), prefix)) {
@@ -149,12 +166,17 @@ std::vector<Completion> Completions(std::string_view prefix, const VariableTable
       builtins.push_back({Lowered(row.name), {std::string(row.name), detail, CompletionKind::Constant}});
     }
   }
+  for (const ProvidedValue* row : provided ? provided->InOrder() : std::vector<const ProvidedValue*>{}) {
+    if (StartsWithIgnoringCase(row->name, prefix) && !hidden(row->name)) {
+      builtins.push_back({Lowered(row->name), {row->name, row->Description(), CompletionKind::Constant}});
+    }
+  }
   for (Completion& builtin : FirstInOrder(std::move(builtins), kMaxCompletions - listed.size())) {
     listed.push_back(std::move(builtin));
   }
   return listed;
 }
 
-std::vector<Completion> Completions(std::string_view prefix) { return Completions(prefix, Variables(), Functions()); }
+}  // namespace
 
 }  // namespace korvalin

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "provided_values.hpp"
 #include "symbols.hpp"
 
 namespace korvalin {
@@ -36,12 +37,16 @@ struct Completion {
 };
 
 // Every name that starts with prefix, letter case aside: the user's variables and functions
-// first, then the built-in words, pi, the named functions and the physical constants that none of
-// the user's names hides, each group in alphabetical order. An empty prefix gives
-// all. At most kMaxCompletions; typing on narrows the list.
+// first, then the built-in words, pi, the named functions, the physical constants and (given an
+// engine) the provided values that none of the user's names hides, each group in alphabetical order. An empty prefix
+// gives all. At most kMaxCompletions; typing on narrows the list.
 [[nodiscard]] std::vector<Completion> Completions(std::string_view prefix, const VariableTable& variables,
                                                   const FunctionTable& functions);
-// The same over the tables every window shares.
+class Engine;
+// The same over engine's tables, with the values the program provides beside the built-ins
+// (listed as constants, their detail the quantity, unit and value, or "no value").
+[[nodiscard]] std::vector<Completion> Completions(std::string_view prefix, const Engine& engine);
+// The same over the tables every window shares (the default engine's).
 [[nodiscard]] std::vector<Completion> Completions(std::string_view prefix);
 inline constexpr std::size_t kMaxCompletions = 64;
 

@@ -47,6 +47,7 @@ TextOutcome Engine::EvaluateToText(std::string_view text, NumberFormat format) {
 void Engine::Reset() {
   variables_.Clear();
   functions_.Clear();
+  provided_.ClearPrefix({});
   evaluation_ = EvalContext{};
 }
 

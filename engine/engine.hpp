@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "error_code.hpp"
 #include "expr_tree.hpp"
 #include "number_format.hpp"
+#include "provided_values.hpp"
 #include "symbols.hpp"
 
 namespace korvalin {
@@ -49,15 +51,28 @@ class Engine {
   [[nodiscard]] FunctionTable& Functions() { return functions_; }
   [[nodiscard]] const FunctionTable& Functions() const { return functions_; }
 
+  // The values the program offers by name (provided_values.hpp). Provide adds or changes one and
+  // is false, changing nothing, for a name no expression could read; ClearProvided removes every
+  // name that starts with prefix. Expressions read them like variables, but a user's variable or
+  // function of the same name wins, and definition files never hold them.
+  [[nodiscard]] bool Provide(std::string_view name, std::optional<double> value, std::string_view quantity,
+                             std::string_view unit = {}) {
+    return provided_.Set(name, value, quantity, unit);
+  }
+  void ClearProvided(std::string_view prefix = {}) { provided_.ClearPrefix(prefix); }
+  [[nodiscard]] ProvidedValues& Provided() { return provided_; }
+  [[nodiscard]] const ProvidedValues& Provided() const { return provided_; }
+
   // The angle mode and the error state of the evaluation under way (or the last one).
   [[nodiscard]] EvalContext& Evaluation() { return evaluation_; }
 
-  // Forgets every definition and the evaluation state and sets Radian.
+  // Forgets every definition, every provided value and the evaluation state and sets Radian.
   void Reset();
 
  private:
   VariableTable variables_;
   FunctionTable functions_;
+  ProvidedValues provided_;
   EvalContext evaluation_;
 };
 

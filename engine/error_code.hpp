@@ -25,6 +25,7 @@ enum class ErrorCode : std::int16_t {
   UndefinedVariable = 107,
   DefinitionOk = 108,  // a function was stored: the function statement's success
   AssignExpected = 110,
+  NoValue = 111,          // a provided name that has no value just now was read
   NestedTooDeeply = 200,  // brackets, signs and functions nest, or operations chain, past the parser's limits
 };
 

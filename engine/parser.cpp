@@ -66,6 +66,7 @@ class Parser {
   Parser(Engine& engine, std::string_view text, ParseMode mode)
       : variables_(engine.Variables()),
         functions_(engine.Functions()),
+        provided_(engine.Provided()),
         evaluation_(engine.Evaluation()),
         text_(text.substr(0, text.find('\0'))),
         mode_(mode) {}
@@ -318,8 +319,9 @@ class Parser {
   }
 
   // Inside a function body a name is a parameter; elsewhere a call or a variable, resolved now.
-  // A name the user has not defined may be a named function or a physical constant: the user's
-  // own definitions always come first, so every definition keeps the meaning it had.
+  // A name the user has not defined may be one the program provides, a named function or a
+  // physical constant: the user's own definitions always come first, so every definition keeps
+  // the meaning it had. Function bodies see no provided values, as they see no variables.
   NodePtr Name(const std::string& name) {
     if (currentParameters_ != nullptr) {
       if (ParameterNode* parameter = currentParameters_->Find(name)) return NodePtr(parameter);
@@ -327,6 +329,11 @@ class Parser {
     }
     if (FunctionNode* function = functions_.Find(name)) return Call(*function);
     if (const VariableRecord* variable = variables_.Find(name)) return MakeNode<NumberNode>(variable->Value());
+    if (const ProvidedValue* provided = provided_.Find(name)) {
+      if (provided->value) return MakeNode<NumberNode>(*provided->value);
+      Record(NoValue);
+      return MakeNode<NumberNode>(-1);
+    }
     return NamedBuiltin(name);
   }
 
@@ -402,6 +409,7 @@ class Parser {
 
   VariableTable& variables_;
   FunctionTable& functions_;
+  const ProvidedValues& provided_;
   EvalContext& evaluation_;
   std::string_view text_;
   const ParseMode mode_;

@@ -18,7 +18,7 @@ struct Message {
   std::string_view text;
 };
 
-constexpr std::array<Message, 17> kMessages{{
+constexpr std::array<Message, 18> kMessages{{
     {Ok, "OK."},
     {MissingParameter, "missing parameter."},
     {DivisionByZero, "division by zero."},
@@ -35,6 +35,7 @@ constexpr std::array<Message, 17> kMessages{{
     {UndefinedVariable, "undefined variable."},
     {DefinitionOk, "definition ok."},
     {AssignExpected, ":= expected."},
+    {NoValue, "no value: the laser has none for this quantity."},
     {NestedTooDeeply, "expression nested too deeply."},
 }};
 
@@ -79,6 +80,7 @@ void ShutdownEngine() {
   ReleasePatterns();
   DefaultEngine().Variables().Clear();
   DefaultEngine().Functions().Clear();
+  DefaultEngine().Provided().ClearPrefix({});
 }
 
 }  // namespace korvalin

@@ -181,7 +181,7 @@ void NameCompleter::Update(bool open, bool force) {
     Close();
     return;
   }
-  entries_ = Completions(prefix, engine_.Variables(), engine_.Functions());
+  entries_ = Completions(prefix, engine_);
   // A list offering only the name already written has nothing to add.
   const std::string written = bytes.substr(span->start, span->length);
   if (entries_.empty() || (!force && entries_.size() == 1 && entries_.front().name == written)) {

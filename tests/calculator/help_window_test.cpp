@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <array>
+#include <optional>
 
 #include "calculator/help_key.hpp"
 #include "calculator/maker_info.hpp"
@@ -18,6 +19,7 @@
 #include "engine/scanner.hpp"
 #include "engine/service.hpp"
 #include "optics/optics_windows.hpp"
+#include "physics/laser_names.hpp"
 
 namespace korvalin::calculator::testing {
 namespace {
@@ -337,7 +339,15 @@ TEST_F(HelpWindow, EveryExampleOfTheHelpGivesWhatTheHelpSays) {
       {"2*pi*299792458/lambda", "1.7703492173955e15"},
       {"function gauss(x;w):=exp(-2*x^2/w^2)", "definition ok."},
       {"gauss(1m;2m)", "0.60653065971263"},
+      {"laser_F/1e4", "0.0098175"},
+      {"laser_E/1n", "25"},
   };
+  // The laser's values as the laser window provides them for the examples of the laser's names.
+  ASSERT_TRUE(DefaultEngine().Provide("laser_F", 98.175, "laser peak fluence at the focus", "J/m^2"));
+  ASSERT_TRUE(DefaultEngine().Provide("laser_E", 25e-9, "laser pulse energy", "J"));
+  for (const physics::LaserName& row : physics::kLaserNames) {
+    EXPECT_TRUE(text.contains(QString::fromLatin1(row.name))) << row.name << " is not in the help text";
+  }
   for (const Case& c : cases) {
     EXPECT_TRUE(text.contains(QString::fromLatin1(c.line))) << c.line << " is not in the help text";
     EXPECT_EQ(Outcome(c.line, c.format, c.angles), c.outcome) << c.line;
@@ -348,11 +358,13 @@ TEST_F(HelpWindow, EveryErrorMessageTheCalculatorShowsIsInTheHelpsTable) {
   CreateHelp();
   const QString text = Browser().toPlainText();
   ASSERT_EQ(Outcome("function f(x;y):=x*y", NumberFormat::Standard, AngleMode::Radian), "definition ok.");
+  ASSERT_TRUE(DefaultEngine().Provide("laser_marg", std::nullopt, "damage margin"));
   const std::string nested = std::string(256, '(') + "1" + std::string(256, ')');
   std::string chain = "1";
   for (int i = 0; i < 2000; ++i) chain += "+1";
-  const std::string lines[] = {"f(1)", "1/0",     "ln 0", "sqrt(-1)",           "0^0",  "arcsin 2", "((1", "", "1 2",
-                               "set",  "set x 1", "abc",  "function g(x;x):=x", nested, chain};
+  const std::string lines[] = {"f(1)", "1/0",       "ln 0", "sqrt(-1)", "0^0", "arcsin 2",           "((1",
+                               "",     "1 2",       "set",  "set x 1",  "abc", "function g(x;x):=x", nested,
+                               chain,  "laser_marg"};
   for (const std::string& line : lines) {
     const std::string outcome = Outcome(line, NumberFormat::Standard, AngleMode::Radian);
     const std::string shown = line.size() > 20 ? line.substr(0, 20) + "..." : line;

@@ -12,6 +12,7 @@
 #include "calculator/rechner_info.hpp"
 #include "calculator/var_list.hpp"
 #include "calculator_fixture.hpp"
+#include "engine/engine.hpp"
 #include "engine/service.hpp"
 
 namespace korvalin::calculator::testing {
@@ -57,6 +58,19 @@ class ListWindows : public CalculatorTest {
     }
   }
 
+  // The row of name in one of a list window's read-only tables, its columns joined by "|".
+  static QString Row(QWidget& list, const QString& name, const char* table = "builtins") {
+    const auto* tree = list.findChild<QTreeWidget*>(QString::fromLatin1(table));
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+      const QTreeWidgetItem* item = tree->topLevelItem(i);
+      if (item->text(0) != name) continue;
+      QStringList columns;
+      for (int column = 0; column < item->columnCount(); ++column) columns << item->text(column);
+      return columns.join(QLatin1Char('|'));
+    }
+    return QString();
+  }
+
   std::unique_ptr<TForm3> functions;
   std::unique_ptr<TForm4> variables;
 };
@@ -84,18 +98,7 @@ TEST_F(ListWindows, ListsShowTheLoadedDefinitionsAndFollowTheCalculatorAlphabeti
 TEST_F(ListWindows, TheBuiltInsAreListedApartAndMarkedWhereTheUsersDefinitionHidesThem) {
   WriteDataFile("variable.lst", "set c0:=3e8\r\n");
   OpenWithLists();
-  // The row of name in a list window's built-ins, its columns joined by "|".
-  const auto row = [](QWidget& list, const QString& name) {
-    const auto* tree = list.findChild<QTreeWidget*>(QStringLiteral("builtins"));
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-      const QTreeWidgetItem* item = tree->topLevelItem(i);
-      if (item->text(0) != name) continue;
-      QStringList columns;
-      for (int column = 0; column < item->columnCount(); ++column) columns << item->text(column);
-      return columns.join(QLatin1Char('|'));
-    }
-    return QString();
-  };
+  const auto row = [](QWidget& list, const QString& name) { return Row(list, name); };
   const struct {
     QWidget* list;
     const char* name;
@@ -118,6 +121,30 @@ TEST_F(ListWindows, TheBuiltInsAreListedApartAndMarkedWhereTheUsersDefinitionHid
   EXPECT_EQ(History().back(), "definition ok.");
   Calculate("h*3");
   EXPECT_EQ(History().back(), "6");
+}
+
+TEST_F(ListWindows, ProvidedValuesHaveAGroupOfTheirOwnWithValueAndUnitMarkedWhereAVariableHidesThem) {
+  OpenWithLists();
+  const auto* provided = variables->findChild<QTreeWidget*>(QStringLiteral("provided"));
+  ASSERT_NE(provided, nullptr);
+  EXPECT_TRUE(provided->isHidden()) << "no group while the program provides nothing";
+  EXPECT_EQ(functions->findChild<QTreeWidget*>(QStringLiteral("provided")), nullptr);
+
+  ASSERT_TRUE(DefaultEngine().Provide("laser_E", 2.5e-8, "laser pulse energy", "J"));
+  ASSERT_TRUE(DefaultEngine().Provide("laser_marg", std::nullopt, "damage margin"));
+  variables->RefreshList();
+  EXPECT_FALSE(provided->isHidden());
+  EXPECT_EQ(Row(*variables, "laser_E", "provided"), "laser_E|2.5e-8|J|laser pulse energy|");
+  EXPECT_EQ(Row(*variables, "laser_marg", "provided"), "laser_marg|no value||damage margin|");
+  EXPECT_TRUE(Lines(*variables).isEmpty()) << "provided values are no user variables";
+
+  Calculate("laser_E*2");
+  EXPECT_EQ(History().back(), "5e-8");
+  Calculate("laser_marg");
+  EXPECT_EQ(History().back(), "error: no value: the laser has none for this quantity.");
+  Calculate("set laser_E := 1");
+  EXPECT_EQ(Row(*variables, "laser_E", "provided"), "laser_E|2.5e-8|J|laser pulse energy|hidden by your variable");
+  EXPECT_EQ(Lines(*variables), QStringList{"laser_E:=1"});
 }
 
 TEST_F(ListWindows, DeleteRemovesEverySelectedEntryAndOnlySaveChangesTheFile) {
