@@ -7,6 +7,7 @@
 #include "fields/drawn_icon.hpp"
 #include "fields/optics_window.hpp"
 #include "fields/window_worksheet.hpp"
+#include "physics/laser_names.hpp"
 
 namespace korvalin::app {
 namespace {
@@ -42,6 +43,9 @@ ProgramWindows::ProgramWindows(calculator::TRechner& rechner, Workspace& workspa
   workspace.AttachWindow(
       Companion::Variables, [this]() -> QWidget* { return &Variables(); }, [this] { variables_->RefreshList(); });
   workspace.AttachMini(&mini_, [this](const QString& text) { mini_.TakeInput(text); });
+  // The calculator line reads the laser, whichever window changed it.
+  ProvideLaser();
+  static_cast<void>(laser_.Listen([this](const void*) { ProvideLaser(); }));
   // Last: restoring remembered work may open any of the windows above.
   workspace.AttachWork(
       {.collect = [this] { return CollectWork(); },
@@ -90,7 +94,12 @@ QStringList ProgramWindows::RestoreWork(const QJsonObject& parts) {
   return skipped;
 }
 
-ProgramWindows::~ProgramWindows() = default;
+ProgramWindows::~ProgramWindows() { rechner_.CalculatorEngine().ClearProvided(physics::kLaserPrefix); }
+
+void ProgramWindows::ProvideLaser() {
+  fields::ProvideLaser(rechner_.CalculatorEngine(), laser_.Model());
+  if (variables_) variables_->RefreshList();
+}
 
 fields::OpticsWindow& ProgramWindows::Optics(const optics::OpticsWindowRow& row) {
   const auto rows = optics::OpticsWindowRows();

@@ -53,6 +53,8 @@ class ProgramWindows {
   [[nodiscard]] QStringList RestoreWork(const QJsonObject& parts);
   // The worksheet's sections of the optics windows on screen, in registry order.
   [[nodiscard]] QString WorksheetSections(const QString& stem, QStringList& failures);
+  // The laser's quantities as the calculator's engine reads them by name (laser_E, laser_F, ...).
+  void ProvideLaser();
 
   calculator::TRechner& rechner_;
   Workspace& workspace_;

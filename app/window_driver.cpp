@@ -23,6 +23,7 @@
 
 #include "app/buffered_io.hpp"
 #include "engine/definition_files.hpp"
+#include "engine/engine.hpp"
 #include "engine/service.hpp"
 #include "fields/core/shared_laser.hpp"
 #include "fields/material_catalog.hpp"
@@ -31,6 +32,7 @@
 #include "fields/window_context.hpp"
 #include "fields/window_table.hpp"
 #include "optics/optics_windows.hpp"
+#include "physics/laser_names.hpp"
 #include "physics/plot.hpp"
 
 namespace korvalin::app {
@@ -146,7 +148,17 @@ constexpr std::array<VerbRow, 13> kVerbs = {{
 // The windows of one run, by script name, with the laser they share; the script works in one at
 // a time.
 struct DriverWindows {
+  DriverWindows() {
+    // Every field of the run reads the laser by name, whichever window changed it.
+    fields::ProvideLaser(DefaultEngine(), laser.Model());
+    listener = laser.Listen([this](const void*) { fields::ProvideLaser(DefaultEngine(), laser.Model()); });
+  }
+  ~DriverWindows() { DefaultEngine().ClearProvided(physics::kLaserPrefix); }
+  DriverWindows(const DriverWindows&) = delete;
+  DriverWindows& operator=(const DriverWindows&) = delete;
+
   fields::SharedLaser laser;
+  int listener = 0;
   std::vector<std::pair<std::string, std::unique_ptr<OpticsWindow>>> windows;
   OpticsWindow* current = nullptr;
   std::string currentName;

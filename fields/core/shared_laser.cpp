@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/engine.hpp"
+#include "physics/laser_names.hpp"
+
 namespace korvalin::fields {
 
 bool SharedLaser::Set(std::span<const LaserValue> values, const void* source,
@@ -42,6 +45,15 @@ void SharedLaser::Tell(const void* source) {
     const bool stillListening =
         std::ranges::any_of(listeners_, [id = id](const auto& entry) { return entry.first == id; });
     if (stillListening && listener) listener(source);
+  }
+}
+
+void ProvideLaser(Engine& engine, const physics::LaserModel& model) {
+  static_assert(physics::kLaserNames.size() == physics::kLaserFieldCount, "a name for every laser field");
+  for (std::size_t i = 0; i < physics::kLaserNames.size(); ++i) {
+    const physics::LaserName& name = physics::kLaserNames[i];
+    // Every name of the table is one the engine takes.
+    static_cast<void>(engine.Provide(name.name, model.FieldValue(static_cast<int>(i)), name.quantity, name.unit));
   }
 }
 

@@ -10,6 +10,10 @@
 
 #include "physics/laser_model.hpp"
 
+namespace korvalin {
+class Engine;
+}
+
 namespace korvalin::fields {
 
 // A laser quantity set to a value, in SI units.
@@ -42,5 +46,9 @@ class SharedLaser {
   std::vector<std::pair<int, Listener>> listeners_;
   int nextId_ = 0;
 };
+
+// The laser's quantities as values the engine reads by name (laser_E, laser_F, ...), in SI units;
+// one the laser has no value for (a continuous wave's energy) reads as an error of its own.
+void ProvideLaser(Engine& engine, const physics::LaserModel& model);
 
 }  // namespace korvalin::fields

@@ -512,6 +512,27 @@ TEST_F(DriverScript, WindowsOfOneRunShareTheLaserAndOnlyTheFollowingOnesTakeIt) 
   EXPECT_LT(run.out.find("0\t800\tnm\n"), run.out.find("0\t1064\tnm\n")) << run.out;
 }
 
+// Every field of a run reads the laser's quantities by name, in SI units, as the laser is now,
+// whichever window changed it.
+TEST_F(DriverScript, AFieldReadsTheLaserByName) {
+  const Outcome run = DriveWindow("laser",
+                                  "set 3 2\n"
+                                  "window pulse-trains\n"
+                                  "set 3 laser_E/1n nJ\n"
+                                  "print\n"
+                                  "window laser\n"
+                                  "choose shape continuous wave\n"
+                                  "window pulse-trains\n"
+                                  "set 3 laser_E/1n+1 nJ\n"
+                                  "print\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  // 2 W at 80 MHz: 25 nJ (shown in pJ), whatever the pulse-train window had; a continuous wave has no pulse
+  // energy, so the field keeps what it showed, as for any expression without a value.
+  const std::size_t first = run.out.find("3\t25000\tpJ\n");
+  ASSERT_NE(first, std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("3\t25000\tpJ\n", first + 1), std::string::npos) << run.out;
+}
+
 TEST_F(DriverScript, FollowTakesOnOrOffAndAnUnknownWindowIsNamed) {
   for (const auto& [script, error] : {std::pair{"follow maybe\n", "follow takes on or off, not 'maybe'"},
                                       std::pair{"window lasers\n", "unknown window 'lasers' (spectral, decibel"}}) {

@@ -262,6 +262,23 @@ TEST_F(FollowTheLaser, AValueOneSideRefusesLeavesThatSideAsItWasAndSaysSo) {
   EXPECT_EQ(laser->FieldEdit(physics::kLaserAveragePower)->text(), power);
 }
 
+// The calculator line reads the laser as it is now, whichever window changed it; a user's own
+// variable of the name wins.
+TEST_F(FollowTheLaser, TheCalculatorReadsTheLaserByName) {
+  Calculate("laser_E/1n");
+  EXPECT_EQ(LastLine(), "25");
+  CommitIn(*laser, physics::kLaserAveragePower, "4");
+  Calculate("laser_E/1n");
+  EXPECT_EQ(LastLine(), "50");
+  trains->SetFollowLaser(true);
+  CommitIn(*trains, 2, "40");  // the repetition rate, in MHz
+  Calculate("laser_rate");
+  EXPECT_EQ(LastLine(), "40000000");
+  Calculate("set laser_E := 3");
+  Calculate("laser_E");
+  EXPECT_EQ(LastLine(), "3");
+}
+
 TEST_F(CalculatorWithOptics, AVariableSetInTheCalculatorIsUsableInAField) {
   OpenBoth();
   Calculate("set lambda := 532");
