@@ -3,6 +3,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <algorithm>
 
 #include "fields/drawn_icon.hpp"
 #include "fields/optics_window.hpp"
@@ -56,8 +57,14 @@ ProgramWindows::ProgramWindows(calculator::TRechner& rechner, Workspace& workspa
 QString ProgramWindows::WorksheetSections(const QString& stem, QStringList& failures) {
   QString sections;
   const auto rows = optics::OpticsWindowRows();
+  const bool followed = std::ranges::any_of(optics_, [](const std::unique_ptr<fields::OpticsWindow>& window) {
+    return window && window->isVisible() && window->FollowsLaser();
+  });
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (optics_[i] && optics_[i]->isVisible()) {
+    // The laser a window on the sheet follows is on the sheet too, its window open or not.
+    const bool laser = followed && std::string_view(rows[i].name) == "laser";
+    if (laser && !optics_[i]) static_cast<void>(Optics(rows[i]));
+    if (optics_[i] && (optics_[i]->isVisible() || laser)) {
       sections += fields::WindowWorksheetSection(*optics_[i], Latin1(rows[i].name), stem, failures);
     }
   }

@@ -58,6 +58,21 @@ TEST_F(Worksheet, AKnownStateGivesTheExpectedMarkdownWithTheDateReplaced) {
   if (written != expected) std::ofstream(temp.filePath("written.md").toStdString()) << written.toStdString();
 }
 
+// A window on the sheet that follows the laser brings the laser onto the sheet, its window open
+// or not; without a follower the laser's window stays off the sheet like any closed window.
+TEST_F(Worksheet, TheLaserAWindowFollowsIsOnTheSheet) {
+  Start();
+  fields::OpticsWindow& trains = OpenOptics("pulse-trains");
+  const QString path = temp.filePath(QStringLiteral("laser.md"));
+  ASSERT_EQ(workspace->WriteWorksheet(path), QString());
+  EXPECT_FALSE(ReadText(path).contains(QStringLiteral("## laser"))) << ReadText(path).toStdString();
+  trains.SetFollowLaser(true);
+  ASSERT_EQ(workspace->WriteWorksheet(path), QString());
+  const QString sheet = ReadText(path);
+  EXPECT_TRUE(sheet.contains(QStringLiteral("## laser"))) << sheet.toStdString();
+  EXPECT_TRUE(sheet.contains(QStringLiteral("follow the laser"))) << sheet.toStdString();
+}
+
 TEST_F(Worksheet, EveryPlotIsAnSvgThatParsesAndCsvDataOfExactlyThePlottedNumbers) {
   KnownState();
   const QString path = temp.filePath(QStringLiteral("sheet.md"));
