@@ -47,7 +47,8 @@ at once and whenever the laser changes, and a value typed into the window change
 window that follows it. Those fields are in italics and their tool tips say so; the status line says "follows
 the laser". A value one side refuses (outside the window's range, or pulses of a continuous wave) leaves that
 side as it was, and its status line says so. The pulse-train window takes the laser's pulse shape too, and
-gives it its own; the short-pulse window keeps its own shape.</p>
+gives it its own; so does the short-pulse window for gaussian and sech<sup>2</sup> pulses, and keeps its own
+shape for a rectangular one.</p>
 <p>Sources: Planck's constant h = 6.62607015&times;10<sup>-34</sup> J s, exact in the SI of 2019 (CODATA 2018).</p>
 )";
 

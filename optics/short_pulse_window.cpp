@@ -6,7 +6,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <array>
 #include <string_view>
+#include <utility>
 
 #include "fields/core/number_text.hpp"
 #include "fields/core/unit_tables.hpp"
@@ -98,7 +100,7 @@ QComboBox* ChoiceBox(const char* objectName, const char* hint, const std::array<
   return box;
 }
 
-// The laser's vacuum wavelength and pulse duration; the pulse shape stays this window's own.
+// The laser's vacuum wavelength and pulse duration; the pulse shape follows through the shape list.
 constexpr std::array<fields::LaserLink, 2> kLaserLinks = {{
     {physics::kCentralWavelength, physics::kLaserWavelength},
     {physics::kPulseDuration, physics::kLaserPulseDuration},
@@ -204,11 +206,42 @@ void TPulseWidthForm::ComboBox1Change(int item) {
         Model.SelectShape(item);
         return Model.SetFromField(kCentralWavelength, wavelength);
       })) {
-    for (std::size_t i = 0; i < physics::kPulseShapes.size(); ++i) {
-      if (physics::kPulseShapes[i].shape == Model.Shape) ComboBox1->setCurrentIndex(static_cast<int>(i));
-    }
+    ShowShape();
     return;
   }
+  ShowShape();
+  RecomputeDependents(kCentralWavelength);
+  ChangedHere();
+}
+
+// The laser's pulsed shapes this window has, by the item of its list.
+constexpr std::array<std::pair<physics::LaserShape, int>, 2> kLaserShapeItems = {{
+    {physics::LaserShape::Gaussian, physics::kGaussianShape},
+    {physics::LaserShape::Sech2, kSech2Shape},
+}};
+
+std::optional<physics::LaserShape> TPulseWidthForm::ModelLaserShape() const {
+  for (const auto& [laser, item] : kLaserShapeItems) {
+    if (physics::kPulseShapes[static_cast<std::size_t>(item)].shape == Model.Shape) return laser;
+  }
+  return std::nullopt;
+}
+
+bool TPulseWidthForm::SetModelLaserShape(physics::LaserShape shape) {
+  for (const auto& [laser, item] : kLaserShapeItems) {
+    if (laser == shape) Model.SelectShape(item);
+  }
+  return true;
+}
+
+void TPulseWidthForm::LaserShapeShown() { ShowShape(); }
+
+void TPulseWidthForm::ShowShape() {
+  int item = physics::kGaussianShape;
+  for (std::size_t i = 0; i < physics::kPulseShapes.size(); ++i) {
+    if (physics::kPulseShapes[i].shape == Model.Shape) item = static_cast<int>(i);
+  }
+  ComboBox1->setCurrentIndex(item);
   // The estimate holds for a gaussian pulse; for sech² it is shown greyed.
   QPalette palette;
   if (item == kSech2Shape) {
@@ -220,7 +253,6 @@ void TPulseWidthForm::ComboBox1Change(int item) {
   }
   GroupBox3->setPalette(palette);
   Edit1->setText(QString::fromStdString(fields::FormatGeneral(Model.TimeBandwidthProduct, 4)));
-  RecomputeDependents(kCentralWavelength);
 }
 
 void TPulseWidthForm::ComboBox9Change(int item) {

@@ -48,9 +48,16 @@ class TPulseWidthForm final : public fields::OpticsWindow {
 
   // The pulse-shape list picked item `item`: its constants, then everything follows the wavelength.
   void ComboBox1Change(int item);
+  // The laser's gaussian and sech² pulses are this window's two shapes; a rectangular pulse or a
+  // continuous wave leaves the window its own shape.
+  [[nodiscard]] std::optional<physics::LaserShape> ModelLaserShape() const override;
+  [[nodiscard]] bool SetModelLaserShape(physics::LaserShape shape) override;
+  void LaserShapeShown() override;
   // The glass list picked item `item`. A heading, or a material whose formula does not hold
   // across the fit around the wavelength, is refused.
   void ComboBox9Change(int item);
+  // The list, the greyed estimate and the time-bandwidth product as the model's shape has them.
+  void ShowShape();
 
  protected:
   // A wavelength whose fit reaches outside the chosen material's range.

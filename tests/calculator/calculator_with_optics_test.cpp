@@ -20,6 +20,7 @@
 #include "optics/optics_windows.hpp"
 #include "optics/refraction_window.hpp"
 #include "physics/laser_model.hpp"
+#include "physics/short_pulse_model.hpp"
 
 namespace korvalin::calculator::testing {
 namespace {
@@ -230,6 +231,27 @@ TEST_F(FollowTheLaser, EveryWindowWithLaserQuantitiesTakesThemInItsOwnTerms) {
       EXPECT_EQ(program->Optics(row).FollowItem(), nullptr) << row.name;
     }
   }
+}
+
+// The short-pulse window takes the laser's gaussian or sech² pulse and gives its own back; a
+// rectangular pulse, which it has not, leaves it its shape while the duration still follows.
+TEST_F(FollowTheLaser, TheShortPulseWindowTakesAndGivesThePulseShape) {
+  fields::OpticsWindow& pulses = program->Optics(*optics::FindOpticsWindow("short-pulses"));
+  pulses.SetFollowLaser(true);
+  QComboBox* laserShape = laser->ChoiceList("shape");
+  QComboBox* pulseShape = pulses.ChoiceList("shape");
+  EXPECT_EQ(pulseShape->currentText(), "sech^2") << "the laser starts with sech² pulses";
+  pulseShape->setCurrentIndex(0);
+  emit pulseShape->activated(0);
+  EXPECT_EQ(laserShape->currentText(), "gaussian");
+  laserShape->setCurrentIndex(1);
+  emit laserShape->activated(1);
+  EXPECT_EQ(pulseShape->currentText(), "sech^2");
+  laserShape->setCurrentIndex(2);
+  emit laserShape->activated(2);
+  EXPECT_EQ(pulseShape->currentText(), "sech^2");
+  CommitIn(*laser, physics::kLaserPulseDuration, "30");
+  EXPECT_EQ(pulses.FieldEdit(physics::kPulseDuration)->text(), "30");
 }
 
 TEST_F(FollowTheLaser, AValueOneSideRefusesLeavesThatSideAsItWasAndSaysSo) {
