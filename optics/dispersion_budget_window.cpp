@@ -25,6 +25,7 @@
 #include "fields/material_catalog.hpp"
 #include "physics/budget_materials.hpp"
 #include "physics/dispersion_budget_curves.hpp"
+#include "physics/laser_model.hpp"
 
 namespace korvalin::optics {
 
@@ -114,6 +115,13 @@ constexpr std::array<QuantityRow, physics::kElementResults> kResults = {{
 }};
 
 constexpr std::array<const char*, 2> kShapeItems = {"gaussian", "sech^2"};
+
+// The laser's vacuum wavelength and pulse duration enter the budget; its gaussian or sech² shape
+// too, through the shape list.
+constexpr std::array<fields::LaserLink, 2> kLaserLinks = {{
+    {physics::kBudgetWavelength, physics::kLaserWavelength},
+    {physics::kBudgetDuration, physics::kLaserPulseDuration},
+}};
 
 std::string_view KindName(ElementKind kind) { return physics::kElementKindNames[static_cast<std::size_t>(kind)]; }
 
@@ -214,6 +222,7 @@ TDispersionBudgetForm::TDispersionBudgetForm(const fields::WindowContext& contex
   CreateUndoItems();
   SetStartValues({{physics::kBudgetWavelength, 800}, {physics::kBudgetDuration, 10}, {physics::kBudgetChirp, 0}});
   ShowAll();
+  CreateFollowItem(context.laser, kLaserLinks);
   CreateHelpItem(kName);
   history_.Reset(Model.budget);
   EnableUndoItems();
@@ -630,6 +639,24 @@ void TDispersionBudgetForm::ComboBox1Change(int item) {
   }
   ShowAll();
   Record();
+  ChangedHere();
+}
+
+std::optional<physics::LaserShape> TDispersionBudgetForm::ModelLaserShape() const {
+  return Model.budget.pulse.shape == physics::PulseShape::Sech2 ? physics::LaserShape::Sech2
+                                                                : physics::LaserShape::Gaussian;
+}
+
+bool TDispersionBudgetForm::SetModelLaserShape(physics::LaserShape shape) {
+  // A rectangular pulse or a continuous wave leaves the budget its own shape.
+  if (shape == physics::LaserShape::Gaussian) Model.SelectShape(physics::PulseShape::Gaussian);
+  if (shape == physics::LaserShape::Sech2) Model.SelectShape(physics::PulseShape::Sech2);
+  return true;
+}
+
+void TDispersionBudgetForm::LaserShapeShown() {
+  ComboBox1->setCurrentIndex(Model.budget.pulse.shape == physics::PulseShape::Sech2 ? 1 : 0);
+  ShowAll();
 }
 
 namespace {

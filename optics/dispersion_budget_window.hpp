@@ -68,6 +68,10 @@ class TDispersionBudgetForm final : public fields::OpticsWindow {
   [[nodiscard]] QAction* UndoItem() const { return undoItem_; }
   [[nodiscard]] QAction* RedoItem() const { return redoItem_; }
   void ComboBox1Change(int item);
+  // Following the laser: its gaussian or sech² pulse is the budget's; another leaves the budget's own.
+  [[nodiscard]] std::optional<physics::LaserShape> ModelLaserShape() const override;
+  [[nodiscard]] bool SetModelLaserShape(physics::LaserShape shape) override;
+  void LaserShapeShown() override;
 
   [[nodiscard]] const physics::BudgetFieldModel& Budget() const { return Model; }
 

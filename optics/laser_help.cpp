@@ -38,8 +38,8 @@ from the lens, not a tight one near the diffraction limit of its aperture); the 
 times its divergence. The &radic;&tau; law holds for thermal damage, between about 10 ps and 100 ns (B. C. Stuart,
 M. D. Feit, S. Herman, A. M. Rubenchik, B. W. Shore and M. D. Perry 1996): outside that range, for this pulse or
 the threshold's, the margin shows nothing and the status line says why.</p>
-<p>Following the laser: the spectral, short-pulse, pulse-train, focussing, gaussian beam and phase-matching
-windows have an item "follow the laser" in their menu bar, off at the start. While it is on, the window takes
+<p>Following the laser: the spectral, short-pulse, pulse-train, focussing, gaussian beam, dispersion-budget and
+phase-matching windows have an item "follow the laser" in their menu bar, off at the start. While it is on, the window takes
 the laser's quantities it has (the wavelength, as the spectral window's frequency c<sub>0</sub>/&lambda; and as
 the phase-matching window's first wave; the pulse duration;
 the repetition rate and average power; the beam's 1/e<sup>2</sup> diameter 2w; M<sup>2</sup>; the focal length),
@@ -47,8 +47,8 @@ at once and whenever the laser changes, and a value typed into the window change
 window that follows it. Those fields are in italics and their tool tips say so; the status line says "follows
 the laser". A value one side refuses (outside the window's range, or pulses of a continuous wave) leaves that
 side as it was, and its status line says so. The pulse-train window takes the laser's pulse shape too, and
-gives it its own; so does the short-pulse window for gaussian and sech<sup>2</sup> pulses, and keeps its own
-shape for a rectangular one.</p>
+gives it its own; so do the short-pulse and dispersion-budget windows for gaussian and sech<sup>2</sup> pulses,
+and keep their own shape for a rectangular one.</p>
 <p>Sources: Planck's constant h = 6.62607015&times;10<sup>-34</sup> J s, exact in the SI of 2019 (CODATA 2018).</p>
 )";
 

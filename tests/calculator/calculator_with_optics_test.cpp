@@ -213,6 +213,7 @@ TEST_F(FollowTheLaser, EveryWindowWithLaserQuantitiesTakesThemInItsOwnTerms) {
       {"focussing", {{4, 800e-9}, {3, 50e-3}, {7, 2e-3}}},
       {"gaussian-beam", {{0, 800e-9}, {1, 1}, {13, 50e-3}}},
       {"phase-matching", {{0, 800e-9}}},
+      {"dispersion-budget", {{0, 800e-9}, {2, 12e-15}}},
   };
   for (const Case& c : kCases) {
     fields::OpticsWindow& window = program->Optics(*optics::FindOpticsWindow(c.window));
@@ -233,25 +234,36 @@ TEST_F(FollowTheLaser, EveryWindowWithLaserQuantitiesTakesThemInItsOwnTerms) {
   }
 }
 
-// The short-pulse window takes the laser's gaussian or sech² pulse and gives its own back; a
-// rectangular pulse, which it has not, leaves it its shape while the duration still follows.
-TEST_F(FollowTheLaser, TheShortPulseWindowTakesAndGivesThePulseShape) {
-  fields::OpticsWindow& pulses = program->Optics(*optics::FindOpticsWindow("short-pulses"));
-  pulses.SetFollowLaser(true);
-  QComboBox* laserShape = laser->ChoiceList("shape");
-  QComboBox* pulseShape = pulses.ChoiceList("shape");
-  EXPECT_EQ(pulseShape->currentText(), "sech^2") << "the laser starts with sech² pulses";
-  pulseShape->setCurrentIndex(0);
-  emit pulseShape->activated(0);
-  EXPECT_EQ(laserShape->currentText(), "gaussian");
-  laserShape->setCurrentIndex(1);
-  emit laserShape->activated(1);
-  EXPECT_EQ(pulseShape->currentText(), "sech^2");
-  laserShape->setCurrentIndex(2);
-  emit laserShape->activated(2);
-  EXPECT_EQ(pulseShape->currentText(), "sech^2");
-  CommitIn(*laser, physics::kLaserPulseDuration, "30");
-  EXPECT_EQ(pulses.FieldEdit(physics::kPulseDuration)->text(), "30");
+// The short-pulse and dispersion-budget windows take the laser's gaussian or sech² pulse and give
+// their own back; a rectangular pulse, which they have not, leaves them their shape while the
+// duration still follows.
+TEST_F(FollowTheLaser, TheWindowsOfShortPulsesTakeAndGiveThePulseShape) {
+  struct Case {
+    const char* window;
+    int duration;
+  };
+  for (const Case c : {Case{"short-pulses", physics::kPulseDuration}, Case{"dispersion-budget", 2}}) {
+    fields::OpticsWindow& pulses = program->Optics(*optics::FindOpticsWindow(c.window));
+    pulses.SetFollowLaser(true);
+    QComboBox* laserShape = laser->ChoiceList("shape");
+    QComboBox* pulseShape = pulses.ChoiceList("shape");
+    laserShape->setCurrentIndex(1);
+    emit laserShape->activated(1);
+    EXPECT_EQ(pulseShape->currentText(), "sech^2") << c.window;
+    pulseShape->setCurrentIndex(0);
+    emit pulseShape->activated(0);
+    EXPECT_EQ(laserShape->currentText(), "gaussian") << c.window;
+    laserShape->setCurrentIndex(1);
+    emit laserShape->activated(1);
+    EXPECT_EQ(pulseShape->currentText(), "sech^2") << c.window;
+    laserShape->setCurrentIndex(2);
+    emit laserShape->activated(2);
+    EXPECT_EQ(pulseShape->currentText(), "sech^2") << c.window;
+    CommitIn(*laser, physics::kLaserPulseDuration, "30");
+    EXPECT_EQ(pulses.FieldEdit(c.duration)->text(), "30") << c.window;
+    CommitIn(*laser, physics::kLaserPulseDuration, "12");
+    pulses.SetFollowLaser(false);
+  }
 }
 
 TEST_F(FollowTheLaser, AValueOneSideRefusesLeavesThatSideAsItWasAndSaysSo) {
