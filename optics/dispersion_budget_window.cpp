@@ -643,14 +643,13 @@ void TDispersionBudgetForm::ComboBox1Change(int item) {
 }
 
 std::optional<physics::LaserShape> TDispersionBudgetForm::ModelLaserShape() const {
-  return Model.budget.pulse.shape == physics::PulseShape::Sech2 ? physics::LaserShape::Sech2
-                                                                : physics::LaserShape::Gaussian;
+  return physics::LaserShapeOf(Model.budget.pulse.shape);
 }
 
 bool TDispersionBudgetForm::SetModelLaserShape(physics::LaserShape shape) {
   // A rectangular pulse or a continuous wave leaves the budget its own shape.
-  if (shape == physics::LaserShape::Gaussian) Model.SelectShape(physics::PulseShape::Gaussian);
-  if (shape == physics::LaserShape::Sech2) Model.SelectShape(physics::PulseShape::Sech2);
+  const std::optional<physics::PulseShape> own = physics::PulseShapeOf(shape);
+  if (own == physics::PulseShape::Gaussian || own == physics::PulseShape::Sech2) Model.SelectShape(*own);
   return true;
 }
 

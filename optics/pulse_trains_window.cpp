@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QStatusBar>
 #include <string_view>
-#include <utility>
 
 #include "fields/core/unit_tables.hpp"
 #include "physics/laser_model.hpp"
@@ -154,27 +153,15 @@ void TPulstrainsForm::ComboBox1Change(int item) {
   ChangedHere();
 }
 
-// The laser's pulsed shapes and this window's, in the same order.
-constexpr std::array<std::pair<physics::LaserShape, physics::PulseShape>, 3> kLaserShapePairs = {{
-    {physics::LaserShape::Gaussian, physics::PulseShape::Gaussian},
-    {physics::LaserShape::Sech2, physics::PulseShape::Sech2},
-    {physics::LaserShape::Rectangular, physics::PulseShape::Rectangular},
-}};
-
 std::optional<physics::LaserShape> TPulstrainsForm::ModelLaserShape() const {
-  for (const auto& [laser, own] : kLaserShapePairs) {
-    if (own == Model.Shape) return laser;
-  }
-  return std::nullopt;
+  return physics::LaserShapeOf(Model.Shape);
 }
 
 bool TPulstrainsForm::SetModelLaserShape(physics::LaserShape shape) {
-  for (const auto& [laser, own] : kLaserShapePairs) {
-    if (laser != shape) continue;
-    Model.Shape = own;
-    return true;
-  }
-  return false;
+  const std::optional<physics::PulseShape> own = physics::PulseShapeOf(shape);
+  if (!own) return false;
+  Model.Shape = *own;
+  return true;
 }
 
 void TPulstrainsForm::LaserShapeShown() {

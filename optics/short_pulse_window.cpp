@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <array>
 #include <string_view>
-#include <utility>
 
 #include "fields/core/number_text.hpp"
 #include "fields/core/unit_tables.hpp"
@@ -214,22 +213,15 @@ void TPulseWidthForm::ComboBox1Change(int item) {
   ChangedHere();
 }
 
-// The laser's pulsed shapes this window has, by the item of its list.
-constexpr std::array<std::pair<physics::LaserShape, int>, 2> kLaserShapeItems = {{
-    {physics::LaserShape::Gaussian, physics::kGaussianShape},
-    {physics::LaserShape::Sech2, kSech2Shape},
-}};
-
 std::optional<physics::LaserShape> TPulseWidthForm::ModelLaserShape() const {
-  for (const auto& [laser, item] : kLaserShapeItems) {
-    if (physics::kPulseShapes[static_cast<std::size_t>(item)].shape == Model.Shape) return laser;
-  }
-  return std::nullopt;
+  return physics::LaserShapeOf(Model.Shape);
 }
 
 bool TPulseWidthForm::SetModelLaserShape(physics::LaserShape shape) {
-  for (const auto& [laser, item] : kLaserShapeItems) {
-    if (laser == shape) Model.SelectShape(item);
+  // A shape of the laser's that the list lacks leaves the window its own.
+  const std::optional<physics::PulseShape> own = physics::PulseShapeOf(shape);
+  for (std::size_t item = 0; item < physics::kPulseShapes.size(); ++item) {
+    if (own == physics::kPulseShapes[item].shape) Model.SelectShape(static_cast<int>(item));
   }
   return true;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "physics/pulse_shape.hpp"
 
@@ -51,6 +52,28 @@ inline constexpr std::array<LaserShapeRow, 4> kLaserShapes = {{
     {"rectangular", LaserShape::Rectangular, EnergyFactor(PulseShape::Rectangular)},
     {"continuous wave", LaserShape::ContinuousWave, 1.0},
 }};
+
+// The laser's pulsed shapes as the pulse shapes of the windows that follow it; a continuous wave
+// has no pulses and so none.
+inline constexpr std::array<std::pair<LaserShape, PulseShape>, 3> kLaserPulseShapes = {{
+    {LaserShape::Gaussian, PulseShape::Gaussian},
+    {LaserShape::Sech2, PulseShape::Sech2},
+    {LaserShape::Rectangular, PulseShape::Rectangular},
+}};
+
+[[nodiscard]] constexpr std::optional<PulseShape> PulseShapeOf(LaserShape shape) {
+  for (const auto& [laser, pulse] : kLaserPulseShapes) {
+    if (laser == shape) return pulse;
+  }
+  return std::nullopt;
+}
+
+[[nodiscard]] constexpr std::optional<LaserShape> LaserShapeOf(PulseShape shape) {
+  for (const auto& [laser, pulse] : kLaserPulseShapes) {
+    if (pulse == shape) return laser;
+  }
+  return std::nullopt;
+}
 
 // The pulse durations between which a damage threshold scales as √τ, in seconds: above about
 // 10 ps the damage is thermal and the threshold fluence grows with the square root of the pulse
